@@ -6,7 +6,8 @@
 # The live input-method test starts an X server of its own (xvfb) with a session bus and each
 # Japanese input method of the desktops (fcitx5 with mozc and its Qt 6 module; ibus with mozc,
 # whose Qt 6 module comes with Qt), and types and clicks into the program with xdotool, looking
-# with xwininfo (x11-utils) into a window manager's frame under the pointer. The live
+# with xwininfo (x11-utils) into a window manager's frame under the pointer; for the keys it
+# holds down it turns the X server's repeat of a held key on with xset (x11-xserver-utils). The live
 # window-manager test runs openbox on such an X server, to close the program's windows by their
 # title bars and by Alt+F4.
 # Qt's own texts (the menus of the text boxes, the standard dialogs) come in Japanese from
@@ -15,7 +16,7 @@
 set -e
 PACKAGES="python3 qt6-base-dev libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
 libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript
-xvfb xdotool x11-utils dbus fcitx5 fcitx5-mozc mozc-server fcitx5-frontend-qt6 ibus ibus-mozc openbox
+xvfb xdotool x11-utils x11-xserver-utils dbus fcitx5 fcitx5-mozc mozc-server fcitx5-frontend-qt6 ibus ibus-mozc openbox
 qt6-translations-l10n"
 missing=""
 for p in $PACKAGES; do

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "ImeTyping.h"
 #include "KarteFixture.h"
 #include "MessageLog.h"
@@ -89,7 +90,7 @@ struct Editor
                 current();
         });
         form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        if (!EntryTime::exposed(form.get()))
             qWarning("editor not shown");
         return form;
     }

@@ -2,6 +2,7 @@
 #include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "WindowKeyboard.h"
 #include "WindowMouse.h"
 
 #include "core/common/CodeTableLoader.h"
@@ -78,6 +79,28 @@ void answerAll(MsgBox::Answer answer)
 {
     MsgBox::setResponder([answer](const MsgBox::Call&) { return answer; });
 }
+
+// Counts the events of a type that reach a widget while it lives.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject* watched, QEvent::Type type, int& count) : QObject(watched), type(type), count(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    int& count;
+};
 } // namespace
 
 class YakkaTourokuFormTest : public QObject
@@ -285,6 +308,97 @@ private slots:
         QCOMPARE(dataGrid(form, 1)->row(), 2);
         QCOMPARE(dataGrid(form, 1)->col(), 2);
         QVERIFY(inputBox(form, 0)->isHidden());
+    }
+
+    // The keys that move a cell's editor act at their press: the first key of what is typed next,
+    // pressed before the key is let go (keys rolled over, the numeric keypad), lands in the cell
+    // the editor moved to, and the cell it left keeps what was typed there.
+    void nextKeyBeforeTheReleaseLandsInTheNextCell_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("nextRow");
+        QTest::addColumn<int>("nextCol");
+        const int enter = Qt::Key_Return;
+        QTest::newRow("現薬価, Enter") << "鳥取県" << 0 << 6 << enter << "1200" << "980" << 2 << 6;
+        QTest::newRow("名称, ↓") << "鳥取県" << 0 << 1 << int(Qt::Key_Down) << "abc" << "xyz" << 2 << 1;
+        QTest::newRow("診療点数 B点, Enter") << "鳥取県" << 1 << 2 << enter << "200" << "300" << 1 << 3;
+        QTest::newRow("診療点数 A点, Enter") << "鳥取県" << 1 << 3 << enter << "200" << "300" << 2 << 2;
+        QTest::newRow("往診 B点, Enter") << "鳥取県" << 2 << 2 << enter << "60" << "70" << 1 << 3;
+        QTest::newRow("宮崎県 現薬価, Enter") << "宮崎県" << 0 << 8 << enter << "1200" << "980" << 2 << 8;
+        QTest::newRow("宮崎県 診療点数, Enter") << "宮崎県" << 1 << 5 << enter << "200" << "300" << 2 << 5;
+    }
+    void nextKeyBeforeTheReleaseLandsInTheNextCell()
+    {
+        QFETCH(QString, ken);
+        QFETCH(int, page);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, first);
+        QFETCH(QString, next);
+        QFETCH(int, nextRow);
+        QFETCH(int, nextCol);
+        Install install(ken);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        form.findChild<QRadioButton*>(QStringLiteral("BunruiOp%1").arg(page))->setChecked(true);
+        FlexGrid* grid = dataGrid(form, page);
+        QLineEdit* box = inputBox(form, page);
+        QVERIFY(WindowMouse::clickCell(grid, 1, col));
+        QVERIFY(box->hasFocus());
+        box->selectAll();
+        WindowKeyboard::type(box, first);
+        WindowKeyboard::rolledOver(box, Qt::Key(key), next);
+        QCOMPARE(grid->textMatrix(1, col), first);
+        QCOMPARE(box->text().left(next.size()), next);
+        QCOMPARE(grid->textMatrix(nextRow, nextCol), box->text());
+    }
+
+    // Enter in 検索 searches at its press: the letter pressed next, before Enter is let go, goes
+    // into the box after the search has scrolled to the row whose 規格 the box names.
+    void searchActsAtEntersPress()
+    {
+        QStringList drugs;
+        for (int i = 1; i <= 120; ++i)
+            drugs << QStringLiteral("注あ'薬%1'%2'*'%1''1'V").arg(i).arg(i == 40 ? QStringLiteral("500g") : QStringLiteral("1V"));
+        Install install(QStringLiteral("鳥取県"), drugs);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        auto* box = form.findChild<QLineEdit*>("KensakuTx");
+        QVERIFY(WindowMouse::click(box));
+        WindowKeyboard::type(box, "500g");
+        WindowKeyboard::rolledOver(box, Qt::Key_Return, "x");
+        QCOMPARE(dataGrid(form, 0)->topRow(), 40);
+        QCOMPARE(box->text(), QStringLiteral("500gx"));
+    }
+
+    // A held ↓ moves a name cell's editor one row per repeat, whether Qt marks the repeat as one
+    // or not, and the editor keeps the keyboard all the way down, where the grid scrolls too: the
+    // input method, told of no change of focus, keeps what it has begun for the next cell.
+    void heldKeyMovesOneRowPerRepeat()
+    {
+        QStringList drugs;
+        for (int i = 1; i <= 60; ++i)
+            drugs << QStringLiteral("注あ'薬%1'1V'*'%1''1'V").arg(i);
+        Install install(QStringLiteral("鳥取県"), drugs);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        FlexGrid* drug = dataGrid(form, 0);
+        QLineEdit* box = inputBox(form, 0);
+        QVERIFY(WindowMouse::clickCell(drug, 1, 1));
+        QVERIFY(box->hasFocus());
+        int focusOuts = 0;
+        EventCount counter(box, QEvent::FocusOut, focusOuts);
+        WindowKeyboard::held(box, Qt::Key_Down, 44);
+        QCOMPARE(drug->row(), 46);
+        QCOMPARE(box->text(), QStringLiteral("薬46"));
+        QVERIFY(drug->topRow() > 1);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(focusOuts, 0);
     }
 
     // A word being converted in a name cell. The keys the input method converts or commits with

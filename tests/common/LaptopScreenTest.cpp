@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -97,7 +98,7 @@ private slots:
                 QVERIFY(children.back().second);
             }
         for (auto& [name, child] : children) {
-            QVERIFY2(child->waitForFinished(600000), qPrintable(name));
+            QVERIFY2(child->waitForFinished(EntryTime::remaining()), qPrintable(name));
             const QString output = QString::fromUtf8(child->readAll());
             QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
                      qPrintable(name + QStringLiteral(":\n") + output));

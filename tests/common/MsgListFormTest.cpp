@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -61,7 +62,7 @@ MsgBox::Answer showCuts(const QStringList& cuts, const std::function<void(MsgLis
             return 0;
         opened = true;
         form->show();
-        if (!QTest::qWaitForWindowExposed(form))
+        if (!EntryTime::exposed(form))
             return 0;
         act(*form);
         return form->result();

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -112,9 +113,9 @@ public:
             pause();
             _exit(0);
         }
-        // The child is looked at once it runs the program it is to run.
+        // The child is looked at once it runs the program it is to run, as long as the entry has time.
         const QString want = otherProgram ? QStringLiteral("sleep") : QString();
-        for (int i = 0; i < 500 && !want.isEmpty(); ++i) {
+        while (!want.isEmpty() && EntryTime::remaining() > 0) {
             QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
             if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == want.toUtf8())
                 break;

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "ImeTyping.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -159,7 +160,7 @@ private slots:
             grid.setTextMatrix(r, 1, QString::number(r));
         grid.resize(300, 200);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(EntryTime::exposed(&grid));
         grid.setTopRow(50);
         QCOMPARE(grid.rowAt(0), 50);
         QTableView* heading = grid.findChild<QTableView*>();
@@ -366,7 +367,7 @@ private slots:
             QDialog dialog(&w.window);
             auto* dialogBox = new QLineEdit(&dialog);
             QTimer::singleShot(0, &dialog, [&] {
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
+                QVERIFY(EntryTime::waitFor([&] { return QApplication::focusWidget() == dialogBox; }));
                 ImeTyping::commit(copyToDialog ? static_cast<QWidget*>(dialogBox) : box, QStringLiteral("ごろう"));
                 dialogText = dialogBox->text();
                 dialog.accept();
@@ -420,7 +421,7 @@ private slots:
             QDialog dialog(&w.window);
             auto* dialogBox = new QLineEdit(&dialog);
             QTimer::singleShot(0, &dialog, [&] {
-                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
+                QVERIFY(EntryTime::waitFor([&] { return QApplication::focusWidget() == dialogBox; }));
                 QCoreApplication::processEvents();
                 dialogText = dialogBox->text();
                 dialog.accept();

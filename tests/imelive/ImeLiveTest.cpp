@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "ImeSession.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -7,6 +8,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -22,6 +24,11 @@ enum class ImeRoad {
 // How the word typed ends before that: left in conversion, or erased with BackSpace (the box shows
 // no preedit again, and nothing of the word may land anywhere).
 enum class ImeEnding { Converting, Erased };
+
+// Keys that overlap or repeat as a person's do: the next key pressed before Enter or ↓ is let go
+// (in 現薬価, 名称 and 検索 of 薬価・診療費, in 診療記録印刷's period), ↓ held in 名称, and the Enter that
+// closes 診療記録印刷's refusal held on.
+enum class KeyRoad { Price, Name, Search, Period, DownHeld, MessageEnterHeld };
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
 // that カルテ新規作成 makes.
@@ -49,7 +56,7 @@ const QString imeLiveDrugFile = QStringLiteral("/Code/YakkaCode.ini");
 
 bool imeLiveWaitFor(const std::function<bool()>& check)
 {
-    return QTest::qWaitFor(check, 10000);
+    return EntryTime::waitFor(check);
 }
 
 // Whether the row of the index (counted in its function, for the input method it runs) is one of
@@ -69,6 +76,7 @@ bool imeLiveInPart(int index)
 
 Q_DECLARE_METATYPE(ImeRoad)
 Q_DECLARE_METATYPE(ImeEnding)
+Q_DECLARE_METATYPE(KeyRoad)
 
 // The program as a clinic uses it under a desktop's Japanese input method, fcitx5 or ibus, both
 // with mozc: a word typed in romaji and still being converted when a command is clicked, whatever
@@ -410,9 +418,8 @@ class ImeLiveTest : public QObject
                && s.click(imeLiveDrugForm, QStringLiteral("DataGrid0|") + name)
                && imeLiveWaitFor([&] { return s.text(imeLiveDrugForm, imeLiveDrugBox) == name; });
     }
-    // 登録実行, 閉る: the code file holds the drug list's second row with the name given, every
-    // other line as the sample holds it.
-    static void storedSecondName(const ImeSession& s, const QString& name)
+    // 登録実行, 閉る: the code file holds the drug list as expected, each line's fields.
+    static void storedDrugs(const ImeSession& s, const QList<QStringList>& expected)
     {
         QVERIFY(s.click(imeLiveDrugForm, QStringLiteral("登録実行")));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
@@ -420,12 +427,17 @@ class ImeLiveTest : public QObject
         QVERIFY(s.click(imeLiveDrugForm, QStringLiteral("閉る")));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(imeLiveDrugForm, false));
-        QList<QStringList> expected = sampleDrugs();
-        expected[1][1] = name;
         QStringList lines;
-        for (const QStringList& fields : std::as_const(expected))
+        for (const QStringList& fields : expected)
             lines << fields.join(QLatin1Char('\''));
         QCOMPARE(TestFixture::readCp932(s.dataRoot() + imeLiveDrugFile), lines);
+    }
+    // The same with the second row's name given, every other line as the sample holds it.
+    static void storedSecondName(const ImeSession& s, const QString& name)
+    {
+        QList<QStringList> expected = sampleDrugs();
+        expected[1][1] = name;
+        storedDrugs(s, expected);
     }
 
     // 薬価・診療費: the name of the drug list's second row clicked, a word typed at its end and
@@ -556,11 +568,181 @@ class ImeLiveTest : public QObject
         QCOMPARE(rows.first().at(TiryoboRow::Tane), shown);
     }
 
+    // The key pressed, the next one pressed before it is let go, both let go: one run of xdotool,
+    // as keys rolled over by a typist or on the numeric keypad.
+    static bool rolledOver(const ImeSession& s, const QString& key, const QString& next)
+    {
+        return s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key, QStringLiteral("keydown"), next,
+                                                     QStringLiteral("keyup"), key, QStringLiteral("keyup"), next});
+    }
+    // The key held down for the milliseconds given while the X server repeats it (after 300 ms,
+    // 25 times a second; its keys do not repeat otherwise), then let go. The program takes the
+    // repeats after: a key typed next shows once it has taken them all.
+    static bool heldDown(const ImeSession& s, const QString& key, int ms)
+    {
+        const QStringList on{QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("300"), QStringLiteral("25")};
+        const bool held = s.runTool(QStringLiteral("xset"), on) && s.keyDown(key) && (QTest::qWait(ms), true);
+        const bool letGo = s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+        const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
+        return held && letGo && off;
+    }
+    static QString drugLine(const QList<QStringList>& drugs, int row, int field) { return drugs.value(row).value(field); }
+
+    // 薬価・診療費, the second row's 現薬価: 1200, Enter with the 9 of 980 pressed before it is let
+    // go, 80. The second row's price is 1200, the third's 980.
+    void priceRolledOver(const ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        QList<QStringList> expected = sampleDrugs();
+        const QString price = drugLine(expected, 1, 4);
+        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(form));
+        QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + price));
+        QVERIFY(s.focused(form, box));
+        QVERIFY(s.holds(form, box, price));
+        QVERIFY(s.type(QStringLiteral("1200")));
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("9")));
+        QVERIFY(s.type(QStringLiteral("80")));
+        expected[1][4] = QStringLiteral("1200");
+        expected[2][4] = QStringLiteral("980");
+        storedDrugs(s, expected);
+    }
+
+    // 薬価・診療費, the second row's name: a word committed at its end with Enter, ↓ with the first
+    // letter of the next word pressed before it is let go, the word typed on and committed. The
+    // word lands at the start of the third row's name, once.
+    void nameRolledOver(const ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        QList<QStringList> expected = sampleDrugs();
+        const QString kusuri = imeLiveKusuri.kana;
+        QVERIFY(openedOnSecondName(s));
+        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box));
+        QVERIFY(leaveInConversion(s, form, box, imeLiveKusuri));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty() && s.text(form, box) == drugLine(expected, 1, 1) + kusuri; }));
+        QVERIFY(rolledOver(s, QStringLiteral("Down"), QStringLiteral("k")));
+        QVERIFY(s.type(QStringLiteral("usuri")));
+        QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, box) == kusuri; }), qPrintable(shownIn(s, form, box)));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty(); }));
+        expected[1][1] += kusuri;
+        expected[2][1].prepend(kusuri);
+        storedDrugs(s, expected);
+    }
+
+    // 薬価・診療費 with a drug of the 規格 くすり far down the list: the word typed into 検索 and
+    // committed with Enter, which searches nothing; Enter again with a letter pressed before it is
+    // let go: the list shows that drug, and the letter stands in the box.
+    void searchRolledOver(ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString search = QStringLiteral("KensakuTx");
+        QList<QStringList> drugs = sampleDrugs();
+        const int far = int(drugs.size()) - 2;
+        drugs[far][2] = imeLiveKusuri.kana;
+        QStringList lines;
+        for (const QStringList& fields : std::as_const(drugs))
+            lines << fields.join(QLatin1Char('\''));
+        QCOMPARE(s.startProgram({{imeLiveDrugFile.mid(1), lines}}), QString());
+        const QString name = drugLine(drugs, far, 1);
+        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(form));
+        QVERIFY(s.click(form, search) && s.focused(form, search));
+        QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), QString());
+        QVERIFY(leaveInConversion(s, form, search, imeLiveKusuri));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, search).isEmpty() && s.text(form, search) == imeLiveKusuri.kana; }));
+        QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), QString());
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x")));
+        QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty(); }), qPrintable(s.log()));
+        QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
+        QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), name);
+    }
+
+    // 診療記録印刷's period, the year box clicked: 7, Enter with the 4 pressed before it is let go,
+    // Enter with the 1 pressed so. 年 7, 月 4, 日 1.
+    void periodRolledOver(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("SinryoKirokuForm");
+        QVERIFY(s.click(QString(), QStringLiteral("診療記録印刷")) && s.windowShows(form));
+        QVERIFY(s.click(form, QStringLiteral("NenTx")) && s.focused(form, QStringLiteral("NenTx")));
+        QVERIFY(s.key(QStringLiteral("ctrl+a")));
+        QVERIFY(s.type(QStringLiteral("7")));
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("4")));
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("1")));
+        // The 1 has landed, where Enter's press or its release put the focus.
+        QVERIFY(imeLiveWaitFor([&] {
+            return s.text(form, QStringLiteral("DateTx1")) == QStringLiteral("1") || s.text(form, QStringLiteral("DateTx0")).endsWith(QLatin1Char('1'));
+        }));
+        QCOMPARE(s.text(form, QStringLiteral("NenTx")), QStringLiteral("7"));
+        QCOMPARE(s.text(form, QStringLiteral("DateTx0")), QStringLiteral("4"));
+        QCOMPARE(s.text(form, QStringLiteral("DateTx1")), QStringLiteral("1"));
+    }
+
+    // 薬価・診療費, the second row's name: ↓ held down moves the editor one row per press the
+    // program took. A letter typed after shows in conversion once the program has taken every ↓.
+    void downHeld(const ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        const QList<QStringList> drugs = sampleDrugs();
+        QVERIFY(openedOnSecondName(s));
+        QVERIFY(s.focused(form, box) && s.inputMethodOn());
+        const qint64 before = s.pressedKeys();
+        QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
+        QVERIFY(s.type(QStringLiteral("k")));
+        QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, box).isEmpty(); }));
+        const qint64 presses = s.pressedKeys() - before;
+        QVERIFY2(presses >= 3 && presses < drugs.size() - 2, qPrintable(QString::number(presses)));
+        QVERIFY2(s.text(form, box) == drugLine(drugs, 1 + int(presses), 1),
+                 qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(s.text(form, box)) + s.log()));
+    }
+
+    // 診療記録印刷 refuses month 13 with a message; the Enter that closes it, held on, repeats
+    // and is let go over the window behind: the focus stays in the month box, and the 4 typed next
+    // replaces the month.
+    void messageEnterHeld(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("SinryoKirokuForm");
+        const QStringList boxes{QStringLiteral("NenTx"), QStringLiteral("DateTx0"), QStringLiteral("DateTx1"), QStringLiteral("DateTx2"),
+                                QStringLiteral("DateTx3")};
+        const QStringList period{QStringLiteral("7"), QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("13"), QStringLiteral("5")};
+        QVERIFY(s.click(QString(), QStringLiteral("診療記録印刷")) && s.windowShows(form));
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY(s.click(form, boxes.at(i)) && s.focused(form, boxes.at(i)));
+            QVERIFY(s.key(QStringLiteral("ctrl+a")) && s.type(period.at(i)) && s.holds(form, boxes.at(i), period.at(i)));
+        }
+        QVERIFY(s.click(form, QStringLiteral("集計開始")));
+        QVERIFY(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("R7.13.1 という日付はありません。")));
+        const qint64 before = s.pressedKeys();
+        QVERIFY(heldDown(s, QStringLiteral("Return"), 1000));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(s.type(QStringLiteral("4")));
+        // The 4 has landed in one of the boxes.
+        QVERIFY(imeLiveWaitFor([&] {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const QString& box) { return s.text(form, box) != period.at(boxes.indexOf(box)); });
+        }));
+        QVERIFY2(s.pressedKeys() - before >= 3, "Enter did not repeat");
+        QStringList expected = period;
+        expected[1] = QStringLiteral("4");
+        QStringList shown;
+        for (const QString& box : boxes)
+            shown << s.text(form, box);
+        QCOMPARE(shown, expected);
+    }
+
 private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("NOLVARI_PROGRAM"))
             QFAIL("NOLVARI_PROGRAM names no program");
+    }
+    // A row that a wait before it took to the entry's end fails at once, leaving that end its time.
+    void init()
+    {
+        if (EntryTime::remaining() == 0)
+            QFAIL("the entry's time ran out before this row");
     }
 
     void wordInConversionLandsOnce_data()
@@ -717,6 +899,51 @@ private slots:
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
         QCOMPARE(s->startProgram(), QString());
         codeTableKeyTwice(*s, key);
+        s->stopProgram();
+    }
+
+    // The keys act at their press, under either input method: a key pressed before Enter or ↓ is
+    // let go lands where that press moved the focus, a held ↓ moves once per repeat, and the Enter
+    // that closes a message does nothing in the window behind it.
+    void keysActAtTheirPress_data()
+    {
+        QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<KeyRoad>("road");
+        const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        const std::pair<KeyRoad, const char*> roads[] = {
+            {KeyRoad::Price, "薬価・診療費, 現薬価 1200 Enter 980, the 9 before Enter is let go"},
+            {KeyRoad::Name, "薬価・診療費, 名称, ↓ with the next word's first letter"},
+            {KeyRoad::Search, "薬価・診療費, 検索, Enter with the next letter"},
+            {KeyRoad::Period, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
+            {KeyRoad::DownHeld, "薬価・診療費, 名称, ↓ held"},
+            {KeyRoad::MessageEnterHeld, "診療記録印刷, month 13 refused, Enter held over the message"}};
+        for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
+            if (!only.isEmpty() && only != ImeSession::name(method))
+                continue;
+            int index = 0;
+            for (const auto& [road, name] : roads) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road;
+            }
+        }
+    }
+    void keysActAtTheirPress()
+    {
+        QFETCH(ImeSession::Method, method);
+        QFETCH(KeyRoad, road);
+        ImeSession* s = session(method);
+        if (!s)
+            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+        if (road != KeyRoad::Search)
+            QCOMPARE(s->startProgram(), QString());
+        switch (road) {
+        case KeyRoad::Price: priceRolledOver(*s); break;
+        case KeyRoad::Name: nameRolledOver(*s); break;
+        case KeyRoad::Search: searchRolledOver(*s); break;
+        case KeyRoad::Period: periodRolledOver(*s); break;
+        case KeyRoad::DownHeld: downHeld(*s); break;
+        case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
+        }
         s->stopProgram();
     }
 

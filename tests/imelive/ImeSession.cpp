@@ -1,18 +1,14 @@
 #include "ImeSession.h"
 
+#include "EntryTime.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTest>
 
 namespace {
-
-// Waits up to seconds for check to hold, looking every tenth of a second; the processes' output
-// and ends are read in between.
-bool imeSessionWaitFor(int seconds, const std::function<bool()>& check)
-{
-    return QTest::qWaitFor(check, seconds * 1000);
-}
 
 bool imeSessionWrite(const QString& path, const QByteArray& content)
 {
@@ -60,7 +56,8 @@ QStringList ImeSession::needed() const
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforminputcontexts/")
                            + (fcitx5 ? QStringLiteral("libfcitx5platforminputcontextplugin.so")
                                      : QStringLiteral("libibusplatforminputcontextplugin.so"));
-    QStringList tools{QStringLiteral("dbus-daemon")};
+    // xset turns the X server's repeat of a held key on for a test that holds one.
+    QStringList tools{QStringLiteral("dbus-daemon"), QStringLiteral("xset")};
     tools << (fcitx5 ? QStringList{QStringLiteral("fcitx5"), QStringLiteral("fcitx5-remote")}
                      : QStringList{QStringLiteral("ibus-daemon"), QStringLiteral("ibus")});
     tools << plugin
@@ -92,7 +89,7 @@ QString ImeSession::startServices()
     if (const QString error = startService(bus, QStringLiteral("dbus-daemon"),
                                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                             QStringLiteral("--address=unix:path=") + address},
-                                           30, [&] { return QFile::exists(address); });
+                                           [&] { return QFile::exists(address); });
         !error.isEmpty())
         return QStringLiteral("the session bus does not start: ") + error;
     return startInputMethod();
@@ -104,10 +101,12 @@ QString ImeSession::startInputMethod()
     if (method == Method::Fcitx5) {
         // The bus starts fcitx5 (Debian's service file) at the first question put to it, with the
         // bus's environment; what fcitx5 prints goes to the bus's output.
-        if (!imeSessionWaitFor(60, [&] { return bus.state() == QProcess::NotRunning || runTool(QStringLiteral("fcitx5-remote"), {}, &state); })
+        QElapsedTimer started;
+        started.start();
+        if (!EntryTime::waitFor([&] { return bus.state() == QProcess::NotRunning || runTool(QStringLiteral("fcitx5-remote"), {}, &state); })
             || bus.state() == QProcess::NotRunning)
             return QStringLiteral("fcitx5 does not answer: ") + state.trimmed() + QStringLiteral("; the session bus: ")
-                   + processAccount(bus, 60);
+                   + processAccount(bus, int(started.elapsed() / 1000));
         return QString();
     }
     // ibus-daemon alone, without the panel, settings service and emoji window of a desktop; it
@@ -116,7 +115,7 @@ QString ImeSession::startInputMethod()
     const QString error = startService(daemon, QStringLiteral("ibus-daemon"),
                                        {QStringLiteral("--single"), QStringLiteral("--panel=disable"),
                                         QStringLiteral("--emoji-extension=disable"), QStringLiteral("--cache=none")},
-                                       60, [&] {
+                                       [&] {
                                            runTool(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")}, &state);
                                            return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state)
                                                   && state.trimmed() == QStringLiteral("mozc-jp");
@@ -134,14 +133,34 @@ bool ImeSession::typeInConversion(const QString& window, const QString& name, co
                                   const QString& word) const
 {
     const QString held = text(window, name);
-    for (int attempt = 1; attempt <= 3; ++attempt) {
-        if (type(romaji) && imeSessionWaitFor(10, [&] { return preedit(window, name) == word && text(window, name) == held; }))
+    while (EntryTime::remaining() > 0) {
+        if (type(romaji) && converted(window, name, held, word))
             return true;
-        if (attempt == 3 || !typeUndone(window, name, held))
+        if (!typeUndone(window, name, held))
             break;
     }
     qWarning().noquote() << "not in conversion in" << name << ":" << word << "\n" << log();
     return false;
+}
+
+// The input method shows each letter as it takes it: the wait goes on while what the box shows
+// changes, and ends with the word in conversion, with letters gone in as typed, or when nothing
+// has changed for half a minute (the keys went nowhere, or the input method is done with what it
+// shows).
+bool ImeSession::converted(const QString& window, const QString& name, const QString& held, const QString& word) const
+{
+    QString seen = preedit(window, name);
+    QElapsedTimer unchanged;
+    unchanged.start();
+    EntryTime::waitFor([&] {
+        const QString now = preedit(window, name);
+        if (now != seen) {
+            seen = now;
+            unchanged.restart();
+        }
+        return now == word || text(window, name) != held || unchanged.elapsed() > 30000;
+    });
+    return preedit(window, name) == word && text(window, name) == held;
 }
 
 // On a loaded machine the input method can take the keys before it has seen the box's focus, so
@@ -152,7 +171,7 @@ bool ImeSession::typeUndone(const QString& window, const QString& name, const QS
 {
     if (!preedit(window, name).isEmpty()) {
         key(QStringLiteral("Escape"));
-        if (!imeSessionWaitFor(10, [&] { return preedit(window, name).isEmpty(); }))
+        if (!EntryTime::waitFor([&] { return preedit(window, name).isEmpty(); }))
             return false;
     }
     const QString now = text(window, name);
@@ -160,7 +179,7 @@ bool ImeSession::typeUndone(const QString& window, const QString& name, const QS
         return false;
     for (qsizetype i = held.size(); i < now.size(); ++i)
         key(QStringLiteral("BackSpace"));
-    return imeSessionWaitFor(10, [&] { return text(window, name) == held; }) && click(window, name) && focused(window, name)
+    return EntryTime::waitFor([&] { return text(window, name) == held; }) && click(window, name) && focused(window, name)
            && key(QStringLiteral("ctrl+End")) && caretAtEnd(window, name) && inputMethodOn();
 }
 
@@ -169,7 +188,7 @@ bool ImeSession::eraseInConversion(const QString& window, const QString& name, c
     const QString held = text(window, name);
     for (qsizetype i = 0; i < word.size(); ++i)
         key(QStringLiteral("BackSpace"));
-    if (imeSessionWaitFor(10, [&] { return preedit(window, name).isEmpty() && text(window, name) == held; }))
+    if (EntryTime::waitFor([&] { return preedit(window, name).isEmpty() && text(window, name) == held; }))
         return true;
     qWarning().noquote() << "not erased in" << name << ":" << word << "\n" << log();
     return false;
@@ -181,7 +200,7 @@ bool ImeSession::inputMethodOn() const
     if (method == Method::Ibus)
         return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
     return runTool(QStringLiteral("fcitx5-remote"), {QStringLiteral("-o")})
-           && imeSessionWaitFor(10, [&] {
+           && EntryTime::waitFor([&] {
                   return runTool(QStringLiteral("fcitx5-remote"), {}, &state) && state.trimmed() == QStringLiteral("2");
               });
 }

@@ -19,8 +19,10 @@ public:
     // it.
     QString preedit(const QString& window, const QString& name) const;
     // Types romaji into the focused box and waits until the box shows word as its preedit while
-    // what it holds is unchanged: the word stands in conversion. False, with the control map in
-    // the test's log, when it does not.
+    // what it holds is unchanged: the word stands in conversion. Where the letters went elsewhere
+    // (the input method took them before it saw the box's focus), they are taken out and typed
+    // again, as long as the entry has time. False, with the control map in the test's log, when
+    // the word never stood.
     bool typeInConversion(const QString& window, const QString& name, const QString& romaji, const QString& word) const;
     // Erases the word being converted in the box with BackSpace, a key for each of its letters, and
     // waits until the box shows no preedit while what it holds is unchanged.
@@ -38,6 +40,7 @@ protected:
 private:
     QString startInputMethod();
     bool typeUndone(const QString& window, const QString& name, const QString& held) const;
+    bool converted(const QString& window, const QString& name, const QString& held, const QString& word) const;
 
     Method method;
     QProcess bus;

@@ -20,7 +20,7 @@ protected:
     QString startServices() override
     {
         return QStringLiteral("the session bus does not start: ")
-               + startService(daemon, program, arguments, seconds, [] { return false; });
+               + startService(daemon, program, arguments, [] { return false; }, seconds);
     }
     QList<QProcess*> services() override { return {&daemon}; }
 

@@ -1,11 +1,11 @@
 #include "PrintServerFixture.h"
 
 #include "ChildProcess.h"
+#include "EntryTime.h"
 
 #include "ui/common/PrintQueue.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -15,13 +15,11 @@
 
 namespace {
 
-// Waits up to seconds for check to hold, looking every tenth of a second.
-bool printServerWaitFor(int seconds, const std::function<bool()>& check)
+// Waits for check to hold, looking every tenth of a second, as long as the entry has time.
+bool printServerWaitFor(const std::function<bool()>& check)
 {
-    QElapsedTimer clock;
-    clock.start();
     while (!check()) {
-        if (clock.elapsed() > seconds * 1000)
+        if (EntryTime::remaining() == 0)
             return false;
         QThread::msleep(100);
     }
@@ -76,9 +74,9 @@ QString PrintServerFixture::start()
         return QStringLiteral("the server's settings cannot be written");
     cupsd.setProcessChannelMode(QProcess::MergedChannels);
     cupsd.start(daemon, {QStringLiteral("-f"), QStringLiteral("-c"), cupsdConf, QStringLiteral("-s"), filesConf});
-    if (!cupsd.waitForStarted(10000))
+    if (!cupsd.waitForStarted(EntryTime::remaining()))
         return QStringLiteral("cupsd does not start: ") + cupsd.errorString();
-    const bool running = printServerWaitFor(20, [this] {
+    const bool running = printServerWaitFor([this] {
         return cupsd.state() != QProcess::Running
                || client(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running"));
     });
@@ -105,7 +103,7 @@ QString PrintServerFixture::client(const QString& program, const QStringList& ar
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
-    const bool done = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool done = p.waitForFinished(EntryTime::remaining()) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (ok)
         *ok = done;
     const QString output = QString::fromLocal8Bit(p.readAll());
@@ -134,7 +132,7 @@ int PrintServerFixture::jobCount(const QString& queue) const
 
 QString PrintServerFixture::printedPdf(const QString& queue, QString* error)
 {
-    const bool idle = printServerWaitFor(60, [&] {
+    const bool idle = printServerWaitFor([&] {
         return client(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).trimmed().isEmpty();
     });
     const QString received = dir.filePath(QStringLiteral("out/") + queue + QStringLiteral(".ps"));
@@ -151,7 +149,7 @@ QString PrintServerFixture::printedPdf(const QString& queue, QString* error)
                                     QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
                                     QStringLiteral("-dAutoRotatePages=/None"), QStringLiteral("-sOutputFile=") + pdf,
                                     received});
-    if (!gs.waitForFinished(60000) || gs.exitCode() != 0) {
+    if (!gs.waitForFinished(EntryTime::remaining()) || gs.exitCode() != 0) {
         *error = QStringLiteral("Ghostscript: ") + QString::fromLocal8Bit(gs.readAll());
         return QString();
     }

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "EntryTime.h"
 #include "FileSizeLimit.h"
 #include "PaperLayouts.h"
 #include "PdfWords.h"
@@ -101,7 +102,7 @@ QImage printServerPicture(const QString& pdf, int page, const QString& folder)
                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
                                          QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1),
                                          pdf, base});
-    p.waitForFinished(60000);
+    p.waitForFinished(EntryTime::remaining());
     QImage picture(base + QStringLiteral(".png"));
     QFile::remove(base + QStringLiteral(".png"));
     return picture.convertToFormat(QImage::Format_Grayscale8);

@@ -1,7 +1,9 @@
 #include "Columns.h"
+#include "EntryTime.h"
 #include "MessageLog.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
+#include "WindowKeyboard.h"
 #include "WindowMouse.h"
 
 #include "core/common/ClipboardText.h"
@@ -12,6 +14,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/records/SinryoKirokuForm.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +214,62 @@ private slots:
         WindowMouse::click(form.CmdGd->at(3));
         QCOMPARE(lastMessage(), NothingToPrint);
         QVERIFY(device->ops.isEmpty());
+    }
+
+    // Enter moves along the period at its press: the digit pressed next, before Enter is let go,
+    // lands in the box Enter moved to.
+    void periodEnterActsAtItsPress()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        for (QLineEdit* box : form.DateTx)
+            box->clear();
+        QVERIFY(WindowMouse::click(form.NenTx));
+        form.NenTx->selectAll();
+        WindowKeyboard::type(form.NenTx, "7");
+        WindowKeyboard::rolledOver(form.NenTx, Qt::Key_Return, "4");
+        WindowKeyboard::rolledOver(form.NenTx, Qt::Key_Return, "1");
+        QCOMPARE(form.NenTx->text(), QStringLiteral("7"));
+        QCOMPARE(form.DateTx[0]->text(), QStringLiteral("4"));
+        QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
+    }
+
+    // Month 13 refused: the message shows as a person sees it, and the Enter that closes it, held
+    // on, repeats and is let go in the window behind it, where it does nothing: the focus stays in
+    // the month box, and the digit typed next replaces the month.
+    void keyThatClosesTheMessageDoesNothingBehindIt()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"13", "1", "13", "5"});
+        bool closedByEnter = false;
+        MsgBox::setResponder([&closedByEnter](const MsgBox::Call& call) {
+            QTimer::singleShot(0, [&closedByEnter] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                WindowKeyboard::press(box, Qt::Key_Return);
+                closedByEnter = !box->isVisible();
+                if (!closedByEnter)
+                    box->close();
+            });
+            return MsgBox::showWindow(call);
+        });
+        WindowMouse::click(form.CmdGd->at(1));
+        QVERIFY(closedByEnter);
+        QCOMPARE(lastMessage(), QStringLiteral("R7.13.1 という日付はありません。"));
+        // The window system gives the keyboard back to the window behind the message.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form, EntryTime::remaining()));
+        QVERIFY(form.DateTx[0]->hasFocus());
+        WindowKeyboard::repeat(form.DateTx[0], Qt::Key_Return, 6);
+        WindowKeyboard::release(form.DateTx[0], Qt::Key_Return);
+        QVERIFY(form.DateTx[0]->hasFocus());
+        WindowKeyboard::type(form.DateTx[0], "4");
+        QCOMPARE(form.DateTx[0]->text(), QStringLiteral("4"));
+        QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
     }
 
     // The whole run in 鳥取県: tally chosen members over a period, print the cards, keep the offsets.

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "ImeTyping.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
@@ -354,7 +355,7 @@ private slots:
         QVERIFY(WindowMouse::click(name));
         const QPoint before = form.pos();
         QVERIFY(WindowMouse::drag(form.TitlePict, {198, 32}));
-        QTRY_COMPARE(form.pos(), before + QPoint(198, 32));
+        QTRY_COMPARE_WITH_TIMEOUT(form.pos(), before + QPoint(198, 32), EntryTime::remaining());
         const QRect caret = name->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QCOMPARE(ime.candidatePlace(), name->mapToGlobal(caret.bottomLeft()));
     }

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "KarteFixture.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
@@ -343,7 +344,7 @@ private slots:
                              && opening.contains(QStringLiteral("%1 行目").arg(d.line + 1)),
                          qPrintable(opening));
                 editor->show();
-                QVERIFY(QTest::qWaitForWindowExposed(editor));
+                QVERIFY(EntryTime::exposed(editor));
                 // As it was read it goes to the print, where it may.
                 QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
                 QCOMPARE(SharedState::get().PrintJobList.size(), printable ? 1 : 0);

@@ -1,3 +1,4 @@
+#include "EntryTime.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -43,7 +44,7 @@ private:
         }
         startProgram(process, dataRoot);
         Run run;
-        if (!process.waitForFinished(120000)) {
+        if (!process.waitForFinished(EntryTime::remaining())) {
             process.kill();
             process.waitForFinished();
             return run;
@@ -101,16 +102,16 @@ private slots:
         const QString lockPath = dataRoot + "/.nolvari.lock";
         QProcess first;
         startProgram(first, dataRoot);
-        QVERIFY(first.waitForStarted());
+        QVERIFY(first.waitForStarted(EntryTime::remaining()));
         const QByteArray firstPid = QByteArray::number(first.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'), EntryTime::remaining());
         const Run second = runProgram(dataRoot);
         QCOMPARE(second.exitCode, 1);
         QVERIFY2(second.errors.contains("重複起動はできません。") && second.errors.contains(lockPath)
                      && second.errors.contains("（プロセス " + firstPid + "）"),
                  qPrintable(second.errors));
         first.kill();
-        QVERIFY(first.waitForFinished());
+        QVERIFY(first.waitForFinished(EntryTime::remaining()));
         QVERIFY(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'));
         QVERIFY(QFile::remove(dataRoot + "/set/info.ini"));
         const Run third = runProgram(dataRoot);
@@ -166,7 +167,7 @@ private slots:
         startProgram(process, dataRoot);
         QString errors;
         const QString told = QStringLiteral("データを見ることと印刷することはできますが、保存はできません。");
-        QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromUtf8(process.readAllStandardError())).contains(told), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromUtf8(process.readAllStandardError())).contains(told), EntryTime::remaining());
         // The start goes on past the message: the program is still running a moment later.
         QVERIFY(!process.waitForFinished(3000));
         errors += QString::fromUtf8(process.readAllStandardError());

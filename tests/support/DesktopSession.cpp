@@ -1,11 +1,13 @@
 #include "DesktopSession.h"
 
 #include "ChildProcess.h"
+#include "EntryTime.h"
 #include "TestFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,11 +31,10 @@ const char* const desktopSessionUser = "nolvari-imetest";
 // The variable that marks every process of a session: its value is the session's folder.
 const char* const desktopSessionMark = "NOLVARI_DESKTOP_SESSION";
 
-// Waits up to seconds for check to hold, looking every tenth of a second; the processes' output
-// and ends are read in between.
-bool desktopWaitFor(int seconds, const std::function<bool()>& check)
+// The seconds a wait started at started has lasted, for the account of a process.
+int desktopSecondsSince(const QElapsedTimer& started)
 {
-    return QTest::qWaitFor(check, seconds * 1000);
+    return int(started.elapsed() / 1000);
 }
 
 // A keystroke's and a click's effect passes through the X server, the input method and the
@@ -105,8 +106,10 @@ QString DesktopSession::makeUser()
         add.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
                                              QString::fromLatin1(desktopSessionUser)});
-        if (!add.waitForFinished(30000) || add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0)
-            return QStringLiteral("the test's user cannot be made: ") + processAccount(add, 30);
+        QElapsedTimer started;
+        started.start();
+        if (!add.waitForFinished(EntryTime::remaining()) || add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0)
+            return QStringLiteral("the test's user cannot be made: ") + processAccount(add, desktopSecondsSince(started));
     }
     const passwd* user = getpwnam(desktopSessionUser);
     if (!user)
@@ -130,7 +133,7 @@ QString DesktopSession::prepareHome()
     QProcess own;
     own.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), home,
                                         dir.filePath(QStringLiteral("run"))});
-    return own.waitForFinished(30000) && own.exitCode() == 0 ? QString()
+    return own.waitForFinished(EntryTime::remaining()) && own.exitCode() == 0 ? QString()
                                                             : QStringLiteral("the session's folders cannot be handed over");
 }
 
@@ -171,14 +174,17 @@ void DesktopSession::startAsUser(QProcess& process, const QString& name, const Q
     process.start(name, arguments);
 }
 
-QString DesktopSession::startService(QProcess& service, const QString& name, const QStringList& arguments, int seconds,
-                                     const std::function<bool()>& ready)
+QString DesktopSession::startService(QProcess& service, const QString& name, const QStringList& arguments,
+                                     const std::function<bool()>& ready, int seconds)
 {
+    QElapsedTimer started;
+    started.start();
     startAsUser(service, name, arguments);
-    const bool up = desktopWaitFor(seconds, [&] { return service.state() == QProcess::NotRunning || ready(); });
-    if (up && service.state() != QProcess::NotRunning)
+    const auto up = [&] { return service.state() == QProcess::NotRunning || ready(); };
+    const bool answered = seconds > 0 ? QTest::qWaitFor(up, seconds * 1000) : EntryTime::waitFor(up);
+    if (answered && service.state() != QProcess::NotRunning)
         return QString();
-    return name + QStringLiteral(": ") + processAccount(service, seconds);
+    return name + QStringLiteral(": ") + processAccount(service, desktopSecondsSince(started));
 }
 
 QString DesktopSession::processAccount(QProcess& process, int seconds)
@@ -205,7 +211,7 @@ bool DesktopSession::runTool(const QString& name, const QStringList& arguments, 
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     startAsUser(tool, name, arguments);
-    const bool ok = tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    const bool ok = tool.waitForFinished(EntryTime::remaining()) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     if (output)
         *output = QString::fromLocal8Bit(tool.readAll());
     return ok;
@@ -236,9 +242,10 @@ QString DesktopSession::start()
                                                QStringLiteral("0"), QStringLiteral("1920x1080x24"),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r"),
                                                QStringLiteral("-noreset")});
-    if (!desktopWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
-        || !xvfb.canReadLine())
-        return QStringLiteral("Xvfb does not start: ") + processAccount(xvfb, 30);
+    QElapsedTimer started;
+    started.start();
+    if (!EntryTime::waitFor([this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); }) || !xvfb.canReadLine())
+        return QStringLiteral("Xvfb does not start: ") + processAccount(xvfb, desktopSecondsSince(started));
     display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
     return startServices();
 }
@@ -250,7 +257,7 @@ QString DesktopSession::startWindowManager()
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         return QStringLiteral("not installed (scripts/install-packages.sh installs it): openbox");
     QString root;
-    const QString error = startService(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, 30, [&] {
+    const QString error = startService(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, [&] {
         return runTool(QStringLiteral("obxprop"), {QStringLiteral("--root")}, &root)
                && root.contains(QStringLiteral("_NET_SUPPORTING_WM_CHECK"));
     });
@@ -265,29 +272,31 @@ QString DesktopSession::startProgram(const QMap<QString, QStringList>& files)
     QDir(dataRoot()).removeRecursively();
     QProcess copy;
     copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), sample, dataRoot()});
-    if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
+    if (!copy.waitForFinished(EntryTime::remaining()) || copy.exitCode() != 0)
         return QStringLiteral("the sample cannot be copied");
     for (auto file = files.begin(); file != files.end(); ++file)
         TestFixture::writeCp932(dataRoot() + QLatin1Char('/') + file.key(), file.value());
     if (asUser) {
         copy.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), dataRoot()});
-        if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
+        if (!copy.waitForFinished(EntryTime::remaining()) || copy.exitCode() != 0)
             return QStringLiteral("the sample's copy cannot be handed over");
     }
     QFile::remove(dir.filePath(QStringLiteral("run/map.txt")));
     program.setProcessChannelMode(QProcess::MergedChannels);
     startAsUser(program, qEnvironmentVariable("NOLVARI_PROGRAM"), {QStringLiteral("--data-root"), dataRoot()});
-    if (!program.waitForStarted(30000))
+    QElapsedTimer started;
+    started.start();
+    if (!program.waitForStarted(EntryTime::remaining()))
         return QStringLiteral("the program does not start: ") + program.errorString();
     // A sanitized program started beside other sessions on a busy machine can take a while.
-    if (!desktopWaitFor(120, [this] { return program.state() == QProcess::NotRunning || !controlMap().isEmpty(); })
+    if (!EntryTime::waitFor([this] { return program.state() == QProcess::NotRunning || !controlMap().isEmpty(); })
         || program.state() == QProcess::NotRunning)
-        return QStringLiteral("the program shows no window: ") + processAccount(program, 120);
+        return QStringLiteral("the program shows no window: ") + processAccount(program, desktopSecondsSince(started));
     // Under a window manager the window takes clicks once the manager has made it the active one.
     const QString pid = QString::number(program.processId());
     QString active;
     if (windowManager.state() != QProcess::NotRunning
-        && !desktopWaitFor(20, [&] {
+        && !EntryTime::waitFor([&] {
                return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid")}, &active)
                       && active.trimmed() == pid;
            }))
@@ -326,7 +335,7 @@ QStringList DesktopSession::mapLine(const QString& window, const QString& name) 
 QRect DesktopSession::control(const QString& window, const QString& name) const
 {
     QRect found;
-    desktopWaitFor(20, [&] {
+    EntryTime::waitFor([&] {
         const QStringList f = mapLine(window, name);
         if (f.isEmpty())
             return false;
@@ -344,7 +353,7 @@ QString DesktopSession::text(const QString& window, const QString& name) const
 
 bool DesktopSession::focused(const QString& window, const QString& name) const
 {
-    const bool holds = desktopWaitFor(10, [&] { return mapLine(window, name).value(8) == QStringLiteral("focus"); });
+    const bool holds = EntryTime::waitFor([&] { return mapLine(window, name).value(8) == QStringLiteral("focus"); });
     if (!holds)
         qWarning().noquote() << "not focused:" << window << name << "\n" << log();
     return holds;
@@ -352,7 +361,7 @@ bool DesktopSession::focused(const QString& window, const QString& name) const
 
 bool DesktopSession::caretAtEnd(const QString& window, const QString& name) const
 {
-    const bool atEnd = desktopWaitFor(10, [&] {
+    const bool atEnd = EntryTime::waitFor([&] {
         const QStringList f = mapLine(window, name);
         return f.size() >= 11 && !f.at(10).isEmpty() && f.at(10).toInt() == f.at(3).size();
     });
@@ -363,31 +372,62 @@ bool DesktopSession::caretAtEnd(const QString& window, const QString& name) cons
 
 bool DesktopSession::holds(const QString& window, const QString& name, const QString& wanted) const
 {
-    const bool held = desktopWaitFor(10, [&] { return text(window, name) == wanted; });
+    const bool held = EntryTime::waitFor([&] { return text(window, name) == wanted; });
     if (!held)
         qWarning().noquote() << "the box does not hold" << wanted << ":" << window << name << "\n" << log();
     return held;
 }
 
+namespace {
+// The number of a count line of the control map ("pressed", "released"); -1 when there is none.
+qint64 desktopKeyCount(const QString& map, const QString& name)
+{
+    const QStringList lines = map.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression(QLatin1Char('^') + name + QLatin1Char('\t')));
+    return lines.size() == 1 ? lines.first().section(QLatin1Char('\t'), 1).toLongLong() : -1;
+}
+} // namespace
+
+qint64 DesktopSession::pressedKeys() const
+{
+    return desktopKeyCount(controlMap(), QStringLiteral("pressed"));
+}
+
 qint64 DesktopSession::releasedKeys() const
 {
-    const QStringList lines = controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lines.isEmpty() || !lines.last().startsWith(QStringLiteral("released\t")) ? -1 : lines.last().section(QLatin1Char('\t'), 1).toLongLong();
+    return desktopKeyCount(controlMap(), QStringLiteral("released"));
 }
 
 bool DesktopSession::windowShows(const QString& window, bool shows) const
 {
-    return desktopWaitFor(30, [&] {
+    const bool came = EntryTime::waitFor([&] {
         const QStringList lines = controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return shows == std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
                    return line.startsWith(window);
                });
     });
+    if (!came)
+        qWarning().noquote() << (shows ? "the window does not show:" : "the window does not go:") << window << "\n" << log();
+    return came;
+}
+
+bool DesktopSession::windowHasKeyboard(const QString& window) const
+{
+    const bool has = EntryTime::waitFor([&] {
+        for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            if (f.size() >= 9 && f.at(0).startsWith(window) && f.at(8) == QStringLiteral("focus"))
+                return true;
+        }
+        return false;
+    });
+    if (!has)
+        qWarning().noquote() << "the window does not take the keyboard:" << window << "\n" << log();
+    return has;
 }
 
 bool DesktopSession::textShows(const QString& window, const QString& part) const
 {
-    return desktopWaitFor(30, [&] {
+    return EntryTime::waitFor([&] {
         for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QStringList f = line.split(QLatin1Char('\t'));
             if (f.size() >= 8 && f.at(0).startsWith(window) && f.at(3).contains(part))
@@ -412,7 +452,7 @@ bool DesktopSession::clickHolding(const QString& held, const QString& window, co
     // A window of another program going away (a candidate list closing) is waited for, and so is
     // the control's place as the map gives it, where a window manager has just moved its window.
     std::optional<QPoint> point;
-    if (!desktopWaitFor(5, [&] {
+    if (!EntryTime::waitFor([&] {
             const QRect now = control(window, name);
             point = now.isEmpty() ? std::nullopt : shownPoint(now);
             return point.has_value();
@@ -548,7 +588,7 @@ bool DesktopSession::keyUp(const QString& name) const
     const qint64 before = releasedKeys();
     if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name}))
         return false;
-    if (desktopWaitFor(10, [&] { return releasedKeys() > before; }))
+    if (EntryTime::waitFor([&] { return releasedKeys() > before; }))
         return true;
     qWarning().noquote() << "the program did not take the release of" << name << "\n" << log();
     return false;
@@ -573,9 +613,11 @@ bool DesktopSession::raiseAndFocus(const QString& window) const
 bool DesktopSession::startOtherProgram()
 {
     const QString active = focusedWindow();
+    QElapsedTimer started;
+    started.start();
     startAsUser(otherProgram, QCoreApplication::applicationDirPath() + QStringLiteral("/imelive_other"), {});
     // The window shows and takes the keyboard; the program's window takes it back, above it.
-    const bool shown = desktopWaitFor(30, [&] {
+    const bool shown = EntryTime::waitFor([&] {
         QString found;
         runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                             QStringLiteral("^nolvari-imelive-other$")},
@@ -584,7 +626,7 @@ bool DesktopSession::startOtherProgram()
         return !otherWindow.isEmpty();
     });
     if (!shown)
-        qWarning().noquote() << "the other program shows no window:" << processAccount(otherProgram, 30);
+        qWarning().noquote() << "the other program shows no window:" << processAccount(otherProgram, desktopSecondsSince(started));
     return shown && raiseAndFocus(active);
 }
 
@@ -602,10 +644,13 @@ bool DesktopSession::activateProgramAgain()
 bool DesktopSession::openSampleFarmer() const
 {
     // A program just started under a window manager can let its first click go: clicked again
-    // when the farmer picker has not opened after a while.
-    const auto picker = [this] { return control(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷")); };
-    const bool opened = click(QString(), QStringLiteral("カルテ入力"))
-                        && (!picker().isEmpty() || click(QString(), QStringLiteral("カルテ入力")));
+    // while the farmer picker has not opened after a while, as long as the entry has time.
+    const auto picker = [this] { return !mapLine(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷")).isEmpty(); };
+    bool opened = false;
+    while (!opened && EntryTime::remaining() > 0 && click(QString(), QStringLiteral("カルテ入力")))
+        opened = QTest::qWaitFor(picker, 20000);
+    if (!opened)
+        qWarning().noquote() << "not shown: YobidasiForm |東谷 after clicks on カルテ入力\n" << log();
     return opened && click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
            && click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
            && click(QStringLiteral("YobidasiForm"), QStringLiteral("OK")) && windowShows(QStringLiteral("YobidasiForm"), false);
@@ -614,7 +659,8 @@ bool DesktopSession::openSampleFarmer() const
 bool DesktopSession::openSampleChart() const
 {
     return click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
-           && click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && windowShows(QStringLiteral("NewInputForm"));
+           && click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && windowShows(QStringLiteral("NewInputForm"))
+           && windowHasKeyboard(QStringLiteral("NewInputForm"));
 }
 
 // The processes that carry this session's mark: those the test started and every process they
@@ -649,7 +695,8 @@ void DesktopSession::stopAll()
         return;
     for (const pid_t pid : marked())
         ::kill(pid, SIGTERM);
-    if (!desktopWaitFor(10, [this] { return marked().isEmpty(); })) {
+    // The end of the session keeps to the time the entry leaves to its end.
+    if (!QTest::qWaitFor([this] { return marked().isEmpty(); }, 10000)) {
         for (const pid_t pid : marked())
             ::kill(pid, SIGKILL);
     }

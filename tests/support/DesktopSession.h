@@ -20,7 +20,9 @@
 // The program runs in the session on a copy of the sample installation; the test types with
 // xdotool and clicks controls where the program's control map (NOLVARI_CONTROL_MAP) says they
 // are. Every process of the session carries the session's mark in its environment; the end of
-// the session ends those, and no other. A session of an input method adds its services.
+// the session ends those, and no other. A session of an input method adds its services. Each step
+// waits for the state it needs (a window shown, a box focused, a key taken) as long as the test's
+// entry has time (EntryTime), and a step that fails names what it waited for.
 class DesktopSession
 {
 public:
@@ -71,6 +73,9 @@ public:
     bool holds(const QString& window, const QString& name, const QString& text) const;
     // Whether a window whose class starts with window shows, waiting for it to (or to go).
     bool windowShows(const QString& window, bool shows = true) const;
+    // Whether a control of a window whose class starts with window holds the keyboard focus,
+    // waiting for it to: the window has been made the active one.
+    bool windowHasKeyboard(const QString& window) const;
     // Whether a control whose text holds part shows in a window whose class starts with window,
     // waiting for it to.
     bool textShows(const QString& window, const QString& part) const;
@@ -82,6 +87,10 @@ public:
     // has taken the release, so that what it did with it shows.
     bool keyDown(const QString& name) const;
     bool keyUp(const QString& name) const;
+    // The presses and the releases of keys that the program has taken, as the control map last
+    // counted them (-1 before it counts).
+    qint64 pressedKeys() const;
+    qint64 releasedKeys() const;
     // Starts another program of the desktop, a window with a text box, which the program's window
     // covers again; it ends with the program. Then activates its window, as a click on it in the
     // taskbar does (the keyboard and the input method leave the program), and the program's window
@@ -91,7 +100,8 @@ public:
     bool activateProgramAgain();
     // メインメニュー → カルテ入力 → 東谷 山本 一郎: the farmer of the sample's first chart chosen.
     bool openSampleFarmer() const;
-    // That farmer's はなこ → 第四胃変位: the chart editor on the sample's chart sampleChart.
+    // That farmer's はなこ → 第四胃変位: the chart editor on the sample's chart sampleChart, which has
+    // taken the keyboard.
     bool openSampleChart() const;
     static constexpr const char* sampleChart = "H7/H7_00010001_1234_0.sxd";
     // Runs a tool of the session (xdotool, the window manager's tools) as its user; its output.
@@ -116,14 +126,13 @@ protected:
 
     QProcessEnvironment environment() const;
     void startAsUser(QProcess& process, const QString& program, const QStringList& arguments) const;
-    // Starts a service as the session's user and waits up to seconds for ready to hold while it
-    // runs; empty, or why not: the program named with its account (processAccount).
-    QString startService(QProcess& service, const QString& program, const QStringList& arguments, int seconds,
-                         const std::function<bool()>& ready);
+    // Starts a service as the session's user and waits for ready to hold while it runs, as long as
+    // the entry's time allows (EntryTime) or, where seconds are given, that long; empty, or why
+    // not: the program named with its account (processAccount).
+    QString startService(QProcess& service, const QString& program, const QStringList& arguments,
+                         const std::function<bool()>& ready, int seconds = 0);
     QString controlMap() const;
     QStringList mapLine(const QString& window, const QString& name) const;
-    // The keys let go that the program has taken, as the control map last counted them.
-    qint64 releasedKeys() const;
     // Ends every process of the session; a subclass calls it from its own end, while its
     // services still exist.
     void stopAll();

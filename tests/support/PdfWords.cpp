@@ -1,5 +1,7 @@
 #include "PdfWords.h"
 
+#include "EntryTime.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -9,7 +11,7 @@ QString pdfWordsXml(const QString& pdfPath)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(EntryTime::remaining());
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -108,9 +108,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile="
                                        + QFile::encodeName(TestFixture::sourceDir() + "/tests/support/offscreen-screen.json"));
     // A test function may take longer than QtTest's five minutes (the windows checked on other
-    // screens, each in a program of its own): CTest's limit for a folder bounds the run.
-    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "840000");
+    // screens, each in a program of its own): CTest's limit for the entry bounds the run. QtTest
+    // stops a function only in the last seconds of that limit, after the waits that the entry's
+    // time ends (EntryTime) and the rows that fail then, so that its end is told and its desktop
+    // session ended.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const int limit = qEnvironmentVariableIsSet("NOLVARI_TEST_LIMIT") ? qEnvironmentVariableIntValue("NOLVARI_TEST_LIMIT") : 900;
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(limit - 10, 60) * 1000));
+    }
     QApplication app(argc, argv);
     TestFixture::initApplication();
     return TestRegistry::runAll(argc, argv);

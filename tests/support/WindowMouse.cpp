@@ -1,5 +1,7 @@
 #include "WindowMouse.h"
 
+#include "EntryTime.h"
+
 #include "ui/common/FlexGrid.h"
 
 #include <QCloseEvent>
@@ -20,7 +22,7 @@ bool WindowMouse::showWindow(QWidget* control)
     QWidget* window = control->window();
     if (!window->isVisible())
         window->show();
-    return QTest::qWaitForWindowExposed(window);
+    return EntryTime::exposed(window);
 }
 
 void WindowMouse::closeWindow(QWidget* window)

@@ -1,5 +1,6 @@
 #include "TreatmentSetup.h"
 
+#include "EntryTime.h"
 #include "WindowMouse.h"
 
 #include "core/common/CodeTableLoader.h"
@@ -47,7 +48,7 @@ QStringList TreatmentSetup::read(const QString& relative) const
 void TreatmentSetup::show(QDialog& dialog)
 {
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(EntryTime::exposed(&dialog));
 }
 
 void TreatmentSetup::click(QWidget* widget)

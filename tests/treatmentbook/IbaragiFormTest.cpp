@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "EntryTime.h"
 #include "FileSizeLimit.h"
 #include "InputMethod.h"
 #include "PdfWords.h"
@@ -138,7 +139,7 @@ int pageCount(const QString& pdf, QString* pageSize)
 {
     QProcess info;
     info.start("pdfinfo", {pdf});
-    info.waitForFinished();
+    info.waitForFinished(EntryTime::remaining());
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     const QRegularExpression size("Page size:\\s*([0-9.]+ x [0-9.]+)");
     *pageSize = size.match(out).captured(1);

@@ -1,4 +1,5 @@
 #include "DesktopSession.h"
+#include "EntryTime.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -80,6 +81,12 @@ private slots:
         startError = session->start();
         if (startError.isEmpty())
             startError = session->startWindowManager();
+    }
+    // A row that a wait before it took to the entry's end fails at once, leaving that end its time.
+    void init()
+    {
+        if (EntryTime::remaining() == 0)
+            QFAIL("the entry's time ran out before this row");
     }
 
     void closingTheWaitGivesItUp_data()

@@ -1,4 +1,5 @@
 #include "DesktopSession.h"
+#include "EntryTime.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -15,7 +16,7 @@ public:
     // Whether the program has ended of itself (with exit code 0), waiting for it to.
     bool programEnded() const
     {
-        return QTest::qWaitFor([this] { return program.state() == QProcess::NotRunning; }, 30000)
+        return EntryTime::waitFor([this] { return program.state() == QProcess::NotRunning; })
                && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     }
     bool programRuns() const { return program.state() == QProcess::Running; }
@@ -63,6 +64,12 @@ private slots:
         startError = session->start();
         if (startError.isEmpty())
             startError = session->startWindowManager();
+    }
+    // A row that a wait before it took to the entry's end fails at once, leaving that end its time.
+    void init()
+    {
+        if (EntryTime::remaining() == 0)
+            QFAIL("the entry's time ran out before this row");
     }
 
     void masterFormStoresOrStays_data()

@@ -7,7 +7,6 @@
 #include "ui/codetables/CodeWindowLook.h"
 #include "ui/common/CodeTx.h"
 #include "ui/common/FlexGrid.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
@@ -183,8 +182,7 @@ bool MiyazakiYakkaForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == inpTx && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (!ImeKakutei::imeKey(watched, event))
-            inpTx_KeyDown(key);
+        inpTx_KeyDown(key);
         return key == Qt::Key_Return || key == Qt::Key_Enter;  // Enter gives no character
     }
     if (watched == inpTx && event->type() == QEvent::MouseButtonRelease) {

@@ -247,19 +247,17 @@ void YakkaTourokuForm::layoutGrids()
 bool YakkaTourokuForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A key the input method converts or commits with moves nothing.
-        const bool keyUp = type == QEvent::KeyRelease && !key->isAutoRepeat() && !ImeKakutei::imeKey(watched, event);
+    // A key acts at its press (the door of the keys lets no press of the input method's through).
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         for (int k = 0; k < 3; ++k) {
             if (watched != inpTx[k])
                 continue;
-            if (keyUp)
-                inpTx_KeyUp(k, key->key());
-            return key->key() == Qt::Key_Down;  // the editor keeps the focus on Down
+            inpTx_KeyDown(k, key);
+            return key == Qt::Key_Down;  // the editor keeps the focus on Down
         }
-        if (watched == KensakuTx && keyUp)
-            KensakuTx_KeyUp(key->key());
+        if (watched == KensakuTx)
+            KensakuTx_KeyDown(key);
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // A fixed cell (a heading, the fee grid's first column) never becomes the current cell.
@@ -366,7 +364,7 @@ void YakkaTourokuForm::kensaku()
     MsgBox::show(CodeTableSearch::kensakuMessage(count), QStringLiteral("確認"));
 }
 
-void YakkaTourokuForm::KensakuTx_KeyUp(int key)
+void YakkaTourokuForm::KensakuTx_KeyDown(int key)
 {
     const QString text = KensakuTx->text();
     const int k = shownPage();
@@ -379,10 +377,13 @@ void YakkaTourokuForm::KensakuTx_KeyUp(int key)
 
 // ---- cell editing ---------------------------------------------------------------------------
 
+// The editor that a key or a "+" moves to another cell stays open.
 void YakkaTourokuForm::hideEditors()
 {
-    for (CellTx* editor : inpTx)
-        editor->closeCell();
+    for (int k = 0; k < 3; ++k) {
+        if (k != movingPage)
+            inpTx[k]->closeCell();
+    }
 }
 
 void YakkaTourokuForm::DataGrid_Scroll()
@@ -390,13 +391,19 @@ void YakkaTourokuForm::DataGrid_Scroll()
     hideEditors();
 }
 
-// The editor leaves its cell (a word being converted there lands in it) before the grid's current
-// cell moves.
+// The editor leaves its cell (a word being converted there lands in it) for the cell the grid
+// moves to, keeping the keyboard all the way, a scroll of the grid included: a box hidden and
+// shown again would have the input method drop a word it has begun meanwhile, the first letter
+// typed before the key that moved the editor was let go.
 void YakkaTourokuForm::moveEditor(int k, int row, int col)
 {
+    movingPage = k;
     hideEditors();
     DataGrid[k]->setCurrent(row, col);
     DataGrid_Click(k);
+    movingPage = -1;
+    if (inpTx[k]->row() != row)
+        inpTx[k]->closeCell();
 }
 
 void YakkaTourokuForm::DataGrid_Click(int k)
@@ -425,7 +432,7 @@ void YakkaTourokuForm::openEditor(int k, int r, int c)
         text = grid->textMatrix(r - 1, c);
         grid->setTextMatrix(r, c, text);
     }
-    // The grid scrolls to the cell first: a scroll closes the editor.
+    // The grid scrolls to the cell first: a scroll closes the editor, but for one a key moves.
     grid->scrollTo(grid->model()->index(r, c));
     editor->editCell(r, c, text);
     editor->setAttribute(Qt::WA_InputMethodEnabled, op.mode == CellEditRule::Mode::Text);
@@ -523,8 +530,8 @@ void YakkaTourokuForm::feeChange(int r, int c, const QString& text)
     }
 }
 
-// A released key moves the editor from the cell it edits, whatever cell the grid calls current.
-void YakkaTourokuForm::inpTx_KeyUp(int k, int key)
+// A key's press moves the editor from the cell it edits, whatever cell the grid calls current.
+void YakkaTourokuForm::inpTx_KeyDown(int k, int key)
 {
     const CellTx* editor = inpTx[k];
     const int r = editor->row();

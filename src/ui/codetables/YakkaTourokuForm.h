@@ -37,12 +37,12 @@ public:
     void CmdGd_Click(int index);
     void BunruiOp_Click(int index);
     void SinryiOp_Click(int index);
-    void KensakuTx_KeyUp(int key);
+    void KensakuTx_KeyDown(int key);
     void DataGrid_Click(int page);
     void DataGrid_Scroll();
     // The page's cell editor changed the text of the cell it edits.
     void inpTx_Change(int page, int row, int col, const QString& text);
-    void inpTx_KeyUp(int page, int key);
+    void inpTx_KeyDown(int page, int key);
 
     // Moving tables between the grids and their files or in-memory tables.
     int SinryoKubunGetProc() const;
@@ -101,6 +101,7 @@ private:
 
     bool miyazaki = false;
     int kubunShown = 0;
+    int movingPage = -1;  // the page whose editor moveEditor takes to another cell
     QList<QStringList> feeRowsShown;  // the fee grid as last filled or saved
     QSet<QString> unreadable;         // code files read with an error: never saved over
     QHash<QString, TextFile> readings;           // each code file as its page was filled from it

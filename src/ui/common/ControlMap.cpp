@@ -36,11 +36,13 @@ bool ControlMap::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWidgetType())
             writeSoon();
         break;
+    case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        // The window system hands a key to a window, which hands it on to its focused box; the
-        // map is written once the boxes have taken it.
-        if (!watched->isWidgetType())
-            ++released;
+        // A key reaches the focused box first (handed on by its window, or by an input method
+        // that passes it on), then the box's parents while they leave it: it is counted at the
+        // box. The map is written once the boxes have taken it.
+        if (const QWidget* focus = QApplication::focusWidget(); watched->isWidgetType() && (!focus || watched == focus))
+            ++(event->type() == QEvent::KeyPress ? pressed : released);
         writeSoon();
         break;
     case QEvent::InputMethod:
@@ -82,6 +84,7 @@ void ControlMap::write()
         }
     }
     preedits = shown;
+    out << "pressed\t" << pressed << '\n';
     out << "released\t" << released << '\n';
     out.flush();
     QSaveFile map(file);

@@ -105,35 +105,7 @@ bool ImeKakutei::holdsWord(const QObject* watched) const
 
 bool ImeKakutei::imeKey(const QObject* box, const QEvent* event)
 {
-    const ImeKakutei* w = watcher();
-    if (event->type() == QEvent::KeyPress)
-        return w->holdsWord(box);
-    if (event->type() != QEvent::KeyRelease)
-        return false;
-    const bool windows = w->releasedWindows && w->releasedKey == static_cast<const QKeyEvent*>(event)->key();
-    return w->holdsWord(box) || !windows;
-}
-
-// Every box a key's event goes on to sees the same word in conversion, or none.
-void ImeKakutei::notePress(const QObject* watched, const QKeyEvent* key)
-{
-    if (holdsWord(watched))
-        windowKeys.remove(key->key());
-    else
-        windowKeys.insert(key->key());
-}
-
-// The release is taken note of where it reaches first: the boxes it goes on to are that box's
-// parents, never the box itself. A release that reaches a box again is a new one, whose press
-// (taken by the input method or not) decides it afresh.
-void ImeKakutei::noteRelease(QWidget* watched, const QKeyEvent* key)
-{
-    const bool goesOn = releasedIn && releasedIn != watched && releasedKey == key->key() && watched->isAncestorOf(releasedIn);
-    if (goesOn)
-        return;
-    releasedIn = watched;
-    releasedKey = key->key();
-    releasedWindows = windowKeys.remove(key->key());
+    return event->type() == QEvent::KeyPress && watcher()->holdsWord(box);
 }
 
 void ImeKakutei::followFocus(const QWidget* moved)
@@ -165,25 +137,11 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         note(watched, typed);
         break;
     }
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();
-        // The release noted last has gone on to every box it reaches: the next one is new.
-        releasedIn = nullptr;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && watched == box && !text.isEmpty())
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched == box && !text.isEmpty())
             return true;
-        if (watched->isWidgetType())
-            notePress(watched, key);
-        break;
-    }
-    case QEvent::KeyRelease:
-        // The window system's window hands the key on to its focused box: each release it gets is
-        // a new one, whatever box it reached before.
-        if (watched->isWidgetType())
-            noteRelease(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
-        else
-            releasedIn = nullptr;
         break;
     case QEvent::Move:
         if (watched->isWidgetType())

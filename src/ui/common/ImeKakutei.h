@@ -2,11 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 class QInputMethodEvent;
-class QKeyEvent;
 class QWidget;
 
 // The word a Japanese input method holds while it converts (the preedit): the box shows it, but
@@ -34,10 +32,10 @@ class QWidget;
 // - a window that is destroyed commits its word while its handlers and model still live, and its
 //   boxes then signal nothing, whatever the input method sends while Qt takes the window down;
 // - a key is the input method's while it holds a word (a preedit, its candidate list open): fcitx5
-//   and ibus take the press of a key they convert, choose or commit with, and hand its release on
-//   to the box as if it were the window's. Every handler of ↓ ↑ Enter and the page keys (a cell
-//   editor, a list, a grid, a box that moves on at Enter) asks imeKey first and acts only on the
-//   window's keys;
+//   and ibus take the press of a key they convert, choose or commit with, which then reaches no
+//   box. A press that reaches a box showing its word is the input method's too (imeKey): the door
+//   of the keys (KeyAtPress) lets no such press of ↓ ↑ Enter or the page keys go further, and a
+//   list or a grid moves on no key imeKey names;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -57,10 +55,9 @@ public:
     // The window's destructor calls it first: commits a pending word of the window's boxes and
     // blocks the signals of every box of the window.
     static void release(QWidget* window);
-    // Whether a key that reaches box is the input method's, not the window's: the box shows a word
-    // in conversion (the input method passed the key on), or the key is let go whose press the
-    // input method took (it converted, chose or committed with it, and passed the release on) or
-    // came while a word was in conversion. False for any other event.
+    // Whether a key's press that reaches box is the input method's, not the window's: the box (or
+    // a box inside it) shows a word in conversion, and the input method passed the key on. False
+    // for any other event.
     static bool imeKey(const QObject* box, const QEvent* event);
 
 protected:
@@ -72,10 +69,6 @@ private:
     bool holdsPreedit(const QWidget* window) const;
     // Whether the box, or a box inside it, shows a word in conversion.
     bool holdsWord(const QObject* watched) const;
-    // Takes note of a key's press or release as it reaches a box (a key's event goes on to the
-    // box's parents when the box leaves it).
-    void notePress(const QObject* watched, const QKeyEvent* key);
-    void noteRelease(QWidget* watched, const QKeyEvent* key);
     // Whether the event is a late copy of a word the input method is done with: the word last
     // committed from its preedit (nothing typed since, no other word committed), or the word whose
     // preedit it took away (no new word since); such a copy is dropped.
@@ -94,10 +87,4 @@ private:
     // The word whose preedit the input method took away while the application kept the keyboard
     // (the person erased it: BackSpace, Escape), until a new word shows or one is committed.
     QString erased;
-    // The keys whose press reached the window with no word in conversion there, until let go.
-    QSet<int> windowKeys;
-    // The key let go last, the box it reached first, and whether its press was the window's.
-    QPointer<QWidget> releasedIn;
-    int releasedKey = 0;
-    bool releasedWindows = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/common/HozonMatiForm.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/KeyAtPress.h"
 #include "ui/common/MidasiTitle.h"
 #include "ui/common/QtHonyaku.h"
 #include "ui/common/TojiruCmd.h"
@@ -20,6 +21,9 @@ void KidouSetup::install()
     // word in conversion into its box before the window's close command reads it.
     TojiruCmd::install();
     ImeKakutei::install();
+    // After the input method's watcher, so that it sees each key first: a press it lets go no
+    // further (the input method's, a held key's repeat in another window) is no key typed.
+    KeyAtPress::install();
     HozonMatiForm::install();
     MidasiTitle::install();
 }

@@ -7,7 +7,7 @@ class KidouSetup
 public:
     // The screen type as the application's font, Qt's own texts in Japanese, the rules of the
     // one-line and the multi-line boxes, the commit of a word in conversion before a command, the
-    // window manager's close request routed to the window's own close command, and the wait window
-    // of a save that waits for another writer.
+    // keys that act at their press, the window manager's close request routed to the window's own
+    // close command, and the wait window of a save that waits for another writer.
     static void install();
 };

@@ -6,7 +6,6 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/HozonMojiCheck.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
@@ -188,16 +187,14 @@ void ByoNameForm::henkou()
     setSelection(SharedUtil::KaigyoDelProc(NbText[3]->text()), parts.join(QLatin1Char('-')));
 }
 
-// Enter in a number box moves on (0, 1, 2 and back to 0; the name box to 0) and is not typed; an
-// Enter the input method commits a word with moves nothing.
+// Enter in a number box moves on (0, 1, 2 and back to 0; the name box to 0) and is not typed.
 bool ByoNameForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const qsizetype box = NbText.indexOf(static_cast<QLineEdit*>(watched));
         if (box >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            if (!ImeKakutei::imeKey(watched, event))
-                NbText[box == 3 ? 0 : (box + 1) % 3]->setFocus();
+            NbText[box == 3 ? 0 : (box + 1) % 3]->setFocus();
             return true;
         }
     }

@@ -3,7 +3,6 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/DialogLook.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/TojiruCmd.h"
@@ -60,8 +59,6 @@ bool TprForm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const qsizetype box = InpTx.indexOf(static_cast<QLineEdit*>(watched));
         if (box >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            if (ImeKakutei::imeKey(watched, event))
-                return true;
             if (box < 2)
                 InpTx[box + 1]->setFocus();
             else

@@ -23,7 +23,6 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/ExcelClipTransfer.h"
 #include "ui/common/FlexGrid.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
@@ -302,18 +301,17 @@ void SinryoKirokuForm::loadKyuYakuList(QStringList& problems)
 
 bool SinryoKirokuForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter moves along the period at its press, and is not typed.
     const auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (edit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return QDialog::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyRelease && !ImeKakutei::imeKey(edit, event)) {
-            if (edit == NenTx)
-                DateTx[0]->setFocus();
-            for (int i = 0; i < 4; ++i)
-                if (edit == DateTx[i])
-                    DateTx[(i + 1) % 4]->setFocus();
-        }
+        if (edit == NenTx)
+            DateTx[0]->setFocus();
+        for (int i = 0; i < 4; ++i)
+            if (edit == DateTx[i])
+                DateTx[(i + 1) % 4]->setFocus();
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched)) {

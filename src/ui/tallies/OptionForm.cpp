@@ -6,7 +6,6 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButton.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
@@ -246,8 +245,7 @@ bool OptionForm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         for (int i = 0; i < 3; ++i) {
             if (watched == DayInpTx[i] && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                if (!ImeKakutei::imeKey(watched, event))
-                    DayInpTx[(i + 1) % 3]->setFocus();
+                DayInpTx[(i + 1) % 3]->setFocus();
                 return true;
             }
         }

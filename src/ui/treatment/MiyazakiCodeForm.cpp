@@ -92,9 +92,6 @@ bool MiyazakiCodeForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    // A key the input method converts or commits with moves nothing: Enter is still not typed.
-    if (ImeKakutei::imeKey(watched, event))
-        return key == Qt::Key_Return || key == Qt::Key_Enter || QDialog::eventFilter(watched, event);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (index == 2)
             CmdGd_Click(CodeOk);

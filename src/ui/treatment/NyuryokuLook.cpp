@@ -4,7 +4,6 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/TwipGeometry.h"
@@ -41,7 +40,7 @@ protected:
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (enter && !ImeKakutei::imeKey(box, event))
+                if (enter)
                     enter();
                 return true;
             }

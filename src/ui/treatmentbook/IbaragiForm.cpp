@@ -16,7 +16,6 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
-#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
@@ -351,7 +350,7 @@ bool IbaragiForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         DataGrid_MouseUp(mouse->button(), mouse->modifiers(), mouse->position().toPoint());
-    } else if (watched == DataGrid && event->type() == QEvent::KeyPress && !ImeKakutei::imeKey(watched, event)) {
+    } else if (watched == DataGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int top = DataGrid->topRow();
         if (key == Qt::Key_Down)

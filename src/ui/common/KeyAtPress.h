@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QWidget;
+
+// The door of every key event of the application, before any box, cell, list or grid sees it. The
+// keys a person moves and confirms with (Enter, ↓ ↑, the page keys, Tab) act at their press,
+// never at their release: a key pressed before the one before it is let go (keys rolled over, the
+// numeric keypad) lands where that key's press put the focus, and a held key acts once per repeat.
+// - The release of such a key reaches no box: nothing acts on it.
+// - A press of ↓ ↑ Enter or a page key that reaches a box while it shows a word in conversion is
+//   the input method's (ImeKakutei::imeKey): it goes no further. The input method takes the
+//   presses it converts, chooses or commits with; one it passes on with the word still shown acts
+//   nowhere. Tab goes on: its move of the focus commits the word into its box.
+// - A key held down acts in the window it was pressed in only: its repeats and its release reach
+//   no other window. The key that closed a message (or any window) does nothing in the window
+//   behind it. A repeat is a press Qt marks as one, or a press at the very time of the release of
+//   that key held from another window: the window system repeats a key as a release and a press
+//   of one time, which Qt marks only when it sees the press waiting behind the release.
+// - The keys that change the others (Shift, Ctrl, Alt) pass untouched.
+class KeyAtPress : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the application's key events; once, before the first window opens.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit KeyAtPress(QObject* parent);
+    bool passesPress(const QWidget* box, const QKeyEvent* key);
+    bool passesRelease(const QWidget* box, const QKeyEvent* key);
+
+    // Where each key was last pressed anew, whether it is down, and the time of its last release
+    // that came to another window while it was held (0: none since).
+    struct Held
+    {
+        QPointer<QWidget> window;
+        bool down = false;
+        quint64 strayRelease = 0;
+    };
+    QHash<int, Held> held;
+};

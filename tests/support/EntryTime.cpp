@@ -1,0 +1,44 @@
+#include "EntryTime.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The end of a run needs this much of the entry's time: the failure told, the processes of a
+// desktop session ended (each given up to 15 s to end).
+constexpr qint64 entryTimeKeptForTheEnd = 60000;
+
+// Started with the test program.
+const QElapsedTimer entryTimeStart = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+}();
+
+qint64 entryTimeLimit()
+{
+    bool number = false;
+    const qint64 seconds = qEnvironmentVariableIntValue("NOLVARI_TEST_LIMIT", &number);
+    return (number && seconds > 0 ? seconds : 900) * 1000;
+}
+
+} // namespace
+
+int EntryTime::remaining()
+{
+    return int(std::max<qint64>(0, entryTimeLimit() - entryTimeKeptForTheEnd - entryTimeStart.elapsed()));
+}
+
+bool EntryTime::waitFor(const std::function<bool()>& check)
+{
+    return QTest::qWaitFor(check, remaining());
+}
+
+bool EntryTime::exposed(QWidget* control)
+{
+    return QTest::qWaitForWindowExposed(control->window(), remaining());
+}
