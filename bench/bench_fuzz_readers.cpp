@@ -5,6 +5,9 @@
 // behaviour; beyond crashes it checks what must hold for any input:
 //  - a chart read soundly saves its unchanged episodes back byte for byte;
 //  - a mapped path never leaves the data root.
+// With FUZZ_VERDICTS set to a file, the damage verdict of every chart fed in (sound, or the line
+// its damage is named by) is written there one line an input, to compare the judges of two
+// builds over the same inputs.
 // Usage: bench_fuzz_readers [iterations] [seed]
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteHeader.h"
@@ -12,6 +15,7 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/CodeTableLoader.h"
+#include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
 #include "core/common/SetteiData.h"
 #include "core/common/SharedState.h"
@@ -26,6 +30,9 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QSet>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -221,6 +228,18 @@ Change changeOf(const QList<TextLine>& read, const QList<TextLine>& saved, int b
     return change;
 }
 
+// The judge's verdict on a chart's bytes: "sound", or the line its damage is named by.
+QByteArray verdictOf(const QString& path, const QByteArray& content)
+{
+    KarteScan judge;
+    const QString damage = judge.damageIn(path, content);
+    if (damage.isEmpty())
+        return "sound";
+    const qsizetype at = damage.indexOf(QStringLiteral(" 行目"));
+    const qsizetype from = damage.lastIndexOf(QChar(0xFF08), at) + 1;
+    return at < 0 ? "damaged" : "line " + damage.mid(from, at - from).toLatin1();
+}
+
 // Every reader of a chart, and the save of each unchanged episode compared with the lines read.
 void fuzzChart(const QString& path, const QByteArray& content, Counts& counts)
 {
@@ -300,6 +319,276 @@ void fuzzPath(Mutator& m, const QString& root, Counts& counts)
     ++counts.inputs;
 }
 
+// ---- The damage the readers name, and its mend ----
+//
+// Charts damaged in the shapes a power cut, a bad sector or another editor leave: a byte that does
+// not read in a block line, a line dropped, repeated, split or joined with the next, the file cut
+// inside an episode, the header lines saved as UTF-8 with the last episode cut, two of these at
+// once in two episodes. Each is mended as the windows mend it (the history's road, or the animal
+// page's write of the header lines where they do not read). What must hold:
+//  - the scan, the chart reader and the judge name the damage alike, and a mend is offered;
+//  - the copy kept holds the damaged bytes, and the mended chart reads soundly;
+//  - every episode the damage did not touch stays byte for byte;
+//  - every line of a damaged episode that is written stands in its part (its data lines, its
+//    visit), in order, as it was (a line with a byte that does not read, less that byte);
+//  - the totals of a damaged episode are those the editor computes over the lines it keeps.
+bool put(const QString& path, const QByteArray& bytes);
+
+struct DamageCounts
+{
+    qint64 charts = 0;
+    qint64 sound = 0;          // the damage left a sound chart (a cut at a line's end)
+    qint64 mends = 0;
+    qint64 headerMends = 0;    // mended in the write of the header lines
+    qint64 episodesKept = 0;   // untouched episodes found byte for byte
+    qint64 linesKept = 0;      // lines of damaged episodes that held something, written
+    qint64 linesLeft = 0;      // such lines not written (blank, or their place not told)
+    qint64 faults = 0;
+};
+
+void damageFault(DamageCounts& counts, const QString& what)
+{
+    ++counts.faults;
+    if (counts.faults <= 20)
+        std::printf("DAMAGE FAULT: %s\n", qPrintable(what));
+}
+
+struct DamagedChart
+{
+    QByteArray bytes;
+    QSet<int> touched;     // the episodes (from 0) the damage touched, and every one after a cut
+    bool utf8Header = false;
+    QStringList kinds;     // what was done, for the report of a fault
+};
+
+class Damager
+{
+public:
+    Damager(quint32 seed, const QList<QByteArray>& lines) : m(seed), lines(lines) {}
+
+    DamagedChart damage()
+    {
+        DamagedChart d;
+        QList<QByteArray> out = lines;
+        const int kind = m.below(8);
+        if (kind == 7) {   // two episodes, each damaged within its lines
+            const int a = m.below(episodes());
+            const int b = m.below(episodes());
+            // The later first, so that the earlier one's lines stay where they were.
+            inLines(out, std::max(a, b), d);
+            inLines(out, std::min(a, b), d);
+        } else if (kind == 6) {
+            d.utf8Header = true;
+            cut(out, episodes() - 1, d);
+        } else if (kind == 5) {
+            cut(out, m.below(episodes()), d);
+        } else {
+            inLines(out, m.below(episodes()), d, kind);
+        }
+        if (d.bytes.isEmpty())
+            d.bytes = join(out, d.utf8Header);
+        return d;
+    }
+
+private:
+    Mutator m;
+    const QList<QByteArray>& lines;
+
+    int episodes() const { return int(lines.size() - 2) / KarteBlock::LineCount; }
+    static int lineOf(int k, int row) { return KarteScan::blockStart(k) + row; }
+
+    QByteArray join(const QList<QByteArray>& out, bool utf8Header) const
+    {
+        QByteArray bytes;
+        for (int i = 0; i < out.size(); ++i)
+            bytes += (utf8Header && i < 2 ? Cp932::decode(out.at(i)).value_or(QString()).toUtf8() : out.at(i)) + "\r\n";
+        return bytes;
+    }
+    // Kinds 0 to 4: a byte that does not read after a separator, the line dropped, repeated,
+    // split in two or joined with the next.
+    void inLines(QList<QByteArray>& out, int k, DamagedChart& d, int kind = -1)
+    {
+        kind = kind < 0 ? m.below(5) : kind;
+        // Where an earlier damage dropped a line, the episode's last one may be the file's.
+        const int at = std::min(lineOf(k, m.below(KarteBlock::LineCount - 1)), int(out.size()) - 2);
+
+        d.touched.insert(k);
+        d.kinds.append(QStringLiteral("%1 at line %2").arg(kind).arg(at + 1));
+        const QByteArray line = out.at(at);
+        switch (kind) {
+        case 0: {
+            const qsizetype quote = line.indexOf('\'', m.below(int(line.size())));
+            out[at].insert(quote < 0 ? line.size() : quote + 1, '\x80');
+            break;
+        }
+        case 1: out.removeAt(at); break;
+        case 2: out.insert(at, line); break;
+        case 3: {
+            const qsizetype quote = line.indexOf('\'', 1 + m.below(int(line.size()) - 1));
+            const qsizetype split = quote < 0 ? line.size() / 2 : quote;
+            out[at] = line.left(split);
+            out.insert(at + 1, line.mid(split));
+            break;
+        }
+        default: {
+            const QByteArray next = out.takeAt(at + 1);
+            out[at] += next;
+            break;
+        }
+        }
+    }
+    // The file cut inside episode k: every episode from it on is touched.
+    void cut(QList<QByteArray>& out, int k, DamagedChart& d)
+    {
+        for (int e = k; e < episodes(); ++e)
+            d.touched.insert(e);
+        d.kinds.append(QStringLiteral("cut in episode %1").arg(k + 1));
+        const QByteArray before = join(out.mid(0, lineOf(k, 0)), d.utf8Header);
+        const QByteArray block = join(out.mid(lineOf(k, 0), KarteBlock::LineCount), false);
+        d.bytes = before + block.left(1 + m.below(int(block.size()) - 3));
+    }
+};
+
+// The lines of each part of a block (its data lines but the totals, each visit) that hold
+// something, in order.
+QList<QList<QByteArray>> partsOf(const QList<QByteArray>& block)
+{
+    const auto filled = [](const QByteArray& line) {
+        const QList<QByteArray> fields = line.split('\'');
+        return std::any_of(fields.begin() + std::min<qsizetype>(2, fields.size()), fields.end(),
+                           [](const QByteArray& f) { return !f.trimmed().isEmpty(); });
+    };
+    QList<QList<QByteArray>> parts(1 + KarteBlock::SinsatuCount);
+    for (int r = 1; r < KarteBlock::LineCount && r < block.size(); ++r) {
+        if (r == 3 || !filled(block.at(r)))
+            continue;
+        parts[r < 4 ? 0 : 1 + (r - 4) / KarteBlock::SinsatuLines].append(block.at(r));
+    }
+    return parts;
+}
+
+bool isSubsequence(const QList<QByteArray>& part, const QList<QByteArray>& of)
+{
+    qsizetype j = 0;
+    for (const QByteArray& line : part) {
+        while (j < of.size() && of.at(j) != line)
+            ++j;
+        if (j++ >= of.size())
+            return false;
+    }
+    return true;
+}
+
+// The mended chart against the chart before the damage.
+void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const QString& path, DamageCounts& counts)
+{
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QList<QByteArray> now = bytes.split('\n');
+    for (QByteArray& line : now)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    if (!now.isEmpty() && now.constLast().isEmpty())
+        now.removeLast();
+    const int episodes = int(original.size() - 2) / KarteBlock::LineCount;
+    // The mended blocks by their name lines.
+    QHash<QByteArray, int> byName;
+    for (int k = 0; KarteScan::blockStart(k) < now.size(); ++k)
+        byName.insert(now.at(KarteScan::blockStart(k)), k);
+    for (int e = 0; e < episodes; ++e) {
+        const QList<QByteArray> was = original.mid(KarteScan::blockStart(e), KarteBlock::LineCount);
+        const auto found = byName.constFind(was.at(0));
+        if (!d.touched.contains(e)) {
+            if (found == byName.cend() || now.mid(KarteScan::blockStart(*found), KarteBlock::LineCount) != was)
+                damageFault(counts, QStringLiteral("an episode the damage did not touch was not kept whole: %1 episode %2").arg(path).arg(e + 1));
+            else
+                ++counts.episodesKept;
+            continue;
+        }
+        if (found == byName.cend())
+            continue;   // left out, or cut away: named by the mend
+        const QList<QByteArray> block = now.mid(KarteScan::blockStart(*found), KarteBlock::LineCount);
+        const QList<QList<QByteArray>> wasParts = partsOf(was);
+        const QList<QList<QByteArray>> nowParts = partsOf(block);
+        for (int p = 0; p < wasParts.size(); ++p) {
+            if (!isSubsequence(nowParts.at(p), wasParts.at(p))) {
+                damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 part %3 (%4)")
+                                        .arg(path).arg(e + 1).arg(p).arg(d.kinds.join(", ")));
+                if (qEnvironmentVariableIsSet("FUZZ_VERBOSE")) {
+                    std::printf("was:\n%s\nnow:\n%s\n", qPrintable(Cp932::decode(wasParts.at(p).join('\n')).value_or("?")),
+                                qPrintable(Cp932::decode(nowParts.at(p).join('\n')).value_or("?")));
+                    QFile dump(QStringLiteral("/tmp/w100d-fault-%1.sxd").arg(counts.faults));
+                    if (dump.open(QIODevice::WriteOnly))
+                        dump.write(bytes);
+                }
+
+            }
+
+            counts.linesKept += nowParts.at(p).size();
+            counts.linesLeft += std::max<qsizetype>(0, wasParts.at(p).size() - nowParts.at(p).size());
+        }
+        // The totals as the editor computes them over the lines kept.
+        QStringList texts;
+        for (const QByteArray& line : block)
+            texts.append(Cp932::decode(line).value_or(QString()));
+        KarteEpisode episode(KarteBlock::fromLines(texts));
+        KarteEpisode computed = episode;
+        KarteEpisode scratch = episode;
+        computed.setTotals(TensuKeisanProc::common(scratch));
+        if (computed.block().row(3) != episode.block().row(3))
+            damageFault(counts, QStringLiteral("totals not those of the lines kept: %1 episode %2").arg(path).arg(e + 1));
+    }
+}
+
+void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iterations, quint32 seed, DamageCounts& counts)
+{
+    Mutator pick(seed);
+    for (qint64 i = 0; i < iterations; ++i) {
+        const Seed& s = charts.at(pick.below(int(charts.size())));
+        QList<QByteArray> original = s.bytes.split('\n');
+        for (QByteArray& line : original)
+            line.chop(line.endsWith('\r') ? 1 : 0);
+        if (!original.isEmpty() && original.constLast().isEmpty())
+            original.removeLast();
+        if (original.size() < 2 + KarteBlock::LineCount)
+            continue;
+        const DamagedChart d = Damager(seed * 7919u + quint32(i), original).damage();
+        const QString path = root + QLatin1Char('/') + s.relative;
+        put(path, d.bytes);
+        ++counts.charts;
+        const KarteScan scan = KarteScan::check(path, d.bytes);
+        KarteScan judge;
+        const KarteFile chart = KarteFile::read(path);
+        if (scan.ok() != judge.damageIn(path, d.bytes).isEmpty() || chart.errorText != scan.errorText)
+            damageFault(counts, QStringLiteral("the readers name the damage apart: %1").arg(path));
+        if (scan.ok()) {
+            ++counts.sound;
+        } else if (!chart.naosi()) {
+            damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
+        } else {
+            QString kept;
+            QString error;
+            const bool header = !chart.headerLinesRead();
+            const KarteNoukaRecord nouka = *KarteNoukaRecord::parse(Cp932::decode(original.at(0)).value());
+            const KarteKotaiRecord kotai = *KarteKotaiRecord::parse(Cp932::decode(original.at(1)).value());
+            const bool mended = header ? chart.saveHeader(nouka, kotai, &error, true, &kept) : chart.mend(&kept, &error);
+            const QString keptPath = QFileInfo(path).dir().filePath(kept);
+            QFile keptFile(keptPath);
+            if (!mended || kept.isEmpty() || !keptFile.open(QIODevice::ReadOnly) || keptFile.readAll() != d.bytes)
+                damageFault(counts, QStringLiteral("the mend failed or kept another copy: %1 (%2)").arg(path, error));
+            else if (!KarteScan::read(path).ok())
+                damageFault(counts, QStringLiteral("the mended chart does not read: %1 (%2)").arg(path, KarteScan::read(path).errorText));
+            else
+                checkMended(original, d, path, counts);
+            ++counts.mends;
+            counts.headerMends += header ? 1 : 0;
+            QFile::remove(keptPath);
+        }
+        put(path, s.bytes);
+    }
+}
+
 QList<Seed> readSeeds(const QString& sampleRoot)
 {
     QList<Seed> seeds;
@@ -342,6 +631,9 @@ int main(int argc, char** argv)
     }
     Mutator m(seed);
     Counts counts;
+    QFile verdicts(qEnvironmentVariable("FUZZ_VERDICTS"));
+    if (!verdicts.fileName().isEmpty() && !verdicts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 2;
     QElapsedTimer timer;
     timer.start();
     for (qint64 i = 0; i < iterations; ++i) {
@@ -353,6 +645,8 @@ int main(int argc, char** argv)
         put(path, input);
         ++counts.inputs;
         if (chart) {
+            if (verdicts.isOpen())
+                verdicts.write(QByteArray::number(i) + ' ' + verdictOf(path, input) + '\n');
             fuzzChart(path, input, counts);
         } else {
             TextFile::read(path);
@@ -368,5 +662,17 @@ int main(int argc, char** argv)
                 counts.inputs, iterations, counts.inputs - iterations, timer.elapsed(), counts.soundCharts,
                 counts.damagedCharts, counts.episodesRoundTripped, counts.extraFieldsDropped, counts.scanFileDisagreements,
                 counts.startupRefusals, counts.failures);
-    return counts.failures == 0 && counts.extraFieldsDropped == 0 ? 0 : 1;
+    // The damage shapes, as many as the inputs, on their own generator: the inputs above stay those
+    // of every earlier run of the seed. A run that writes verdicts is for those alone.
+    DamageCounts damage;
+    timer.restart();
+    if (!verdicts.isOpen())
+        fuzzDamage(charts, root, iterations, seed, damage);
+
+    std::printf("damaged charts %lld in %lld ms: left sound %lld, mended %lld (%lld with their header lines); "
+                "untouched episodes kept whole %lld; lines of damaged episodes written %lld, left out %lld; faults %lld\n",
+                damage.charts, timer.elapsed(), damage.sound, damage.mends, damage.headerMends, damage.episodesKept,
+                damage.linesKept, damage.linesLeft, damage.faults);
+    return counts.failures == 0 && counts.extraFieldsDropped == 0 && damage.faults == 0 ? 0 : 1;
+
 }

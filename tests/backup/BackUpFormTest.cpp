@@ -4,6 +4,7 @@
 #include "WindowMouse.h"
 
 #include "core/backup/VerifiedCopy.h"
+#include "core/chart/KarteFile.h"
 #include "core/common/RemovableDrives.h"
 
 #include "ui/backup/BackUpControls.h"
@@ -31,6 +32,25 @@ void start(BackUpForm& form)
 {
     MsgBox::clearLog();
     QVERIFY(WindowMouse::click(form.controls->CmdGd->at(1)));
+}
+
+// What the end of a backup says of a damaged chart whose drive copy it left as it was: that the
+// copy may hold what the damage took, where it is, how to take it back before mending the chart,
+// and how the chart is mended.
+QString takeBackRoad(const TestDrive& drive, const BackUpInstallation& inst)
+{
+    return QStringLiteral("ドライブのカルテには、壊れて読めなくなった行が残っていることがあります（前のバックアップより後に"
+                          "書いた内容は入っていません）。取り戻すには、カルテを直す前に、ドライブの %1 にある同じ名前の"
+                          "カルテを、データフォルダの %2 にある壊れたカルテと置き換えてコピーしてください。取り戻さない"
+                          "カルテは、診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、個体登録で"
+                          "その牛を選んで「登録実行」で直します）。そのあと、もう一度実行してください。")
+        .arg(drive.file("BackUp"), inst.file("H7"));
+}
+
+// The generations beside the drive's BackUp folder.
+QStringList generations(const TestDrive& drive)
+{
+    return QDir(drive.file("BackUp.nolvari-previous")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 } // namespace
 
@@ -92,7 +112,8 @@ private slots:
         inst.put("H7/" + chartFile, edited);
         QVERIFY(WindowMouse::click(form.SentakuOp[0]));
         start(form);
-        QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+        QVERIFY2(lastMessage().startsWith(QStringLiteral("カルテのバックアップが正常に終了しました。\nドライブで置き換えたファイル 1 個の前の内容は、ドライブの ")),
+                 qPrintable(lastMessage()));
         QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), edited);
     }
 
@@ -127,7 +148,7 @@ private slots:
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("エラー"));
         const QStringList told = lastMessage().split('\n');
-        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.size(), 7);
         QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QVERIFY2(told.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。"
                                                       "ドライブにある同じ名前のファイルは前のままです")),
@@ -135,9 +156,98 @@ private slots:
         QVERIFY2(told.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(chartFile))
                      && told.at(2).contains(QStringLiteral("病歴が途中で切れています")),
                  qPrintable(told.at(2)));
-        QCOMPARE(told.at(3), QStringLiteral("次のファイルは壊れていますが、ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました。"));
-        QVERIFY2(told.at(4).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(emptyChart)), qPrintable(told.at(4)));
+        QCOMPARE(told.at(3), takeBackRoad(drive, inst));
+        QCOMPARE(told.at(4), QStringLiteral("次のファイルは壊れていますが、ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました。"));
+        QVERIFY2(told.at(5).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(emptyChart)), qPrintable(told.at(5)));
+        QVERIFY2(told.at(6).startsWith(QStringLiteral("壊れたカルテは、診察歴の「新規診察」で直してください")), qPrintable(told.at(6)));
         QVERIFY(form.controls->WakuFrame[1]->isVisible());
+    }
+
+    // The road the program gives, followed word for word: the sample backed up, its chart of
+    // three episodes cut inside the second (a power cut in an in-place write), backed up (the
+    // drive's whole copy left as it was, and the end says how to take it back), mended as
+    // 新規診察 mends it, and backed up again: the drive's BackUp holds the mended chart, and the
+    // run's generation beside it holds the whole one, which the end names; the copy the mend kept
+    // beside the chart is on the drive too.
+    void mendedChartLeavesTheWholeOneOnTheDrive()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        BackUpForm form;
+        QVERIFY(showWithDriveChosen(form));
+        start(form);
+        QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+        const QString chart = inst.file("H7/" + chartFile);
+        const QByteArray whole = bytesOf(chart);
+        qsizetype lineEnd = -1;
+        for (int line = 0; line < 2 + 224 + 40; ++line)
+            lineEnd = whole.indexOf("\r\n", lineEnd + 1);
+        const QByteArray cut = whole.left(lineEnd + 12);
+        inst.put("H7/" + chartFile, cut);
+        start(form);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), whole);
+        QVERIFY2(lastMessage().split('\n').contains(takeBackRoad(drive, inst)), qPrintable(lastMessage()));
+        QVERIFY(generations(drive).isEmpty());
+
+        const KarteFile damaged = KarteFile::read(chart);
+        QVERIFY(damaged.naosi().has_value());
+        QString keptName;
+        QString error;
+        QVERIFY2(damaged.mend(&keptName, &error), qPrintable(error));
+        const QByteArray mended = bytesOf(chart);
+        QVERIFY(mended != cut && mended != whole);
+        start(form);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), mended);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + QFileInfo(keptName).fileName())), cut);
+        const QStringList made = generations(drive);
+        QCOMPARE(made.size(), 1);
+        const QString generation = drive.file("BackUp.nolvari-previous/" + made.first());
+        QCOMPARE(bytesOf(generation + "/" + chartFile), whole);
+        QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。\nドライブで置き換えたファイル 1 個の前の内容は、"
+                                               "ドライブの %1 に同じ名前で残してあります。").arg(generation));
+    }
+
+    // A farmer register that a power cut emptied or cut inside a line never replaces the drive's
+    // copy: the end names it with why and how to take the copy back. Where the drive has no copy,
+    // an emptied register beside the year's charts is copied as it is and named.
+    void damagedRegisterNeverReplacesTheDriveCopy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("driveCopy");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("emptied") << "emptied" << true << "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
+        QTest::newRow("cut inside a line") << "cut" << true << "最後の行（4 行目）が途中で切れています（行の終わりがありません）";
+        QTest::newRow("emptied, no copy on the drive") << "emptied" << false
+                                                       << "0 バイトです（この年度のカルテがあるのに、農家の行がありません）";
+    }
+    void damagedRegisterNeverReplacesTheDriveCopy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, driveCopy);
+        QFETCH(QString, reason);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        BackUpForm form;
+        QVERIFY(showWithDriveChosen(form));
+        const QString path = inst.file("set/NameCode.ini");
+        const QByteArray sound = bytesOf(path);
+        if (driveCopy) {
+            start(form);
+            QCOMPARE(bytesOf(drive.file("BackUp/NameCode.ini")), sound);
+        }
+        const QByteArray damaged = kind == "emptied" ? QByteArray() : sound.left(sound.size() - 6);
+        inst.put("set/NameCode.ini", damaged);
+        start(form);
+        QCOMPARE(bytesOf(drive.file("BackUp/NameCode.ini")), driveCopy ? sound : damaged);
+        const QStringList told = lastMessage().split('\n');
+        QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
+        QVERIFY2(told.contains(QStringLiteral("ファイルが壊れています: %1（%2）").arg(path, reason)), qPrintable(lastMessage()));
+        if (driveCopy)
+            QVERIFY2(told.last().startsWith(QStringLiteral("ほかのファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの"
+                                                           "同じ名前のファイルと置き換えてコピーすると、前の内容に戻ります。").arg(drive.file("BackUp"))),
+                     qPrintable(lastMessage()));
     }
 
     // 鳥取県 "検案書" without post-mortem data: the window says there is nothing to back up,

@@ -5,6 +5,8 @@
 
 #include "core/backup/BackUpPlan.h"
 #include "core/backup/BackUpRun.h"
+#include "core/backup/BackUpSedai.h"
+#include "core/backup/KenzenKiroku.h"
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/ExchangeSide.h"
 #include "core/backup/VerifiedCopy.h"
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString sampleChart = QStringLiteral("H7_00010001_1234_0.sxd");
@@ -87,8 +90,11 @@ QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
         previous += held == it.value();
     }
     const QStringList hidden = drive.names("BackUp").filter(QRegularExpression(QStringLiteral("^\\.")));
+    int kept = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        kept += bytesOf(drive.file("BackUp.nolvari-previous/20250701-090000/" + it.key())) == it.value();
     return QStringLiteral("outcome %1, error %2\ncharts: %3 of this run, %4 of the previous one, %5 of the 700\n"
-                          "stamp kept: %6, hidden files: %7\ncounted: %8\n")
+                          "stamp kept: %6, hidden files: %7\ncounted: %8, previous bytes kept: %9\n")
                .arg(int(result.outcome))
                .arg(result.failure.code)
                .arg(thisRun)
@@ -97,7 +103,75 @@ QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
                .arg(bytesOf(drive.file("BackUp/index.ini")) == oldStamp ? QStringLiteral("yes") : QStringLiteral("no"))
                .arg(hidden.join(QLatin1Char(',')))
                .arg(result.copied)
+               .arg(kept)
            + BackUpRun::report(BackUpPlan::Karte, result);
+}
+
+// Bytes rounded up to the pages a small drive (tmpfs) gives a file.
+qint64 onPages(qint64 bytes)
+{
+    return (bytes + 4095) / 4096 * 4096;
+}
+
+// The names of the generations beside BackUp, and whether each of the 8 charts there holds the
+// content of the given version.
+QString generationsAccount(const TestDrive& drive, const QList<QByteArray>& versions)
+{
+    QStringList told;
+    const QString parent = drive.file("BackUp.nolvari-previous");
+    for (const QString& name : QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!BackUpSedai::isSedaiName(name))
+            continue;
+        QString holds = QStringLiteral("?");
+        for (qsizetype v = 0; v < versions.size(); ++v) {
+            bool all = true;
+            for (int i = 0; i < 8; ++i)
+                all = all && bytesOf(parent + "/" + name + QStringLiteral("/H7_%1_0001_0.sxd").arg(90000000 + i)) == versions.at(v);
+            if (all)
+                holds = QString::number(v + 1);
+        }
+        told.append(name + "=" + holds);
+    }
+    return told.join(' ');
+}
+
+// Eight charts backed up by five runs onto a small drive (tmpfs), each run after all of them were
+// changed: the first three fit, the fourth needs the room of the oldest generation, the fifth
+// (charts three times as long) more than every generation it may remove. What each run left, as
+// a text to compare: its outcome, error and kept files, then the generations with the version
+// of the charts each holds, and whether a person's file and folder beside them stayed.
+QString generationsOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    const auto chart = [](int version, int episodes) { return soundChart(QStringLiteral("名%1").arg(version), episodes); };
+    QList<QByteArray> versions;
+    for (int v = 1; v <= 4; ++v)
+        versions.append(chart(v, 15));
+    versions.append(chart(5, 45));
+    qint64 base = 0;
+    for (const QString& folder : {QStringLiteral("H7"), QStringLiteral("set")})
+        for (const QFileInfo& file : QDir(inst.file(folder)).entryInfoList(QDir::Files))
+            base += onPages(file.size());
+    const qint64 size = onPages(versions.first().size());
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 36 * size + 16 * 4096); !error.isEmpty())
+        return error;
+    TestFixture::writeBytes(drive.file("BackUp.nolvari-previous/mine.txt"), "a person's note");
+    TestFixture::writeBytes(drive.file("BackUp.nolvari-previous/20250101-000000 copy/note.txt"), "a person's folder");
+    QStringList told;
+    for (int run = 1; run <= 5; ++run) {
+        for (int i = 0; i < 8; ++i)
+            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), versions.at(run - 1));
+        const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 6, run), QTime(9, 0, 0)));
+        told.append(QStringLiteral("run %1: outcome %2, error %3, kept %4; %5")
+                        .arg(run)
+                        .arg(int(result.outcome))
+                        .arg(result.failure.code)
+                        .arg(result.kept)
+                        .arg(generationsAccount(drive, versions)));
+    }
+    told.append(QStringLiteral("the person's file and folder: %1, %2")
+                    .arg(bytesOf(drive.file("BackUp.nolvari-previous/mine.txt")) == "a person's note")
+                    .arg(bytesOf(drive.file("BackUp.nolvari-previous/20250101-000000 copy/note.txt")) == "a person's folder"));
+    return told.join('\n');
 }
 
 int settingsCount(const BackUpInstallation& inst)
@@ -280,8 +354,8 @@ private slots:
         QVERIFY(!QFile::exists(drive.file("BackUp/index.ini")));
     }
 
-    // Every kind of damage the chart readers find (cut short, header lines that do not read, no
-    // line at all, a field too many, a line that is no CP932): the damaged chart never replaces the
+    // Every kind of damage the chart readers find (cut short, where its animal line ends too, header
+    // lines that do not read, no line at all, a field too many, a line that is no CP932): the damaged chart never replaces the
     // drive's copy, which stays as it was, and the run is not complete (the stamp stays the last
     // complete run's); a damaged chart the drive has none of is copied as it is, and the next run
     // finds the same bytes there. A run whose damaged charts are all on the drive as the data
@@ -289,12 +363,15 @@ private slots:
     void damagedChartNeverReplacesTheDriveCopy_data()
     {
         KarteFixture::damageRows();
-        for (const char* kind : {"0 bytes", "only empty lines", "a field too many in an episode", "an episode line not CP932"})
+        for (const char* kind : {"0 bytes", "only empty lines", "a field too many in an episode", "an episode line not CP932",
+                                 "cut where its animal line ends"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void damagedChartNeverReplacesTheDriveCopy()
     {
         QFETCH(QString, kind);
+        const QString mendRoad = QStringLiteral("壊れたカルテは、診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、"
+                                                "個体登録でその牛を選んで「登録実行」で直します）。");
         const QStringList lines = KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
         const QByteArray sound = TestFixture::cp932Bytes(lines);
         // Where line 300 (inside the second episode) ends, and where its second field starts.
@@ -307,7 +384,11 @@ private slots:
             damaged = QByteArray(sound).insert(lineEnd, '\'');
         else if (kind == "an episode line not CP932")
             damaged = QByteArray(sound).insert(fieldStart, '\x80');
-        else if (kind != "0 bytes" && kind != "only empty lines")
+        else if (kind == "cut where its animal line ends")
+            // The file ends with the animal line's last "'": its fields all there, its line end and
+            // every episode lost.
+            damaged = sound.left(sound.indexOf("\r\n", sound.indexOf("\r\n") + 2));
+        else if (kind != "0 bytes" && kind != "only empty lines" && kind != "cut where its animal line ends")
             damaged = KarteFixture::damaged(lines, kind).bytes;
         const QString kept = QStringLiteral("H7_00030001_9999_0.sxd");
         const QString fresh = QStringLiteral("H7_00030002_9999_0.sxd");
@@ -329,24 +410,28 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), stamp);
         QCOMPARE(result.damaged.size(), 2);
         QStringList report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
-        QCOMPARE(report.size(), 5);
+        QCOMPARE(report.size(), 7);
         QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QVERIFY2(report.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。")),
                  qPrintable(report.at(1)));
         QVERIFY2(report.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(kept)), qPrintable(report.at(2)));
-        QVERIFY2(report.at(3).contains(QStringLiteral("ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました")),
+        QVERIFY2(report.at(3).startsWith(QStringLiteral("ドライブのカルテには、壊れて読めなくなった行が残っていることがあります")),
                  qPrintable(report.at(3)));
-        QVERIFY2(report.at(4).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(4)));
+        QVERIFY2(report.at(4).contains(QStringLiteral("ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました")),
+                 qPrintable(report.at(4)));
+        QVERIFY2(report.at(5).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(5)));
+        QCOMPARE(report.at(6), mendRoad);
 
         inst.put("H7/" + kept, sound);
         result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
         QCOMPARE(result.outcome, BackUpRun::Outcome::Damaged);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), QByteArray("2025/07/0109:00:00\r\n"));
         report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
-        QCOMPARE(report.size(), 3);
+        QCOMPARE(report.size(), 4);
         QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QCOMPARE(report.at(1), QStringLiteral("次のファイルは壊れています。ドライブにある同じ名前のファイルも、同じ壊れた内容です。"));
         QVERIFY2(report.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(2)));
+        QCOMPARE(report.at(3), mendRoad);
     }
 
     // The other files of the data folder that a run copies are all read as text, and their readers
@@ -413,6 +498,186 @@ private slots:
                  qPrintable(report));
         if (!import)
             QVERIFY(!QFileInfo::exists(drive.file(QFileInfo(target).path() + "/index.ini")));
+    }
+
+    // A run that replaces a file on the drive first keeps the drive's bytes of it, under its name,
+    // in the run's generation beside BackUp (named by the run's start), and its end says where;
+    // a run that replaces nothing (the settings copied again unchanged) keeps nothing. A second
+    // run within the same second keeps its bytes in a generation of its own.
+    void replacedFilesKeepTheirPreviousBytes()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        const QDateTime when(QDate(2025, 6, 2), QTime(14, 3, 7));
+        QCOMPARE(runKarte(drive, when).outcome, BackUpRun::Outcome::Done);
+        BackUpRun::Result result = runKarte(drive, when);
+        QCOMPARE(result.kept, 0);
+        QVERIFY(!QFileInfo::exists(drive.file("BackUp.nolvari-previous")));
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+
+        const QByteArray first = bytesOf(inst.file("H7/" + sampleChart));
+        const QByteArray register1 = bytesOf(inst.file("set/NameCode.ini"));
+        inst.put("H7/" + sampleChart, sameLengthEdit(first));
+        inst.put("set/NameCode.ini", register1 + TestFixture::cp932Bytes({"北浜,森 次郎,00030002,北浜8,も,103,,03,-,,"}));
+        result = runKarte(drive, when);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(result.kept, 2);
+        const QString generation = drive.file("BackUp.nolvari-previous/20250602-140307");
+        QCOMPARE(result.previous, generation);
+        QCOMPARE(QDir(generation).entryList(QDir::Files | QDir::Hidden), QStringList({sampleChart, "NameCode.ini"}));
+        QCOMPARE(bytesOf(generation + "/" + sampleChart), first);
+        QCOMPARE(bytesOf(generation + "/NameCode.ini"), register1);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(first));
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
+                 QStringLiteral("カルテのバックアップが正常に終了しました。\nドライブで置き換えたファイル 2 個の前の内容は、ドライブの %1 に同じ名前で残してあります。")
+                     .arg(generation));
+        for (const QString& name : drive.names("BackUp"))
+            QVERIFY2(!name.startsWith('.'), qPrintable(name));
+
+        inst.put("H7/" + sampleChart, first);
+        result = runKarte(drive, when);
+        QCOMPARE(result.previous, drive.file("BackUp.nolvari-previous/20250602-140308"));
+        QCOMPARE(bytesOf(result.previous + "/" + sampleChart), sameLengthEdit(first));
+        QCOMPARE(bytesOf(generation + "/" + sampleChart), first);
+    }
+
+    // A run stopped at any step of a replacement (the drive pulled out, a write or read-back that
+    // fails): the drive's previous bytes of the chart are in BackUp or in the generation, whole,
+    // at that moment; the next run completes the replacement and the generation holds them.
+    void previousBytesSurviveAStopAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"write of the kept bytes", "kept bytes read back wrong", "rename of the kept bytes",
+                                 "flush of the generation", "write of the new copy", "rename of the new copy",
+                                 "flush of BackUp"})
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void previousBytesSurviveAStopAtEveryStep()
+    {
+        QFETCH(QString, step);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray first = bytesOf(inst.file("H7/" + sampleChart));
+        inst.put("H7/" + sampleChart, sameLengthEdit(first));
+        const QString keptTemporary = "." + sampleChart + ".nolvari-previous.nolvari-copying";
+        const QString newTemporary = "." + sampleChart + ".nolvari-copying";
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& path, QByteArray& bytes) {
+            if (stage == VerifiedCopy::Stage::Write && path.endsWith(keptTemporary) && step == "write of the kept bytes")
+                return EIO;
+            if (stage == VerifiedCopy::Stage::ReadBack && path.endsWith(keptTemporary) && step == "kept bytes read back wrong")
+                bytes = sameLengthEdit(bytes);
+            if (stage == VerifiedCopy::Stage::Write && path.endsWith(newTemporary) && step == "write of the new copy")
+                return ENOSPC;
+            return 0;
+        });
+        VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep medium, const QString& path) {
+            if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(keptTemporary) && step == "rename of the kept bytes")
+                return ENODEV;
+            if (medium == VerifiedCopy::MediumStep::FolderFlush && path.contains(".nolvari-previous") && step == "flush of the generation")
+                return EIO;
+            if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(newTemporary) && step == "rename of the new copy")
+                return ENODEV;
+            if (medium == VerifiedCopy::MediumStep::FolderFlush && path.endsWith("/BackUp") && step == "flush of BackUp")
+                return EIO;
+            return 0;
+        });
+        const QString generation = drive.file("BackUp.nolvari-previous/20250702-090000");
+        const BackUpRun::Result stopped = runKarte(drive, QDateTime(QDate(2025, 7, 2), QTime(9, 0, 0)));
+        QVERIFY(stopped.outcome != BackUpRun::Outcome::Done);
+        const QByteArray there = bytesOf(drive.file("BackUp/" + sampleChart));
+        QVERIFY2(there == first || (there == sameLengthEdit(first) && bytesOf(generation + "/" + sampleChart) == first),
+                 qPrintable(BackUpRun::report(BackUpPlan::Karte, stopped)));
+        VerifiedCopy::setHook(nullptr);
+        VerifiedCopy::setMediumHook(nullptr);
+        const BackUpRun::Result again = runKarte(drive, QDateTime(QDate(2025, 7, 3), QTime(9, 0, 0)));
+        QCOMPARE(again.outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(first));
+        const QByteArray keptFirst = there == first ? bytesOf(again.previous + "/" + sampleChart) : bytesOf(generation + "/" + sampleChart);
+        QCOMPARE(keptFirst, first);
+    }
+
+    // The record of the charts judged sound vouches only for a copy on the drive as it was when
+    // judged, and only from this build: a copy written since, here with the same damaged bytes as
+    // the data folder's chart, is judged again and named, run after run.
+    void recordVouchesOnlyForCopiesAsJudged()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray name = QFile::encodeName(sampleChart);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(drive.file("BackUp/" + sampleChart)).constData(), &info), 0);
+        const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        const VerifiedCopy::Mark mark{qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
+        KenzenKiroku record(drive.file("BackUp"));
+        QCOMPARE(record.path(), drive.file("BackUp.nolvari-sound"));
+        QVERIFY(record.vouches(name, mark));
+        QVERIFY(!record.vouches(name, {mark.size, mark.modified + 1, mark.changed}));
+        QByteArray content = bytesOf(record.path());
+        TestFixture::writeBytes(record.path(), content.replace(0, content.indexOf('\r'), "nolvari sound copies 1\t0\t0"));
+        QVERIFY(!KenzenKiroku(drive.file("BackUp")).vouches(name, mark));
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+
+        const QByteArray damaged = bytesOf(inst.file("H7/" + sampleChart)).left(16384);
+        inst.put("H7/" + sampleChart, damaged);
+        TestFixture::writeBytes(drive.file("BackUp/" + sampleChart), damaged);
+        for (int run = 0; run < 2; ++run) {
+            const BackUpRun::Result result = runKarte(drive);
+            QCOMPARE(result.outcome, BackUpRun::Outcome::Damaged);
+            const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+            QVERIFY2(report.contains(QStringLiteral("ドライブにある同じ名前のファイルも、同じ壊れた内容です。\nカルテが壊れています: %1（").arg(sampleChart)),
+                     qPrintable(report));
+        }
+    }
+
+    // On a drive that runs short of room, a run removes the oldest generation first and keeps the
+    // newest before it and its own; where that is not room enough it stops as a full drive does,
+    // the newest generation still whole. A file or folder of a person beside the generations,
+    // whatever its name, stays (see generationsOnASmallDrive).
+    void fullDriveGivesUpTheOldestGenerationFirst()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return generationsOnASmallDrive(inst, drive); });
+        const int done = int(BackUpRun::Outcome::Done);
+        const QString expected = QStringLiteral(
+            "run 1: outcome %1, error 0, kept 0; \n"
+            "run 2: outcome %1, error 0, kept 8; 20250602-090000=1\n"
+            "run 3: outcome %1, error 0, kept 8; 20250602-090000=1 20250603-090000=2\n"
+            "run 4: outcome %1, error 0, kept 8; 20250603-090000=2 20250604-090000=3\n");
+        QVERIFY2(account.startsWith(expected.arg(done)), qPrintable(account));
+        const QStringList lines = account.split('\n');
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines.at(4).startsWith(QStringLiteral("run 5: outcome %1, error %2, kept ").arg(int(BackUpRun::Outcome::Failed)).arg(ENOSPC)),
+                 qPrintable(account));
+        QVERIFY2(lines.at(4).contains(QStringLiteral("; 20250604-090000=3")) && !lines.at(4).contains("20250603"), qPrintable(account));
+        QCOMPARE(lines.at(5), QStringLiteral("the person's file and folder: 1, 1"));
+    }
+
+    // The files of the chart folder that are no charts (a person's copy beside a chart, the copy a
+    // mend kept, a note) are backed up as they are, whatever their bytes, and no reader takes them
+    // for charts.
+    void filesBesideChartsAreBackedUp()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        const QByteArray cut = bytesOf(inst.file("H7/" + sampleChart)).left(5000) + "\x80";
+        const QStringList beside = {sampleChart + ".backup", sampleChart + ".nolvari-kept-20250601-120000", "メモ.txt"};
+        for (const QString& name : beside)
+            inst.put("H7/" + name, cut);
+        inst.start();
+        TestDrive drive;
+        const BackUpRun::Result result = runKarte(drive);
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+        for (const QString& name : beside) {
+            QCOMPARE(bytesOf(drive.file("BackUp/" + name)), cut);
+            QVERIFY(!SharedState::get().KarteFileList.names().contains(name));
+        }
     }
 
     // A drive pulled out mid-run: the copy of the third chart fails with an input/output error,
@@ -709,11 +974,14 @@ private slots:
         const int thisRun = charts.captured(1).toInt();
         QVERIFY2(thisRun > 0 && thisRun < 700, qPrintable(account));
         QCOMPARE(lines.at(2), QStringLiteral("stamp kept: yes, hidden files: "));
-        QCOMPARE(lines.at(3), QStringLiteral("counted: %1").arg(thisRun));
+        QCOMPARE(lines.at(3), QStringLiteral("counted: %1, previous bytes kept: %1").arg(thisRun));
         const QString failed = lines.at(5).section(QStringLiteral("コピーできません: "), 1).section(QStringLiteral("（"), 0, 0);
         QCOMPARE(lines.mid(4).join('\n'),
                  QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）").arg(failed)
-                     + stoppedTail(QFileInfo(failed).fileName(), thisRun));
+                     + stoppedTail(QFileInfo(failed).fileName(), thisRun)
+                     + QStringLiteral("\nドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
+                           .arg(thisRun)
+                           .arg(drive.file("BackUp.nolvari-previous/20250701-090000")));
         QVERIFY2(failed.startsWith(inst.file("H7/")), qPrintable(failed));
     }
 

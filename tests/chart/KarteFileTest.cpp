@@ -317,8 +317,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("line");
-        QTest::addColumn<bool>("listed");   // a scan checks the structure and decodes the header lines
-        QTest::addColumn<bool>("episodes"); // an episode scan decodes the name lines as well
 
         const QStringList good = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2")),
                                                       KarteFixture::block(QStringLiteral("卵巣静止"), QStringLiteral("7.6.3"))});
@@ -339,22 +337,21 @@ private slots:
             return bytes;
         };
 
-        QTest::newRow("empty file") << QByteArray() << 0 << false << false;
-        QTest::newRow("one line") << cp932(good.mid(0, 1)) << 1 << false << false;
-        QTest::newRow("block cut short") << cp932(good.mid(0, 2 + 224 + 100)) << 2 + 224 << false << false;
-        QTest::newRow("line with 15 fields") << cp932(fewFields) << 2 + 224 + 30 << false << false;
-        QTest::newRow("line with 17 fields") << cp932(manyFields) << 2 + 224 + 40 << false << false;
-        QTest::newRow("text after the last field") << cp932(cutShort) << 2 + 7 << false << false;
-        QTest::newRow("line out of place") << cp932(wrongTag) << 4 << false << false;
-        QTest::newRow("animal line of 12 fields") << cp932(shortHeader) << 1 << false << false;
-        QTest::newRow("undecodable name line") << broken(QStringLiteral("卵巣静止")) << 2 + 224 << true << false;
-        QTest::newRow("undecodable treatment line") << broken(QStringLiteral("薬A")) << 2 + 224 + 5 << true << true;
+        QTest::newRow("empty file") << QByteArray() << 0;
+        QTest::newRow("one line") << cp932(good.mid(0, 1)) << 1;
+        QTest::newRow("block cut short") << cp932(good.mid(0, 2 + 224 + 100)) << 2 + 224;
+        QTest::newRow("line with 15 fields") << cp932(fewFields) << 2 + 224 + 30;
+        QTest::newRow("line with 17 fields") << cp932(manyFields) << 2 + 224 + 40;
+        QTest::newRow("text after the last field") << cp932(cutShort) << 2 + 7;
+        QTest::newRow("line out of place") << cp932(wrongTag) << 4;
+        QTest::newRow("animal line of 12 fields") << cp932(shortHeader) << 1;
+        QTest::newRow("undecodable name line") << broken(QStringLiteral("卵巣静止")) << 2 + 224;
+        QTest::newRow("undecodable treatment line") << broken(QStringLiteral("薬A")) << 2 + 224 + 5;
     }
     void damagedChartsAreReportedAndKept()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, line);
-        QFETCH(bool, listed);
         TempDataRoot root;
         const QString name = QStringLiteral("H7_00010001_1234_0.sxd");
         const QString path = TestFixture::writeBytes(root.file("H7/" + name), content);
@@ -377,8 +374,8 @@ private slots:
                                  *KarteKotaiRecord::parse(KarteFixture::kotaiLine())));
         QCOMPARE(TestFixture::readBytes(path), content);
 
-        // A scan passes over the damaged chart with the reader's report, or, where the damage is a
-        // line that does not decode, reports it in the same words when that line is asked for.
+        // A scan passes over the damaged chart with the reader's report, a line that does not
+        // decode too.
         const QString goodName = QStringLiteral("H7_00010001_5678_0.sxd");
         TestFixture::writeCp932(root.file("H7/" + goodName), KarteFixture::chart({}));
         QStringList reports;
@@ -396,19 +393,12 @@ private slots:
             }
             return true;
         }, &reports);
-        QCOMPARE(scanned.size(), listed ? 2 : 1);
-        QCOMPARE(scanned.last(), root.file("H7/" + goodName));
-        if (listed) {
-            QVERIFY(reports.isEmpty());
-            QCOMPARE(episodesRead, QList<int>{0});
-            QCOMPARE(episodeReports, QStringList{file.errorText});
-        } else {
-            // An empty chart is no damage to a scan: it is passed over without a report.
-            QCOMPARE(reports, content.isEmpty() ? QStringList() : QStringList{file.errorText});
-            QVERIFY(episodesRead.isEmpty());
-        }
+        QCOMPARE(scanned, QStringList{root.file("H7/" + goodName)});
+        // An empty chart is no damage to a scan: it is passed over without a report.
+        QCOMPARE(reports, content.isEmpty() ? QStringList() : QStringList{file.errorText});
+        QVERIFY(episodesRead.isEmpty());
+        QVERIFY(episodeReports.isEmpty());
 
-        QFETCH(bool, episodes);
         QStringList names;
         reports.clear();
         KarteScan::forEachEpisode(root.file("H7"), {name}, [&](const KarteScan&, int, const KarteNameRecord& n) {
@@ -417,11 +407,11 @@ private slots:
         }, &reports);
         // A chart damaged after its first episode gives an episode scan that episode, named with
         // the lines read.
-        const bool firstTaken = !listed && line >= 2 + 224;
-        QCOMPARE(names, episodes ? QStringList({"乳房炎", "卵巣静止"}) : firstTaken ? QStringList{"乳房炎"} : QStringList());
+        const bool firstTaken = line >= 2 + 224;
+        QCOMPARE(names, firstTaken ? QStringList{"乳房炎"} : QStringList());
         const QString report = firstTaken ? file.errorText + "。226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"
                                           : file.errorText;
-        QCOMPARE(reports, episodes || content.isEmpty() ? QStringList() : QStringList{report});
+        QCOMPARE(reports, content.isEmpty() ? QStringList() : QStringList{report});
     }
 
     void fieldsAreTheTextsEndedByTheSeparator()

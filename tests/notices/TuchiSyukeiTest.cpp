@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(run().SortGrid(), first.SortGrid());
     }
 
-    // A name line that does not decode leaves its whole chart out, the episodes of the month
-    // before it too, with the report of that line.
+    // A name line that does not decode is damage as a cut is: the episodes before it are taken,
+    // and the report names the line and the lines read.
     void nameLineThatDoesNotDecode()
     {
         QTemporaryDir dir;
@@ -267,9 +267,11 @@ private slots:
         TestFixture::writeCp932(path, chart.lines());
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
         const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), {fileName});
-        QVERIFY(tally.SortGrid().isEmpty());
+        QCOMPARE(tally.SortGrid().size(), 1);
         QCOMPARE(tally.reports.size(), 1);
-        QVERIFY2(tally.reports.at(0).contains(fileName + "（227 行目"), qPrintable(tally.reports.at(0)));
+        QVERIFY2(tally.reports.at(0).contains(fileName + "（227 行目")
+                     && tally.reports.at(0).endsWith("226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"),
+                 qPrintable(tally.reports.at(0)));
     }
 
     // A chart cut short inside its last episode gives the tally its episodes before the damage, as

@@ -633,8 +633,8 @@ private slots:
     // 登録実行 writes both lines anew from the registers in front of the episodes' bytes once the
     // question has named the damage and every value that does not read: the birth date and the
     // start of cover, which 鳥取県 does not show, stay as the old program's register line held
-    // them. A chart cut short inside its last episode is refused with the reason and stays as it
-    // was.
+    // them. A chart cut short inside its last episode too is mended in the same write, after one
+    // question that names both, its bytes kept beside it.
     void unreadableHeaderIsWrittenAnew_data()
     {
         QTest::addColumn<QByteArray>("header");
@@ -667,7 +667,7 @@ private slots:
         // What the main list names as the road for a chart of 0 bytes: the boxes are given whole.
         QTest::newRow("no bytes") << QByteArray() << -1 << "" << ""
                                   << "Main'成乳牛''''雌'はなこ:1234567890''包''1234'''" + Key + "''''";
-        QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300 << "はなこ" << "" << "";
+        QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300 << "はなこ" << "" << mended;
     }
     void unreadableHeaderIsWrittenAnew()
     {
@@ -712,17 +712,27 @@ private slots:
         QVERIFY2(question.startsWith("カルテが壊れています") && question.endsWith("修正しますか？")
                      && question.contains(named) && question.contains("残りません") == !named.isEmpty(),
                  qPrintable(messageTexts().join('\n')));
-        if (cut > 0) {
-            QVERIFY2(lastMessage().contains("途中で切れています"), qPrintable(lastMessage()));
-            QCOMPARE(TestFixture::readBytes(karte(Key)), before);
-            QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Syurui), QStringLiteral("読めません"));
-            return;
-        }
-        QCOMPARE(messageTexts().size(), 1);
         QCOMPARE(TestFixture::readCp932(karte(Key)).mid(0, 2),
                  (QStringList{"Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''", written}));
-        QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
         QVERIFY(KarteScan::read(karte(Key)).ok());
+        if (cut > 0) {
+            // The one question named the damaged episode and the copy kept; the episodes are
+            // mended in the same write, and the copy holds the bytes as they were.
+            QVERIFY2(question.contains("壊れている病歴: 3 番目の病歴") && question.contains(Key + ".sxd.nolvari-kept-"),
+                     qPrintable(question));
+            QCOMPARE(messageTexts().size(), 2);
+            const QStringList kept = QDir(SharedState::get().karteFolder()).entryList({Key + ".sxd.nolvari-kept-*"});
+            QCOMPARE(kept.size(), 1);
+            QVERIFY2(messageTexts().at(1).startsWith("カルテを直しました: " + Key + ".sxd")
+                         && messageTexts().at(1).contains(kept.at(0)),
+                     qPrintable(messageTexts().at(1)));
+            QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + kept.at(0)), before);
+            QCOMPARE(KarteScan::read(karte(Key)).blockCount(), 3);
+        } else {
+            QCOMPARE(messageTexts().size(), 1);
+            QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
+        }
+
         QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Meigou),
                  QStringLiteral("はなこ:1234567890"));
     }
@@ -782,11 +792,12 @@ private slots:
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
     }
 
-    // 登録実行 on the row of a chart cut short inside its last episode (its header lines read, and
-    // its row shows as any other) asks the mend's question, which names the damaged episode, what
-    // goes blank and the copy kept; "キャンセル" leaves every byte; "OK" keeps the bytes beside
-    // the chart, mends it and then writes its header lines from the registers.
-    void cutShortChartIsMendedByRegistering_data() { KarteFixture::cutShortRows(); }
+    // 登録実行 on the row of a chart whose episodes are damaged (cut short inside its last episode,
+    // a byte that does not read, a line dropped; its header lines read, and its row shows as any
+    // other) asks the mend's question, which names the damaged episode, what goes blank and the
+    // copy kept; "キャンセル" leaves every byte; "OK" keeps the bytes beside the chart, mends it
+    // and then writes its header lines from the registers. No message blames another window.
+    void cutShortChartIsMendedByRegistering_data() { KarteFixture::mendRows(); }
     void cutShortChartIsMendedByRegistering()
     {
         QFETCH(QString, kind);
@@ -828,7 +839,8 @@ private slots:
         const KarteScan scan = KarteScan::read(karte(Key));
         QVERIFY(scan.ok());
         QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
-        QCOMPARE(scan.blockCount(), d.sound + (kind.contains("name line") ? 0 : 1));
+        QCOMPARE(scan.blockCount(), d.mended);
+        QVERIFY2(!messageTexts().join('\n').contains("ほかの画面かほかのパソコン"), qPrintable(messageTexts().join('\n')));
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

@@ -7,6 +7,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteScan.h"
+#include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
@@ -72,6 +73,23 @@ void showAnimalHistory(MainForm& form)
     const int row = kotai->findItems(chart1234, Qt::MatchExactly).value(0)->row();
     QVERIFY(WindowMouse::clickCell(kotai, row, 3));
     QCOMPARE(form.state(), MainForm::State::Rireki);
+}
+
+// "新規診察" on the history shown, the kind chosen: refused as nothing is written into the chart,
+// naming the road on.
+void newExaminationRefusedWith(MainForm& form, const QString& road)
+{
+    ModalHost::setHandler([](QDialog& dialog) {
+        if (qobject_cast<BunruiForm*>(&dialog))
+            SharedState::get().Hand.BunruiOut = 1;
+        return 0;
+    });
+    MsgBox::clearLog();
+    QVERIFY(WindowMouse::click(form.CmdGd(0)));
+    ModalHost::setHandler({});
+    QCOMPARE(messageTexts().size(), 1);
+    QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
+             qPrintable(messageTexts().at(0)));
 }
 
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
@@ -406,17 +424,7 @@ private slots:
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().at(0).contains(road), qPrintable(messageTexts().at(0)));
         // 新規診察 into it, the kind chosen, is refused with the same road.
-        ModalHost::setHandler([](QDialog& dialog) {
-            if (qobject_cast<BunruiForm*>(&dialog))
-                SharedState::get().Hand.BunruiOut = 1;
-            return 0;
-        });
-        MsgBox::clearLog();
-        QVERIFY(WindowMouse::click(form.CmdGd(0)));
-        ModalHost::setHandler({});
-        QCOMPARE(messageTexts().size(), 1);
-        QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
-                 qPrintable(messageTexts().at(0)));
+        newExaminationRefusedWith(form, road);
         QCOMPARE(TestFixture::readBytes(root.file("H7/" + file)), QByteArray());
     }
 
@@ -462,9 +470,11 @@ private slots:
                                                : QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）");
         QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
                      && question.contains(named ? "を空白にします" : "カルテから除きます")
-                     && question.contains(chart1234 + ".nolvari-kept-") && question.endsWith("直しますか？"),
+                     && question.contains(chart1234 + ".nolvari-kept-") && question.endsWith("直しますか？")
+                     && !question.contains(" 0 件") && question.contains("「BackUp.nolvari-previous」"),
                  qPrintable(question));
         QCOMPARE(editors, 0);
+
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
 
         showAnimalHistory(form);
@@ -490,6 +500,167 @@ private slots:
         QCOMPARE(form.RirekiGrid->textMatrix(d.sound + 1, 1),
                  !named ? QString() : d.sound == 0 ? QStringLiteral("第四胃変位") : QStringLiteral("卵巣静止"));
         QCOMPARE(SharedState::get().KarteFileList.names().filter(chart1234).size(), 1);
+    }
+
+    // A chart cut inside its animal line, where the file ends there, is no chart without episodes
+    // (the history of one would list nothing and say nothing, and a new episode would be saved
+    // into it): the history names the damage by the line and the road, the animal page's
+    // 登録実行 that writes the header lines anew, and 新規診察 into it is refused so. Every length
+    // of the file that ends inside the animal line.
+    void headerCutShortIsNamed_data()
+    {
+        QTest::addColumn<int>("length");
+        const QByteArray sample = TestFixture::readBytes(TestFixture::sourceDir() + "/sample/Nolvari/H7/" + chart1234);
+        const int from = int(sample.indexOf('\n')) + 1;
+        for (int length = from; length < sample.indexOf('\r', from); ++length)
+            QTest::newRow(qPrintable(QString::number(length))) << length;
+    }
+    void headerCutShortIsNamed()
+    {
+        QFETCH(int, length);
+        TempDataRoot root;
+        root.useSample();
+        const QString path = root.file("H7/" + chart1234);
+        const QByteArray cut = TestFixture::readBytes(path).left(length);
+        TestFixture::writeBytes(path, cut);
+        MainForm form;
+        QVERIFY(form.loadOk());
+        pickWithTheMouse("東谷", "山本 一郎");
+        QVERIFY(WindowMouse::click(form.CmdGd(6)));
+        const QList<QTableWidgetItem*> rows = form.KotaiGrid->findItems(chart1234, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::clickCell(form.KotaiGrid, rows.at(0)->row(), 1));
+        QCOMPARE(form.state(), MainForm::State::Rireki);
+        const QString road = QStringLiteral("「登録実行」で農家と個体の行を書き直す");
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(chart1234 + "（2 行目") && messageTexts().at(0).contains(road),
+                 qPrintable(messageTexts().at(0)));
+        newExaminationRefusedWith(form, road);
+        QCOMPARE(TestFixture::readBytes(path), cut);
+    }
+
+    // "新規診察" on the history of a chart damaged before its end (a byte that does not read, a
+    // line lost from the first of its three episodes or from the last one) or cut inside a visit
+    // whose lines hold fees: the question names the damaged episode, what goes blank, the totals
+    // as they become, the backup drive's copies and how to take one back. "OK" mends it: every
+    // other episode stays byte for byte, every line that reads stays in its examination (none
+    // moves into another's place), and the totals are those the editor computes over the lines
+    // kept, which it shows when the episode opens.
+    void damagedChartIsMendedByNewExamination_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("episode");   // the damaged one, from 0
+        QTest::addColumn<QString>("blank"); // what the question names blank
+        QTest::addColumn<QString>("fee");   // the fee computed anew; empty where it stays
+        QTest::newRow("a byte that does not read") << "byte" << 1 << "空白にする行はありません" << "";
+        QTest::newRow("a line lost from the first of three") << "first" << 0 << "[診察-1]の1行" << "9,230";
+        QTest::newRow("a line lost from the last") << "last" << 2 << "[診察-1]の1行" << "3,150";
+        QTest::newRow("cut inside a visit of the last") << "cut" << 2 << "[診察-2]の10行、[診察-3]〜[診察-20]" << "2,950";
+    }
+    void damagedChartIsMendedByNewExamination()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, episode);
+        QFETCH(QString, blank);
+        QFETCH(QString, fee);
+        TempDataRoot root;
+        root.useSample();
+        const QString path = root.file("H7/" + chart1234);
+        const QByteArray sound = TestFixture::readBytes(path);
+        const QStringList lines = TestFixture::readCp932(path);
+        const auto bytesOf = [](const QStringList& part) { return Cp932::encode(part.join("\r\n") + "\r\n").value(); };
+        // The damaged bytes, and the lines whose content the damage took.
+        QByteArray bytes = sound;
+        QList<int> lost;
+        if (kind == "byte") {
+            // In the second episode's first course line, after its tag and number.
+            bytes.insert(bytesOf(lines.mid(0, 231)).size() + 10, '\x80');
+        } else if (kind == "cut") {
+            // The last episode's second visit cut in its course line.
+            const int at = KarteScan::blockStart(2) + KarteBlock::sinsatuRow(1) + 1;
+            bytes = bytesOf(lines.mid(0, at)) + Cp932::encode(lines.at(at)).value().left(20);
+            for (int i = at; i < lines.size(); ++i)
+                lost.append(i);
+        } else {
+            // The course line of the first visit, with the 往診 of 60 and 54 points.
+            lost.append(KarteScan::blockStart(episode) + KarteBlock::sinsatuRow(0) + 1);
+            QStringList left = lines;
+            left.removeAt(lost.at(0));
+            bytes = bytesOf(left);
+        }
+        TestFixture::writeBytes(path, bytes);
+        MainForm form;
+        showSampleHistory(form);
+        ModalHost::setHandler([](QDialog&) { return 0; });   // no kind chosen: the chart mended alone
+        cancelQuestions(false);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(MsgBox::log().size(), 2);
+        const QString question = MsgBox::log().at(0).text;
+        QVERIFY2(question.contains(QStringLiteral("壊れている病歴: %1 番目の病歴（病名「").arg(episode + 1))
+                     && question.contains(blank) && question.contains("料金 " + fee + " 円") == !fee.isEmpty()
+                     && !question.contains(" 0 件"),
+                 qPrintable(question));
+        // Before the mend: the drive's copies of the chart and how to take one back instead.
+        QVERIFY2(question.contains("「BackUp」") && question.contains("「BackUp.nolvari-previous」")
+                     && question.contains(QDir::toNativeSeparators(root.file("H7"))) && question.contains("キャンセル"),
+                 qPrintable(question));
+        const QStringList kept = QDir(root.file("H7")).entryList({chart1234 + ".nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(root.file("H7/" + kept.at(0))), bytes);
+
+        QVERIFY(KarteScan::read(path).ok());
+        const QStringList mended = TestFixture::readCp932(path);
+        QCOMPARE(mended.size(), lines.size());
+        if (kind == "byte")
+            QCOMPARE(TestFixture::readBytes(path), sound);
+        for (int k = 0; k < 3; ++k)
+            if (k != episode)
+                QCOMPARE(mended.mid(KarteScan::blockStart(k), KarteBlock::LineCount),
+                         lines.mid(KarteScan::blockStart(k), KarteBlock::LineCount));
+        // Each part of the damaged episode (its name, its data lines, each visit) holds the lines
+        // that held something and were not lost, in their order; the totals line is computed anew.
+        const int first = KarteScan::blockStart(episode);
+        const auto filled = [](const QString& line) { return !line.section('\'', 2).remove('\'').trimmed().isEmpty(); };
+        const QList<int> starts{0, 1, 3};
+        for (int part = 0; part < 2 + KarteBlock::SinsatuCount; ++part) {
+            const int from = part < 2 ? starts.at(part) : KarteBlock::sinsatuRow(part - 2);
+            const int to = part == 0 ? 1 : part == 1 ? 3 : from + KarteBlock::SinsatuLines;
+            QStringList was;
+            QStringList now;
+            for (int r = from; r < to; ++r) {
+                if (!lost.contains(first + r) && filled(lines.at(first + r)))
+                    was.append(lines.at(first + r));
+                if (filled(mended.at(first + r)))
+                    now.append(mended.at(first + r));
+            }
+            QCOMPARE(now, was);
+        }
+        // A line lost inside an examination moves no value into a row of another kind: the
+        // examination's date line and its findings (the picture entry) keep their rows.
+        if (kind == "first" || kind == "last") {
+            const int visit = first + KarteBlock::sinsatuRow(0);
+            for (const int r : {0, 8})
+                QCOMPARE(mended.at(visit + r), lines.at(visit + r));
+        }
+        const QString totals = mended.at(first + 3);
+        if (fee.isEmpty())
+            QCOMPARE(totals, lines.at(first + 3));
+        else
+            QCOMPARE(totals.split('\'').value(8), fee);
+
+        // Opened, the episode shows the totals the chart holds, which the extraction lists.
+        QString shown;
+        ModalHost::setHandler([&shown](QDialog& dialog) {
+            if (auto* editor = qobject_cast<NewInputForm*>(&dialog))
+                shown = editor->model().Header.Ryoukin;
+            return 0;
+        });
+        showAnimalHistory(form);
+        QVERIFY(WindowMouse::clickCell(form.RirekiGrid, episode + 1, 1));
+        ModalHost::setHandler({});
+        QCOMPARE(shown, totals.split('\'').value(8));
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.

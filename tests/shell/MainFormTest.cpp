@@ -217,6 +217,59 @@ private slots:
         QCOMPARE(SharedState::get().Tables.LenCodeTable, QStringList{QString()});
     }
 
+    // A file read at start that a power cut emptied or cut inside a line (the farmer register
+    // beside the year's charts, the print calibration, which always holds lines, a fee table cut
+    // in its last line) is named at start by its place in the data folder, with the road back (the
+    // drive's copy, or for a code table another copy or the code register), in one message, and
+    // the program goes on. A register emptied where nothing shows it held lines is no damage.
+    void damagedFilesAreNamedAtStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<QString>("told");   // the file's line of the message; empty: no message
+        QTest::addColumn<QString>("road");
+        const QString fromDrive = "取り戻すには、このプログラムを終了してから、ドライブの BackUp フォルダにある同じ名前のファイル";
+        const QByteArray lines = TestFixture::cp932Bytes(registerLines);
+        QTest::newRow("farmer register emptied") << "set/NameCode.ini" << QByteArray() << true
+                                                 << "set/NameCode.ini（0 バイトです（この年度のカルテがあるのに、農家の行がありません））"
+                                                 << fromDrive;
+        QTest::newRow("farmer register cut inside a line")
+            << "set/NameCode.ini" << lines.left(lines.size() - 5) << false
+            << "set/NameCode.ini（最後の行（3 行目）が途中で切れています（行の終わりがありません））" << fromDrive;
+        QTest::newRow("farmer register emptied, no chart") << "set/NameCode.ini" << QByteArray() << false << "" << "";
+        QTest::newRow("print calibration emptied") << "set/PrintSet.ini" << QByteArray() << false
+                                                   << "set/PrintSet.ini（0 バイトです（このファイルには、いつも行があります））"
+                                                   << fromDrive;
+        QTest::newRow("fee table cut") << "Code/SinryoCode3.ini" << QByteArray("x,10,10,\r\n,,,\r\n,,") << false
+                                       << "Code/SinryoCode3.ini（最後の行（3 行目）が途中で切れています（行の終わりがありません））"
+                                       << "Code フォルダのファイルはバックアップに入りません。";
+    }
+    void damagedFilesAreNamedAtStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, chart);
+        QFETCH(QString, told);
+        QFETCH(QString, road);
+        Installation inst("鳥取県,0");
+        if (chart)
+            inst.chart("00010001", "1234", "はな");
+        TestFixture::writeBytes(inst.root.file(file), bytes);
+        MainForm form;
+        QVERIFY(form.loadOk());
+        if (told.isEmpty()) {
+            QCOMPARE(MsgBox::log().size(), 0);
+            return;
+        }
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QStringList text = MsgBox::log().first().text.split('\n');
+        QCOMPARE(text.at(0), QStringLiteral("次のファイルが壊れています（停電などで、途中で切れたか空になったと思われます）。"
+                                            "このまま、読めるところだけを使って続けます。"));
+        QCOMPARE(text.at(1), told);
+        QVERIFY2(text.size() == 4 && text.at(2).isEmpty() && text.at(3).contains(road), qPrintable(text.join('\n')));
+    }
+
     void gridsAndStates()
     {
         Installation inst("鳥取県,0");

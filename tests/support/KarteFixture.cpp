@@ -118,7 +118,8 @@ QStringList damageKinds()
     return {"cut in its last line", "9 bytes lost at its end", "cut inside the last episode",
             "a line short of the last episode", "cut in the name line of the last episode",
             "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
-            "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark"};
+            "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark",
+            "a byte that does not read in the second episode", "a line dropped from the first episode"};
 }
 } // namespace
 
@@ -135,6 +136,13 @@ void cutShortRows()
     for (const QString& kind : damageKinds())
         if (kind.startsWith("cut") || kind.contains("short") || kind.contains("lost"))
             QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void mendRows()
+{
+    cutShortRows();
+    QTest::newRow("a byte that does not read in the second episode") << "a byte that does not read in the second episode";
+    QTest::newRow("a line dropped from the first episode") << "a line dropped from the first episode";
 }
 
 Damage damaged(const QStringList& lines, const QString& kind)
@@ -169,6 +177,18 @@ Damage damaged(const QStringList& lines, const QString& kind)
         d = {cp932(lines.mid(0, lines.size() - 1)), last, blocks - 1};
     } else if (kind == "cut inside the first episode") {
         d = {cp932(lines.mid(0, 2 + 100)), 2, 0};
+    } else if (kind == "a byte that does not read in the second episode") {
+        // In the first visit line of the second episode, after its tag and number.
+        const int at = 2 + 224 + 4;
+        QByteArray bytes = cp932(lines);
+        bytes.insert(cp932(lines.mid(0, at)).size() + 10, '\x80');
+        d = {bytes, at, 1};
+    } else if (kind == "a line dropped from the first episode") {
+        // Its course line: every later line of the episode stands a line up, the next episode's
+        // name line where the last visit line should be.
+        QStringList shorter = lines;
+        shorter.removeAt(2 + 5);
+        d = {cp932(shorter), 2 + 223, 0};
     } else if (kind == "farmer line not CP932") {
         QByteArray bytes = cp932(lines);
         bytes.insert(bytes.indexOf('\'') + 1, '\x80');
@@ -185,6 +205,8 @@ Damage damaged(const QStringList& lines, const QString& kind)
     }
     if (d.bytes.isEmpty())
         d.bytes = cp932(header + lines.mid(2));
+    // An episode whose name line was cut is left out; one whose lines are all there stays.
+    d.mended = kind.contains("name line") ? d.sound : kind.startsWith("a ") && !kind.contains("short") ? blocks : d.sound + 1;
     return d;
 }
 

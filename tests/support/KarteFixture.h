@@ -56,22 +56,27 @@ QStringList nameRecord(const QString& byoName, const QString& syosin, const QStr
                        const QString& teisyutu);
 QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2 = QString());
 
-// A chart as an interrupted in-place write or another editor leaves it: cut short inside its last
-// episode (in the middle of its last line, 9 bytes short of its end, in the middle of a line
-// inside it or of its name line, a line short of the whole block, or inside the first episode),
-// or with header lines that do not read (a byte that is no CP932, too few fields in either line,
-// saved as UTF-8 with or without the byte order mark).
+// A chart as an interrupted in-place write, a bad sector or another editor leaves it: cut short
+// inside its last episode (in the middle of its last line, 9 bytes short of its end, in the middle
+// of a line inside it or of its name line, a line short of the whole block, or inside the first
+// episode), with header lines that do not read (a byte that is no CP932, too few fields in either
+// line, saved as UTF-8 with or without the byte order mark), with a byte that is no CP932 in a
+// visit line of the second episode, or with a line dropped from the first episode.
 struct Damage
 {
     QByteArray bytes;
     int line = -1;      // the 0-based line the damage is named by
     int sound = 0;      // the complete episodes that still read
     bool utf8 = false;  // named as saved in UTF-8
+    int mended = 0;     // the episodes the chart holds once mended (KarteNaosi)
 };
 // The rows of a test table over every kind of damage: the column "kind".
 void damageRows();
-// The same over the kinds cut short inside the last episode, which the chart's mend takes.
+// The same over the kinds cut short inside the last episode.
 void cutShortRows();
+// The same over every kind whose episodes the chart's mend takes: those cut short, a byte that
+// does not read, a line dropped.
+void mendRows();
 // The damage of the kind done to a chart of these lines (two header lines and at least one block).
 Damage damaged(const QStringList& lines, const QString& kind);
 

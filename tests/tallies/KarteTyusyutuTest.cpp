@@ -116,8 +116,8 @@ private slots:
 
     // A renamed chart (its header names a file the year does not hold) is the animal of its
     // file's key; the maker's sample chart and a damaged chart contribute nothing; the damaged one
-    // is reported, an empty file is not. A name line that does not decode leaves its whole chart
-    // out, the episodes before it too, with the report of that line.
+    // is reported, an empty file is not. A name line that does not decode is damage as a cut is:
+    // the episodes before it are taken, and the report names the line and the lines read.
     void passedOverCharts()
     {
         SyukeiInstallation inst;
@@ -137,11 +137,13 @@ private slots:
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
         SharedState::get().refreshKarteFileList();
         const auto result = scan(inst, {"7", "全", false});
-        QCOMPARE(column(result.lines, 16), (QStringList{good.fileName(), "H7_00010001_9999_0.sxd"}));
-        QCOMPARE(column(result.lines, 5), (QStringList{"1234", "9999"}));
+        QCOMPARE(column(result.lines, 16), (QStringList{good.fileName(), brokenName.fileName(), "H7_00010001_9999_0.sxd"}));
+        QCOMPARE(column(result.lines, 5), (QStringList{"1234", "7777", "9999"}));
         QCOMPARE(result.reports.size(), 2);
         QVERIFY(result.reports.first().contains("H7_00010001_5555_0.sxd"));
-        QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目"), qPrintable(result.reports.at(1)));
+        QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目")
+                     && result.reports.at(1).endsWith("226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"),
+                 qPrintable(result.reports.at(1)));
     }
 
     // A chart copied under another name (its animal line names the original, which the year

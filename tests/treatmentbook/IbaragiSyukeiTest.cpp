@@ -172,8 +172,9 @@ private slots:
                  qPrintable(reports.at(1)));
     }
 
-    // A name line that does not decode leaves its chart out, the episodes before it too, with the
-    // report of that line; another line that does not decode leaves out only its episode.
+    // A line that does not decode is damage as a cut is: the episodes before it are taken, and
+    // the report names the line and the lines read; nothing of a chart damaged in its first
+    // episode is taken.
     void linesThatDoNotDecode()
     {
         BookSetup setup;
@@ -193,10 +194,12 @@ private slots:
         const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
             s.KarteFileList.names(), {"5", "3"}, {"高橋", "伊藤", "渡辺"}, IbaragiSyukei::Zenin, nullptr, &reports);
         QCOMPARE(reports.size(), 2);
-        QVERIFY2(reports.at(0).contains("H7_00090001_5555_0.sxd（227 行目"), qPrintable(reports.at(0)));
+        QVERIFY2(reports.at(0).contains("H7_00090001_5555_0.sxd（227 行目")
+                     && reports.at(0).endsWith("226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"),
+                 qPrintable(reports.at(0)));
         QVERIFY2(reports.at(1).contains("H7_00090001_6666_0.sxd（6 行目"), qPrintable(reports.at(1)));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0).mid(2, 2), (QStringList{"6666", "肺炎"}));
+        QCOMPARE(rows.at(0).mid(2, 2), (QStringList{"5555", "乳房炎"}));
     }
 
     void dateStyles_data()

@@ -3,6 +3,7 @@
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
+#include "core/common/SetteiDamage.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 
@@ -44,9 +45,10 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     BackUpPlan plan;
     plan.kind = Karte;
     plan.folder = driveFolder(driveRoot, QStringLiteral("BackUp"));
-    plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers, &karteDamage);
+    plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers, &karteDamage, true);
+    plan.add(s.karteFolder(), s.KarteFileList.others(), VerifiedCopy::Mode::WhenDiffers, nullptr);
     const QString set = DataPath::file(QStringLiteral("set"));
-    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always);
+    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always, setteiDamage());
     return plan;
 }
 
@@ -122,26 +124,37 @@ QString BackUpPlan::importRefusal() const
     return FileErrorText::compose(QStringLiteral("インポートできません"), QDir::toNativeSeparators(folder), reason);
 }
 
-QString BackUpPlan::karteDamage(const QString& source, const QByteArray& bytes)
+QString BackUpPlan::karteDamage(const QString& source, const QByteArray& bytes, const QByteArray*)
 {
     // One scan checks the charts of a run one after another in the same buffers.
     thread_local KarteScan scan;
     return scan.damageIn(source, bytes);
 }
 
-QString BackUpPlan::textDamage(const QString& source, const QByteArray& bytes)
+QString BackUpPlan::textDamage(const QString& source, const QByteArray& bytes, const QByteArray*)
 {
     const TextFile file = TextFile::fromBytes(source, bytes);
     return file.status == TextFile::Status::DecodeError ? file.errorText : QString();
 }
 
+VerifiedCopy::Judge BackUpPlan::setteiDamage()
+{
+    const SetteiDamage::Evidence folder = SetteiDamage::Evidence::ofDataFolder();
+    return [folder](const QString& source, const QByteArray& bytes, const QByteArray* there) {
+        SetteiDamage::Evidence evidence = folder;
+        evidence.driveCopy = there;
+        return SetteiDamage::of(source, bytes, evidence);
+    };
+}
+
 void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,
-                     VerifiedCopy::Judge judge)
+                     const VerifiedCopy::Judge& judge, bool recalled)
 {
     const QString folderPath = QDir::cleanPath(DataPath::resolve(sourceFolder));
     listed += int(names.size());
+    entries.reserve(entries.size() + names.size());
     for (const QString& name : names)
-        entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode, judge});
+        entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode, judge, recalled});
 }
 
 QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftovers)

@@ -1,12 +1,15 @@
 #include "core/backup/BackUpRun.h"
 
 #include "core/backup/BackUpStamp.h"
+#include "core/backup/KenzenKiroku.h"
 #include "core/common/FileAccess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -79,20 +82,31 @@ QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
+    const QString previous = previousText(result);
     if (result.outcome == Outcome::Incomplete || result.outcome == Outcome::Damaged) {
         const bool incomplete = result.outcome == Outcome::Incomplete && isBackUp(kind);
-        QStringList parts = {unreadableText(result), damagedText(kind, result)};
+        QStringList parts = {unreadableText(result), damagedText(kind, result), previous};
         parts.removeAll(QString());
         return text + QLatin1Char('\n') + (incomplete ? QStringLiteral("バックアップは完了していません。") : QString())
                + parts.join(QLatin1Char('\n'));
     }
+    const QString after = previous.isEmpty() ? QString() : QLatin1Char('\n') + previous;
     const bool stopped = result.outcome == Outcome::DeviceUnavailable || result.outcome == Outcome::Failed;
     if (stopped && isBackUp(kind) && !result.reached.isEmpty())
         return text + failureLine(result)
             + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n")
                   .arg(QFileInfo(result.reached).fileName())
-            + onMediumText(result.copied);
-    return stopped ? text + failureLine(result) : text;
+            + onMediumText(result.copied) + after;
+    return (stopped ? text + failureLine(result) : text) + after;
+}
+
+QString BackUpRun::previousText(const Result& result)
+{
+    if (result.kept == 0)
+        return QString();
+    return QStringLiteral("ドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
+        .arg(result.kept)
+        .arg(QDir::toNativeSeparators(result.previous));
 }
 
 // Only the copies whose new names were flushed to the medium are counted: after a drive lost or
@@ -132,8 +146,11 @@ QString BackUpRun::damagedText(BackUpPlan::Kind kind, const Result& result)
     const QString there = kind == BackUpPlan::Import ? QStringLiteral("この端末のデータ") : QStringLiteral("ドライブ");
     const std::pair<VerifiedCopy::Status, QString> groups[] = {
         {VerifiedCopy::Status::Kept,
-         QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです"
-                        "（壊れる前の内容のことがあります。壊れたファイルを直してから、もう一度実行してください）。")},
+         kind == BackUpPlan::Import
+             ? QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです"
+                              "（壊れる前の内容のことがあります。壊れたファイルを直してから、もう一度実行してください）。")
+             : QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです"
+                              "（壊れる前の内容のことがあります）。")},
         {VerifiedCopy::Status::Unchanged,
          QStringLiteral("次のファイルは壊れています。%1にある同じ名前のファイルも、同じ壊れた内容です。")},
         {VerifiedCopy::Status::Copied,
@@ -145,10 +162,58 @@ QString BackUpRun::damagedText(BackUpPlan::Kind kind, const Result& result)
         for (const VerifiedCopy::Result& file : result.damaged)
             if (file.status == status)
                 part += QLatin1Char('\n') + file.damage;
-        if (!part.isEmpty())
-            parts.append(heading.arg(there) + part);
+        if (part.isEmpty())
+            continue;
+        if (status == VerifiedCopy::Status::Kept && isBackUp(kind))
+            part += QLatin1Char('\n') + takeBackText(result);
+        else if (isBackUp(kind) && std::any_of(result.damaged.cbegin(), result.damaged.cend(), [&](const VerifiedCopy::Result& file) {
+                     return file.status == status && isKarte(file.path);
+                 }))
+            part += QLatin1Char('\n') + QStringLiteral("壊れたカルテは、") + mendRoad();
+        parts.append(heading.arg(there) + part);
     }
     return parts.join(QLatin1Char('\n'));
+}
+
+// A chart is told by its name's end, as the chart folder's listing tells it.
+bool BackUpRun::isKarte(const QString& path)
+{
+    return path.endsWith(QLatin1String(".sxd"), Qt::CaseInsensitive);
+}
+
+QString BackUpRun::mendRoad()
+{
+    return QStringLiteral("診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、個体登録でその牛を選んで"
+                          "「登録実行」で直します）。");
+}
+
+QString BackUpRun::takeBackText(const Result& result)
+{
+    QString chartFolder;
+    bool otherFile = false;
+    for (const VerifiedCopy::Result& file : result.damaged) {
+        if (file.status != VerifiedCopy::Status::Kept)
+            continue;
+        if (isKarte(file.path))
+            chartFolder = QFileInfo(file.path).absolutePath();
+        else
+            otherFile = true;
+    }
+    const QString drive = QDir::toNativeSeparators(result.folder);
+    QStringList roads;
+    if (!chartFolder.isEmpty())
+        roads.append(QStringLiteral("ドライブのカルテには、壊れて読めなくなった行が残っていることがあります（前のバックアップより後に"
+                                    "書いた内容は入っていません）。取り戻すには、カルテを直す前に、ドライブの %1 にある同じ名前の"
+                                    "カルテを、データフォルダの %2 にある壊れたカルテと置き換えてコピーしてください。取り戻さない"
+                                    "カルテは、")
+                         .arg(drive, QDir::toNativeSeparators(chartFolder))
+                     + mendRoad());
+    if (otherFile)
+        roads.append(QStringLiteral("ほかのファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの同じ名前のファイル"
+                                    "と置き換えてコピーすると、前の内容に戻ります。")
+                         .arg(drive));
+    roads.append(QStringLiteral("そのあと、もう一度実行してください。"));
+    return roads.join(QString());
 }
 
 BackUpRun::Result BackUpRun::judged(Result result)
@@ -214,7 +279,10 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
         return failed(Outcome::Failed);
     if (plan.entries.isEmpty())
         return failed(Outcome::NothingSent);
-    Result result = copyAll(plan);
+    // The run's generation is named by its start.
+    const std::optional<BackUpSedai> sedai =
+        isBackUp(plan.kind) ? std::optional<BackUpSedai>(BackUpSedai(plan.folder, clock())) : std::nullopt;
+    Result result = copyAll(plan, sedai ? &*sedai : nullptr);
     if (result.outcome != Outcome::Done)
         return result;
     // What could not be read, or a damaged file's older copy kept, is not the data folder's file
@@ -226,6 +294,9 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     const auto stampFailed = [&](Result stopped) {
         stopped.copied = result.copied;
+        stopped.kept = result.kept;
+        stopped.previous = result.previous;
+        stopped.folder = result.folder;
         return stoppedAt(stopped, stampPath);
     };
     if (!driveReady())
@@ -256,15 +327,38 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
 // before a batch is placed when a second has passed since it was last seen, before the last
 // batch, and after any failure: looking it up reads the system's list of mounts. A failure names
 // the file the run had reached: the one whose copy failed, else the one it was at.
-BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
+BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* sedai)
 {
     for (const QString& folder : targetFolders(plan))
         VerifiedCopy::removeTemporaries(folder);
     VerifiedCopy copier;
+    if (sedai) {
+        copier.keepPrevious(sedai->folder());
+        copier.makeRoom = [sedai] { return sedai->makeRoom(); };
+    }
+    // What earlier runs judged sound of the copies there is read only where an entry asks for it.
+    const bool recalled = std::any_of(plan.entries.cbegin(), plan.entries.cend(),
+                                      [](const BackUpPlan::Entry& entry) { return entry.recalled; });
+    std::optional<KenzenKiroku> kiroku;
+    if (recalled) {
+        kiroku.emplace(plan.folder);
+        copier.recall = &*kiroku;
+    }
     Result result = copyThrough(copier, plan);
+    // The record of a run that got through every file (what the judges found sound); a record
+    // not written costs the next run its judging only.
+    if (kiroku && result.outcome == Outcome::Done)
+        kiroku->save();
     if (result.outcome != Outcome::Done)
         copier.abandon();
     result.copied = int(copier.onMedium());
+    result.kept = int(copier.keptOnMedium());
+    result.folder = plan.folder;
+    // A generation that kept nothing (a run stopped before it placed a copy) goes.
+    if (sedai && result.kept == 0)
+        QDir().rmdir(sedai->folder());
+    if (sedai)
+        result.previous = sedai->folder();
     return result;
 }
 
@@ -276,7 +370,7 @@ BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan&
     QElapsedTimer seen;
     seen.start();
     for (const BackUpPlan::Entry& entry : plan.entries) {
-        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge);
+        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge, entry.recalled);
         if (copy.status == VerifiedCopy::Status::Unreadable)
             result.unreadable.append(copy);
         else if (!copy.ok())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/BackUpPlan.h"
+#include "core/backup/BackUpSedai.h"
 #include "core/backup/VerifiedCopy.h"
 #include "core/common/CountProgress.h"
 #include "core/common/RemovableDrives.h"
@@ -21,9 +22,12 @@
 // source file that its readers call damaged does not stop the run either: it never replaces the
 // copy there (the run is then not complete: Incomplete, no stamp), and where there is none its
 // bytes are copied as they are (Damaged: every file is there as the data folder holds it, and
-// the stamp is written); the end names each such file and what the copy there is. Before
-// its first copy a run removes the temporary files that runs killed before their end left in the
-// folders it writes.
+// the stamp is written); the end names each such file and what the copy there is, and for a
+// damaged file whose copy there was left as it was, how to take the copy back before mending the
+// file. Before its first copy a run removes the temporary files that runs killed before their end
+// left in the folders it writes. A backup keeps the drive's previous bytes of every file it
+// replaces in its generation on the drive (BackUpSedai), making room for the run by removing the
+// oldest generations where the drive runs short of it, and its end names where they are.
 class BackUpRun
 {
 public:
@@ -42,6 +46,9 @@ public:
         // The sources their readers call damaged, in plan order: Kept, Unchanged (the copy there
         // holds the same bytes) or Copied (there was none).
         QList<VerifiedCopy::Result> damaged;
+        QString folder;      // the run's folder on the drive
+        QString previous;    // the run's generation, where the previous bytes of replaced files are
+        int kept = 0;        // the files whose previous bytes are there
     };
 
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
@@ -67,11 +74,12 @@ public:
     // backup that stopped midway (its drive lost or full), that it is not complete, where it
     // stopped, how many files it copied onto the drive and that the drive's other files are the
     // previous run's; for a run that could not read some files, that it is not complete and each
-    // of them with the reason; and each damaged file with its damage and what the copy there is.
+    // of them with the reason; each damaged file with its damage and what the copy there is;
+    // and where the previous bytes of the files it replaced are kept.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
-    Result copyAll(const BackUpPlan& plan);
+    Result copyAll(const BackUpPlan& plan, const BackUpSedai* sedai = nullptr);
     Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.
@@ -83,6 +91,13 @@ private:
     static QString failureLine(const Result& result);
     static QString unreadableText(const Result& result);
     static QString damagedText(BackUpPlan::Kind kind, const Result& result);
+    // How to take back, before mending, what a damaged file may have lost: the copy the drive
+    // kept of it (a chart, or another file), and how a chart is mended.
+    static QString takeBackText(const Result& result);
+    // How a damaged chart is mended (the history's 新規診察, or 登録実行 for its header lines).
+    static QString mendRoad();
+    static bool isKarte(const QString& path);
+    static QString previousText(const Result& result);
     // Incomplete when a file was not copied, Damaged when a damaged one was; else as it was.
     static Result judged(Result result);
     // Makes the folder where it is missing, as every folder of the program is made

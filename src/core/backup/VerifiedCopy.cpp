@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -52,18 +53,27 @@ QByteArray localName(const QString& path)
 
 // The program's mark in the name: only such a file is a copy a run left, and only it is removed.
 constexpr char TemporaryEnd[] = ".nolvari-copying";
+// Between the file's name and the mark, in the temporary name of a copy of previous bytes, so that
+// it never shares a name with the new copy of the same file.
+constexpr char PreviousPart[] = ".nolvari-previous";
 constexpr qsizetype ReadChunk = 64 * 1024;
 
 // Appends a whole open file, read from its start until the end, to out; the error code, 0 when
 // read (out is then as it was). The length is not asked for first: a file's end is where a read
-// gives nothing more.
-int appendFile(int fd, QByteArray& out)
+// gives nothing more. Given a length (what the file's status gave), the file is read until that
+// many bytes are in or a read gives nothing more: the file as long as it was when it was looked
+// at, read without the last read that would find its end.
+int appendFile(int fd, QByteArray& out, qsizetype length = -1)
 {
     const qsizetype start = out.size();
     qsizetype end = start;
+    if (length >= 0)
+        out.resize(start + length);
     for (;;) {
-        if (out.size() - end < ReadChunk)
+        if (length < 0 && out.size() - end < ReadChunk)
             out.resize(end + std::max(ReadChunk, end - start));
+        if (end == out.size())
+            break;
         const ssize_t n = ::pread(fd, out.data() + end, size_t(out.size() - end), off_t(end - start));
         if (n < 0 && errno == EINTR)
             continue;
@@ -78,6 +88,12 @@ int appendFile(int fd, QByteArray& out)
     }
     out.resize(end);
     return 0;
+}
+
+VerifiedCopy::Mark markOf(const struct stat& info)
+{
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return {qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 int writeAll(int fd, const char* data, qsizetype size)
@@ -196,11 +212,12 @@ void VerifiedCopy::remove(Batch& b, qsizetype from)
 VerifiedCopy::Place VerifiedCopy::place(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString name = path.mid(slash + 1);
+    // The name encoded as a file name is (QFile::encodeName), straight from the path.
+    const QByteArray name = QStringView(path).sliced(slash + 1).toLocal8Bit();
     const QStringView folderPath = slash < 0 ? QStringView(u".") : slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
     for (const Folder& folder : std::as_const(folders))
         if (folder.path == folderPath)
-            return {folder.fd, localName(name)};
+            return {folder.fd, name};
     const QString opened = folderPath.toString();
     const int fd = ::open(localName(opened).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -208,7 +225,7 @@ VerifiedCopy::Place VerifiedCopy::place(const QString& path)
     struct stat info {};
     ::fstat(fd, &info);
     folders.append({opened, fd, quint64(info.st_dev), servedByAProgram(fd)});
-    return {fd, localName(name)};
+    return {fd, name};
 }
 
 QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending& p)
@@ -218,7 +235,7 @@ QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending&
 
 QString VerifiedCopy::targetPath(const QList<Folder>& folders, const Pending& p)
 {
-    return pathIn(folders, p.folder, p.target);
+    return pathIn(folders, p.into, p.target);
 }
 
 QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QByteArray& name)
@@ -229,7 +246,8 @@ QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QBy
     return QFile::decodeName(name);
 }
 
-VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode, Judge judge)
+VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode, const Judge& judge,
+                                       bool recalled)
 {
     const Place from = place(source);
     QByteArray& held = batch.held;
@@ -259,31 +277,82 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         return {classify(-to.folder), -to.folder, source, Step::Copy};
     }
     const qsizetype size = held.size() - offset;
-    // The bytes are judged where they were read into, without a copy of them.
-    const QString damage = judge ? judge(source, QByteArray::fromRawData(held.constData() + offset, size)) : QString();
-    const auto notCopied = [&](Status status) {
+    const auto notCopied = [&](Status status, const QString& damage) {
         held.resize(offset);
         Result result{status, 0, source, Step::Copy};
         result.damage = damage;
         return result;
     };
-    if (mode == Mode::WhenDiffers || !damage.isEmpty()) {
-        // The target read whole: of another length it differs all the same, and a backup run
-        // again mostly finds its copies equal. A damaged source is told apart from a copy there
-        // of the same bytes in every mode.
+    // The file at the target, read whole where it is compared, judged beside the source or kept:
+    // of another length it differs all the same, and a backup run again mostly finds its copies
+    // equal.
+    const bool keeping = !previousPath.isEmpty();
+    const bool remembering = recalled && recall && judge;
+    bool there = false;
+    Mark thereMark;
+    scratch.resize(0);
+    if (mode == Mode::WhenDiffers || judge || keeping) {
+        // The file there is read as long as its status says (what the record knows it by), one
+        // read fewer than to its end: nothing but a run writes into the drive's folder.
         const int fd = ::openat(to.folder, to.name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            scratch.resize(0);
-            const bool same = appendFile(fd, scratch) == 0 && QByteArrayView(scratch) == QByteArrayView(held).sliced(offset);
+        int thereCode = fd < 0 ? errno : 0;
+        struct stat info {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            thereCode = appendFile(fd, scratch, qsizetype(info.st_size));
+            if (thereCode == 0 && remembering)
+                thereMark = markOf(info);
+        } else if (fd >= 0) {
+            thereCode = appendFile(fd, scratch);
+        }
+        if (fd >= 0)
             ::close(fd);
-            if (same)
-                return notCopied(Status::Unchanged);
+        there = thereCode == 0;
+        if (!there)
+            scratch.resize(0);
+        // Bytes that would be replaced unread could not be kept.
+        if (keeping && thereCode != 0 && thereCode != ENOENT) {
+            held.resize(offset);
+            return {classify(thereCode), thereCode, pathIn(folders, to.folder, to.name), Step::Read};
         }
     }
-    struct stat there {};
-    if (!damage.isEmpty() && ::fstatat(to.folder, to.name.constData(), &there, 0) == 0)
-        return notCopied(Status::Kept);
-    Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, source, Step::Copy, offset, size});
+    const QByteArray bytes = QByteArray::fromRawData(held.constData() + offset, size);
+    const bool same = there && QByteArrayView(scratch) == QByteArrayView(bytes);
+    // The bytes are judged where they were read into, without a copy of them, unless the record
+    // vouches for the same bytes there.
+    const bool vouched = same && thereMark.size >= 0 && remembering && recall->vouches(to.name, thereMark);
+    const QString damage = judge && !vouched ? judge(source, bytes, there ? &scratch : nullptr) : QString();
+    if (same && damage.isEmpty() && thereMark.size >= 0 && remembering && !vouched)
+        recall->judgedSound(to.name, thereMark);
+    // A damaged source is told apart from a copy there of the same bytes in every mode.
+    if (same && (mode == Mode::WhenDiffers || !damage.isEmpty()))
+        return notCopied(Status::Unchanged, damage);
+    struct stat thereInfo {};
+    if (!damage.isEmpty() && ::fstatat(to.folder, to.name.constData(), &thereInfo, 0) == 0)
+        return notCopied(Status::Kept, damage);
+    if (keeping && there && !same) {
+        const int into = previousFolder();
+        if (into < 0) {
+            held.resize(offset);
+            return {classify(-into), -into, previousPath, Step::Folder};
+        }
+        // The previous bytes go first, from the scratch into the batch after the source's.
+        const QByteArray sourceBytes = held.sliced(offset);
+        held.resize(offset);
+        held.append(scratch);
+        const Result kept = writeTemporary({to.folder, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
+                                            true, false, previousPath + QLatin1Char('/') + QFile::decodeName(to.name),
+                                            Step::Copy, offset, scratch.size()});
+        if (!kept.ok())
+            return kept;
+        const qsizetype at = held.size();
+        held.append(sourceBytes);
+        Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                                        remembering && damage.isEmpty(), source, Step::Copy, at, sourceBytes.size()});
+        copied.damage = damage;
+        return copied;
+    }
+    Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                                    remembering && damage.isEmpty(), source, Step::Copy, offset, size});
     copied.damage = damage;
     return copied;
 }
@@ -296,49 +365,92 @@ VerifiedCopy::Result VerifiedCopy::add(const QByteArray& content, const QString&
         return {classify(-to.folder), -to.folder, named, step};
     const qsizetype offset = batch.held.size();
     batch.held.append(content);
-    return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, named, step, offset, content.size()});
+    return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false, false, named, step,
+                           offset, content.size()});
 }
 
 // Writes the pending copy's bytes under its temporary name, with the group and bits its target
 // gives it, and keeps the file open for its check; on failure the name is removed and the bytes
 // are no longer held. A file there that may not be replaced is told before anything is written
-// (where none is, the folder's own failure tells why a file cannot be made there).
+// (where none is, the folder's own failure tells why a file cannot be made there). A medium
+// without room for it is asked for room (makeRoom) and the copy written again while some is made.
 VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
 {
     struct stat there {};
-    if (::fstatat(p.folder, p.target.constData(), &there, 0) == 0) {
+    if (::fstatat(p.into, p.target.constData(), &there, 0) == 0) {
         const QString target = targetPath(folders, p);
-        if (QString refusal = FileAccess::replaceRefusal(target, p.folder, p.target); !refusal.isEmpty()) {
+        if (QString refusal = FileAccess::replaceRefusal(target, p.into, p.target); !refusal.isEmpty()) {
             batch.held.resize(p.offset);
             Result refused{Status::Failed, 0, target, Step::Write};
             refused.told = std::move(refusal);
             return refused;
         }
     }
-    p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    int code = p.fd < 0 ? errno : 0;
-    if (p.fd >= 0) {
-        FileAccess::replacing(p.fd, p.folder, p.target);
-        const char* data = batch.held.constData() + p.offset;
-        if (hookRef()) {
-            QByteArray bytes(data, p.size);
-            code = hookRef()(Stage::Write, temporaryPath(folders, p), bytes);
-        }
-        if (code != 0)
-            writeAll(p.fd, data, p.size / 2);
-        else
-            code = writeAll(p.fd, data, p.size);
-        if (code != 0) {
-            ::close(p.fd);
-            ::unlinkat(p.folder, p.temporary.constData(), 0);
-        }
-    }
+    int code = writeOnce(p);
+    while (code == ENOSPC && makeRoom && makeRoom())
+        code = writeOnce(p);
     if (code != 0) {
         batch.held.resize(p.offset);
         return {classify(code), code, p.named, p.step};
     }
     batch.pending.append(p);
     return {Status::Copied, 0, p.named, p.step};
+}
+
+// One writing of the pending copy's temporary file; its error code, the file removed.
+int VerifiedCopy::writeOnce(Pending& p)
+{
+    p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (p.fd < 0)
+        return errno;
+    FileAccess::replacing(p.fd, p.into, p.target);
+    const char* data = batch.held.constData() + p.offset;
+    int code = 0;
+    if (hookRef()) {
+        QByteArray bytes(data, p.size);
+        code = hookRef()(Stage::Write, temporaryPath(folders, p), bytes);
+    }
+    if (code != 0)
+        writeAll(p.fd, data, p.size / 2);
+    else
+        code = writeAll(p.fd, data, p.size);
+    if (code != 0) {
+        ::close(p.fd);
+        p.fd = -1;
+        ::unlinkat(p.folder, p.temporary.constData(), 0);
+    }
+    return code;
+}
+
+void VerifiedCopy::keepPrevious(const QString& folder)
+{
+    previousPath = folder;
+}
+
+// The folder is made with those above it, and the folders it was made in are flushed, so that its
+// name is on the medium before a file is renamed into it.
+int VerifiedCopy::previousFolder()
+{
+    if (previousFd >= 0)
+        return previousFd;
+    int code = 0;
+    while (!FileAccess::makeFolders(previousPath, &code) && code == ENOSPC && makeRoom && makeRoom())
+        code = 0;
+    if (!QFileInfo(previousPath).isDir())
+        return -(code != 0 ? code : ENOTDIR);
+    // The folder of the generations and the drive's root above it hold the names made.
+    const QString parent = QFileInfo(previousPath).absolutePath();
+    for (const QString& above : {parent, QFileInfo(parent).absolutePath()}) {
+        const int fd = ::open(localName(above).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int flushed = fd < 0 ? errno : ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (flushed != 0)
+            return -flushed;
+    }
+    const Place opened = place(previousPath + QStringLiteral("/x"));
+    previousFd = opened.folder;
+    return previousFd;
 }
 
 // Reads the batch's copy at back through its open descriptor and closes it.
@@ -411,28 +523,78 @@ VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
     return checked;
 }
 
-// Each copy read back good replaces its target, and the folders of the renamed copies are
-// flushed, so that the new names are on the medium before the copies count as placed; on a
-// failure the copies from the first not renamed on are removed.
+// The checked copies of previous bytes are renamed into their folder first, and that folder is
+// flushed, so that they are on the medium under their names before a copy replaces the files they
+// were read from; a copy of previous bytes that fails stops the batch before the copy that would
+// replace its file (which comes after it).
+qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& failure)
+{
+    int renamedInto = -1;
+    // Previous bytes whose copy did not read back good stay where they are: nothing replaces them.
+    qsizetype upTo = checked.verified;
+    if (upTo > 0 && b.pending.at(upTo - 1).previous)
+        --upTo;
+    for (qsizetype i = 0; i < upTo; ++i) {
+        const Pending& p = b.pending.at(i);
+        if (!p.previous)
+            continue;
+        int code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
+        if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
+            code = errno;
+        if (code != 0) {
+            failure = {classify(code), code, p.named, p.step};
+            upTo = i;
+            break;
+        }
+        renamedInto = p.into;
+    }
+    if (renamedInto >= 0) {
+        int code = hooked(MediumStep::FolderFlush, previousPath);
+        if (code == 0 && ::fsync(renamedInto) != 0 && errno != EINVAL)
+            code = errno;
+        if (code != 0) {
+            failure = {classify(code), code, previousPath, Step::Copy};
+            return 0;
+        }
+    }
+    return upTo;
+}
+
+// Each copy read back good replaces its target, after the previous bytes of the batch are kept
+// (keepChecked), and the folders of the renamed copies are flushed, so that the new names are on
+// the medium before the copies count as placed; on a failure the copies from the first not
+// renamed on are removed.
 VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked)
 {
     QList<int> renamedIn;
     Result renamed;
-    for (qsizetype i = 0; i < checked.verified; ++i) {
+    Result keptFailure;
+    const qsizetype placeable = keepChecked(b, checked, keptFailure);
+    qsizetype count = 0;
+    qsizetype kept = 0;   // of them, copies whose file's previous bytes were kept
+    for (qsizetype i = 0; i < placeable; ++i) {
         const Pending& p = b.pending.at(i);
+        if (p.previous)
+            continue;
         renamed = {Status::Copied, 0, p.named, p.step};
         int code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
-        if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0)
+        if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
             code = errno;
         if (code != 0) {
             const Result failed{classify(code), code, p.named, p.step};
             remove(b, i);
             return failed;
         }
+        struct stat info {};
+        if (p.sound && recall && ::fstatat(p.into, p.target.constData(), &info, 0) == 0)
+            recall->judgedSound(p.target, markOf(info));
+        ++count;
+        if (i > 0 && b.pending.at(i - 1).previous)
+            ++kept;
         if (!renamedIn.contains(p.folder))
             renamedIn.append(p.folder);
     }
-    remove(b, checked.verified);
+    remove(b, placeable);
     for (const int folder : std::as_const(renamedIn)) {
         const auto opened = std::find_if(folders.cbegin(), folders.cend(), [folder](const Folder& f) { return f.fd == folder; });
         int code = hooked(MediumStep::FolderFlush, opened == folders.cend() ? QString() : opened->path);
@@ -442,8 +604,11 @@ VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked
         if (code != 0)
             return {classify(code), code, renamed.path, renamed.step};
     }
-    onMediumCount += checked.verified;
-    if (checked.result.ok() && checked.verified > 0)
+    onMediumCount += count;
+    keptCount += kept;
+    if (!keptFailure.ok())
+        return keptFailure;
+    if (checked.result.ok() && count > 0)
         placed = checked.result;
     return checked.result;
 }

@@ -30,6 +30,13 @@
 // the file it replaces, or those its folder gives a new file, as a save does (FileAccess); a file
 // that a save would not replace (read-only, or whose group would lose it) is not replaced, and the
 // copy fails with the save's message.
+// Where the copier keeps previous bytes (keepPrevious), a copy never replaces a file of other bytes
+// before that file's bytes are kept: they go, as a copy of their own in the same batch before the
+// copy that replaces them, under a temporary name beside the file, are flushed and read back as
+// every copy is, and are renamed into the folder of previous bytes, whose names are then flushed;
+// only then is the new copy renamed over the file. At every moment the previous bytes are in the
+// file or in the folder of previous bytes. A copy that finds no room on the medium asks makeRoom
+// for some and is written again when it made some.
 class VerifiedCopy
 {
 public:
@@ -80,16 +87,43 @@ public:
     ~VerifiedCopy();
 
     // What the readers of a file say of its bytes: their report of the damage they find in them
-    // (the file named, where and why), empty when they read them soundly.
-    using Judge = QString (*)(const QString& source, const QByteArray& bytes);
+    // (the file named, where and why), empty when they read them soundly. there: the bytes of the
+    // file at the target, when there is one and they were read.
+    using Judge = std::function<QString(const QString& source, const QByteArray& bytes, const QByteArray* there)>;
+
+    // What the file system tells of a file as it is: its length and the times of its last change
+    // of content and of any kind (nanoseconds); another write shows other times.
+    struct Mark
+    {
+        qint64 size = -1;
+        qint64 modified = 0;
+        qint64 changed = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    // What a run remembers of the files at its targets that a judge found sound (KenzenKiroku):
+    // whether the file of that name, as it is now, is one, and each found so since.
+    class Recall
+    {
+    public:
+        virtual ~Recall() = default;
+        virtual bool vouches(const QByteArray& name, const Mark& mark) = 0;
+        virtual void judgedSound(const QByteArray& name, const Mark& mark) = 0;
+    };
+    // The record the copies consult that add with recalled: a source equal to a file at its target
+    // that the record vouches for is not judged again (that content was judged sound), and a
+    // source found sound, by the judge or so, is noted with the file that holds it there.
+    Recall* recall = nullptr;
 
     // Reads source and writes its bytes under the temporary name beside target; the copy is
     // placed by the next flush. WhenDiffers leaves a target of equal content alone and gives
     // Unchanged. A source that no longer exists gives Gone, one that cannot be read Unreadable.
     // The bytes read are judged, when a judge is given: damaged ones beside a file at target give
     // Kept (Unchanged where it holds the same bytes, in either mode) and are not copied; the
-    // result carries the damage.
-    Result add(const QString& source, const QString& target, Mode mode, Judge judge = nullptr);
+    // result carries the damage. Where previous bytes are kept, a file at target of other bytes
+    // is read whole and its bytes go to the folder of previous bytes before the copy replaces it;
+    // a file there that cannot be read stops the copy (its bytes could not be kept).
+    Result add(const QString& source, const QString& target, Mode mode, const Judge& judge = nullptr,
+               bool recalled = false);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
     // True when the pending copies hold a batch and should be flushed.
@@ -103,8 +137,18 @@ public:
     // drops the copies not yet flushed.
     void abandon();
     // How many copies replaced their targets with their folders flushed, so that each is on the
-    // medium under its name.
+    // medium under its name (the copies of previous bytes not counted).
     qsizetype onMedium() const { return onMediumCount; }
+
+    // Keeps the previous bytes of every file a copy replaces (one of other bytes) in folder, under
+    // the file's name; the folder is made, and its names flushed to the medium, when the first is
+    // kept. Nothing is kept by a copier without one.
+    void keepPrevious(const QString& folder);
+    // How many files' previous bytes are on the medium in that folder.
+    qsizetype keptOnMedium() const { return keptCount; }
+    // Asked when a copy finds no room on the medium (ENOSPC while it is written): true when it
+    // made some, and the copy is written again.
+    std::function<bool()> makeRoom;
 
     // Writes content to target through the same temporary name, flush and read-back check.
     static Result write(const QString& target, const QByteArray& content);
@@ -151,10 +195,13 @@ private:
     };
     struct Pending
     {
-        int folder = -1;          // the target's folder, opened
+        int folder = -1;          // the temporary file's folder, opened
         int fd = -1;              // the temporary file, open from its writing to its check
-        QByteArray temporary;     // the names in the folder
-        QByteArray target;
+        QByteArray temporary;     // the temporary file's name in folder
+        QByteArray target;        // the name it takes in into
+        int into = -1;            // the target's folder: folder, or that of the previous bytes
+        bool previous = false;    // previous bytes of a file, kept before a copy replaces it
+        bool sound = false;       // judged sound, to be noted in the record once placed (recall)
         QString named;
         Step step = Step::Copy;
         qsizetype offset = 0;
@@ -191,6 +238,13 @@ private:
 
     Place place(const QString& path);
     Result writeTemporary(Pending pending);
+    int writeOnce(Pending& pending);
+    // The folder of previous bytes, made (its names flushed) when first needed; its descriptor,
+    // or the negative error.
+    int previousFolder();
+    // Renames the checked copies of previous bytes into their folder and flushes it; the count of
+    // the checked copies that may be placed after it (up to the first that failed).
+    qsizetype keepChecked(Batch& batch, const Checked& checked, Result& failure);
     // Waits for the batch being checked and places its copies read back good.
     Result collect();
     Result placeChecked(Batch& batch, const Checked& checked);
@@ -212,4 +266,7 @@ private:
     Result placed;                   // the last copy placed
     qsizetype onMediumCount = 0;
     QByteArray scratch;              // a target read to be compared
+    QString previousPath;            // the folder of previous bytes (empty: none kept)
+    int previousFd = -1;             // it opened, once made
+    qsizetype keptCount = 0;
 };

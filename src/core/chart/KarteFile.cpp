@@ -287,12 +287,12 @@ QString KarteFile::writeRefusal() const
 {
     if (ok() || missing || unreadable)
         return errorText;
-    if (!headerLinesRead())
-        return errorText + QStringLiteral("。このカルテには何も書き込みません\n") + headerRepairText();
     const QString refusal = errorText + QStringLiteral("。このカルテには何も書き込みません");
-    if (!naosi_)
-        return refusal;
-    return refusal + QLatin1Char('\n') + naosi_->roadText();
+    if (naosi_)
+        return refusal + QLatin1Char('\n') + naosi_->roadText();
+    if (!headerLinesRead())
+        return refusal + QLatin1Char('\n') + headerRepairText();
+    return refusal;
 }
 
 QString KarteFile::headerRepairText()
@@ -309,7 +309,7 @@ bool KarteFile::mend(QString* keptName, QString* errorText) const
         return false;
     };
     const QString name = QFileInfo(path).fileName();
-    if (!naosi_)
+    if (!naosi_ || !naosi_->headerLinesRead)
         return refuse(ok() ? QStringLiteral("カルテを直せません: %1（壊れていません）").arg(name) : writeRefusal());
     QByteArray content;
     QString why;
@@ -318,14 +318,29 @@ bool KarteFile::mend(QString* keptName, QString* errorText) const
         return refuse(status == TextFile::Status::Missing ? FileStamp::changedText(name, true) : why);
     if (FileStamp::of(content) != stamp)
         return refuse(FileStamp::changedText(name, false));
-    // The bytes are those read: the scan finds the same damage.
-    const KarteFile mended = mendedFrom(KarteScan::check(path, content));
+    // The bytes are those read: the scan finds the same damage, and the mend is the one asked.
+    const KarteScan scan = KarteScan::check(path, content);
+    const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan);
+    if (!naosi)
+        return refuse(FileStamp::changedText(name, false));
+    return keepAndWrite(mendedFrom(scan, naosi->lines()), content, keptName, errorText);
+}
+
+// The file's bytes as read are kept beside it in a new file first; where the chart cannot then be
+// written the copy goes again, and the chart is as it was.
+bool KarteFile::keepAndWrite(const KarteFile& mended, const QByteArray& content, QString* keptName,
+                             QString* errorText) const
+{
+    const QString name = QFileInfo(path).fileName();
     const QString kept = KarteNaosi::keptName(name, QDateTime::currentDateTime());
     const QString keptPath = QFileInfo(path).dir().filePath(kept);
-    if (TextFile::writeBytesOver(keptPath, content, FileStamp(), &why, kept) != TextFile::WriteStatus::Written)
-        return refuse(why);
+    QString why;
+    if (TextFile::writeBytesOver(keptPath, content, FileStamp(), &why, kept) != TextFile::WriteStatus::Written) {
+        if (errorText)
+            *errorText = why;
+        return false;
+    }
     if (!mended.write(mended.lines, errorText)) {
-        // The copy this mend made goes again: the chart is as it was.
         QFile::remove(keptPath);
         return false;
     }
@@ -336,17 +351,23 @@ bool KarteFile::mend(QString* keptName, QString* errorText) const
 
 // The chart as its mend writes it over what was read: what the file holds before its first line
 // and after its last (an end-of-file byte) stays where it was.
-KarteFile KarteFile::mendedFrom(const KarteScan& scan) const
+KarteFile KarteFile::mendedFrom(const KarteScan& scan, const QList<TextLine>& lines) const
 {
     KarteFile mended;
     mended.path = path;
-    mended.lines = naosi_->lines(scan);
+    mended.lines = lines;
     mended.lead_ = scan.lead().toByteArray();
     const QByteArray end = scan.lineEnd(scan.lineCount() - 1).toByteArray();
     mended.tail_ = end.mid(TextFile::lineBreakOf(end).size());
+    // The last line ends with its own line break, or, where the file was cut inside it, with that
+    // of the first line.
     TextLine& last = mended.lines.last();
     last.end.truncate(TextFile::lineBreakOf(last.end).size());
-    mended.stamp = stamp;
+    if (last.end.isEmpty())
+        last.end = TextFile::lineBreakOf(scan.lineEnd(0)).isEmpty() ? QByteArray("\r\n")
+                                                                    : TextFile::lineBreakOf(scan.lineEnd(0)).toByteArray();
+    mended.stamp = FileStamp::of(scan.content());
+
     return mended;
 }
 
@@ -455,7 +476,7 @@ QString KarteFile::headerRefusal(const KarteNoukaRecord& nouka, const KarteKotai
 }
 
 bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText,
-                           bool overDamagedHeader) const
+                           bool overDamagedHeader, QString* keptName) const
 {
     const bool overDamage = overDamagedHeader && !ok() && !missing && !unreadable;
     if (!overDamage && refuseDamaged(errorText))
@@ -467,7 +488,7 @@ bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord
     }
     const QList<TextLine> header{TextLine(nouka.line(nouka.FieldCount)), TextLine(kotai.line(kotai.FieldCount))};
     if (overDamage)
-        return saveOverDamagedHeader(header, errorText);
+        return saveOverDamagedHeader(header, errorText, keptName);
     QList<TextLine> out = lines;
     out[0].text = header.at(0).text;
     out[1].text = header.at(1).text;
@@ -477,8 +498,9 @@ bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord
 // The file is read again here: of a chart whose header lines do not read only its sound part
 // was kept (its header lines and the episodes before any damage of theirs). What it
 // holds before its first line stays (without end-of-file bytes, as every write leaves it), the
-// first two lines are replaced, and every byte after them stays as it is.
-bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const
+// first two lines are replaced, and every byte after them stays as it is. Where its episodes are
+// damaged too, they are mended in the same write (KarteNaosi), the file's bytes kept beside it.
+bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText, QString* keptName) const
 {
     const auto refuse = [errorText](const QString& text) {
         if (errorText)
@@ -495,8 +517,13 @@ bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* er
     const KarteScan asRead = KarteScan::check(path, content);
     if (asRead.ok())
         return refuse(FileStamp::changedText(name, false));
+    const std::optional<KarteNaosi> naosi = KarteNaosi::of(asRead);
     if (asRead.errorLine > 1)
-        return refuse(asRead.errorText);
+        return refuse(asRead.errorText + QStringLiteral("。このカルテには何も書き込みません")
+                      + (naosi ? QLatin1Char('\n') + naosi->roadText() : QString()));
+    if (naosi)
+        return keepAndWrite(mendedFrom(asRead, header + naosi->lines().mid(naosi->headerLineCount)), content, keptName,
+                            errorText);
     QByteArray out;
     if (!TextFile::encode(path, header, out, errorText))
         return false;

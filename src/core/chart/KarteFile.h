@@ -25,9 +25,10 @@ class TensuKeisanProc;
 // end-of-file byte 0x1A that editors elsewhere leave) goes back where it was: lines added after
 // the last one come before that tail, each with a line end, so that 0x1A stays the file's last
 // byte. A chart that is damaged or does not decode is reported and never written; of one cut
-// short inside an episode, or whose header lines cannot be read, the header lines and the sound
-// episodes before the damage are read (episodesReadable()), to be looked at and printed; one cut
-// short inside its last episode is written anew by mend() alone (KarteNaosi). A chart is
+// short inside an episode, with a line that does not read, or whose header lines cannot be read,
+// the header lines and the sound episodes before the damage are read (episodesReadable()), to be
+// looked at and printed; one whose episodes are damaged is written anew by its mend alone
+// (KarteNaosi: mend(), or saveHeader() where its header lines do not read either). A chart is
 // written only while the file still holds what was read (stamp): a chart that another window,
 // program or machine changed or removed in between is left as that writer left it. An episode's
 // key (disease 1 and first examination) stands once in its chart: a write that would put a key
@@ -55,22 +56,22 @@ public:
     // Whether the two header lines read soundly (the chart is sound, or its damage lies after them).
     bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // Why nothing is written into this chart: its damage, named by its line, and that nothing is
-    // written, with the road on: of a chart cut short inside its last episode the damaged episode
-    // and the windows that mend it (KarteNaosi), of one whose header lines do not read the page
-    // that writes them anew; empty for a sound chart.
+    // written, with the road on: of a chart whose episodes are damaged the damaged episodes and
+    // the windows that mend it (KarteNaosi), of one whose header lines do not read the page that
+    // writes them anew (and mends its episodes with them); empty for a sound chart.
     QString writeRefusal() const;
     // Where the person mends a chart whose header lines do not read (0 bytes too): the animal
     // page writes them anew from the registers, in front of the episodes as they are.
     static QString headerRepairText();
-    // The mend of a chart cut short inside its last episode (KarteNaosi); nothing for a sound
-    // chart and for other damage.
+    // The mend of a chart whose episodes are damaged (KarteNaosi); nothing for a sound chart and
+    // for damage in its header lines alone.
     const std::optional<KarteNaosi>& naosi() const { return naosi_; }
-    // Mends such a chart: its bytes, read again, must be what was read (stamp); they are first
-    // kept beside it in a file of their own (KarteNaosi::keptName, a new file, through the guarded
-    // save), then the mended lines are written through writeOver. keptName receives the copy's
-    // name. Refused, with the file as it was and no copy left, for a chart changed since it was
-    // read and for one that this mend does not take. This reading stays as it was: read the chart
-    // again.
+    // Mends such a chart whose header lines read: its bytes, read again, must be what was read
+    // (stamp); they are first kept beside it in a file of their own (KarteNaosi::keptName, a new
+    // file, through the guarded save), then the mended lines are written through writeOver.
+    // keptName receives the copy's name. Refused, with the file as it was and no copy left, for a
+    // chart changed since it was read and for one that this mend does not take (its header lines
+    // do not read: saveHeader mends it). This reading stays as it was: read the chart again.
     bool mend(QString* keptName, QString* errorText = nullptr) const;
     int lineCount() const { return int(lines.size()); }
     int blockCount() const { return (lineCount() - 2) / KarteBlock::LineCount; }
@@ -154,12 +155,13 @@ public:
 
     // The animal register's rewrite: new lines 0 and 1 from the records (each of its FieldCount
     // fields), every further line as read; refused by headerRefusal. A damaged chart is refused,
-    // except with overDamagedHeader where the damage lies in the header lines alone (bytes that
-    // are not of the code page, too few fields, no such lines): these are then written anew in
-    // front of every further byte of the file as it is now, while every episode block reads
-    // soundly (whole, every line decoding) and the file still holds what is read for the write.
+    // except with overDamagedHeader where the header lines do not read (bytes that are not of the
+    // code page, too few fields, cut short, no such lines): these are then written anew in front
+    // of every further byte of the file as it is now, while the file still holds what is read for
+    // the write; where its episodes are damaged too they are mended in the same write, as mend()
+    // does, the file's bytes kept beside it (keptName receives the copy's name, else stays).
     bool saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText = nullptr,
-                    bool overDamagedHeader = false) const;
+                    bool overDamagedHeader = false, QString* keptName = nullptr) const;
 
     enum class CreateResult { Created, Exists, Failed };
     // A new chart holding only its two header lines, made from the records as saveHeader makes
@@ -180,8 +182,9 @@ private:
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;
     bool refuseDamaged(QString* errorText) const;
-    KarteFile mendedFrom(const KarteScan& scan) const;
-    bool saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const;
+    KarteFile mendedFrom(const KarteScan& scan, const QList<TextLine>& lines) const;
+    bool keepAndWrite(const KarteFile& mended, const QByteArray& content, QString* keptName, QString* errorText) const;
+    bool saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText, QString* keptName) const;
     bool refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
                         std::optional<KarteNameRecord>* key = nullptr) const;
 };

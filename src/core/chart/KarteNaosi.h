@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chart/KarteData3Record.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/common/TextFile.h"
 
@@ -9,44 +10,78 @@
 #include <optional>
 
 class KarteScan;
+class TensuKeisanProc;
 
-// The mend of a chart cut short inside its last episode (what a power cut leaves while an older
-// version rewrote the chart in place), or damaged otherwise in that episode alone: the chart is
-// written anew with its header lines and its sound episodes as they are and, of the damaged
-// episode, every line that reads whole at its place; its cut line and its missing lines are
-// written as an episode's unused lines are (their tags only). An episode whose name line does not
-// read is left out whole: nothing tells its disease and first examination, by which every window
-// finds an episode. KarteFile::mend writes it, after it has kept the file's bytes as they were
-// beside it under keptName.
+// The mend of a chart whose episodes are damaged, wherever the damage lies and however much there
+// is: cut short (what a power cut leaves while an older version rewrote the chart in place), a line
+// with bytes that do not read, a line lost, split, joined or repeated. The chart is written anew
+// with its header lines as they are and its episodes in file order. Each line after the header
+// lines is placed by its tag and examination number ("Name", "Data", "Sinsatu" and 1 to 20), never
+// by its line number alone, so that a line lost or added before it moves no line into another
+// examination's place:
+//  - an episode whose 224 lines stand whole in a row is kept byte for byte, wherever it stands;
+//  - of a damaged episode, a part (its data lines, one examination) that holds all its lines keeps
+//    them in order; the part the file ends in (a chart cut short) keeps its lines from its first
+//    row; of a part that lacks lines or holds too many, a line is kept where what it holds tells
+//    its place (a date line, a treatment line, the findings), and one whose place is not told is
+//    left out, named (no value goes into another box);
+//  - a line that does not read is kept with the characters that read, where it keeps its tag and
+//    16 fields; a cut line, one of another field count and a missing one are written blank, as a
+//    new episode's unused lines are (their tags only);
+//  - an episode whose name line does not read is left out whole: nothing tells its disease and
+//    first examination, by which every window finds an episode;
+//  - the totals of a damaged episode are computed anew over the lines it keeps, as the chart
+//    editor computes them (TensuKeisanProc), where they differ from those it held.
+// KarteFile::mend writes it after it has kept the file's bytes as they were beside it under
+// keptName. Where the header lines do not read, the animal page writes them anew in the same
+// write (KarteFile::saveHeader).
 class KarteNaosi
 {
 public:
-    int block = -1;                        // the damaged episode among the chart's episodes
-    std::optional<KarteNameRecord> name;   // its name record, where that line reads whole
-    QList<int> blankRows;                  // the rows of its block written blank
+    // A damaged episode as the mend writes it.
+    struct Episode
+    {
+        int place = 0;       // its place among the chart's episodes as read, from 0
+        int block = -1;      // its block in the mended chart; -1 when it is left out
+        int firstLine = 0;   // the file line (0-based) of its first line read
+        std::optional<KarteNameRecord> name;   // its name record, where that line reads
+        QList<int> blankRows;   // the rows of its block written blank
+        QList<int> partRows;    // rows kept with the characters that read
+        // Its totals as they were kept and as computed anew, where the mend changes them.
+        std::optional<KarteData3Record> totalsRead;
+        std::optional<KarteData3Record> totals;
 
-    // The mend of the chart read; nothing for a sound chart and for damage this mend does not
-    // take (header lines that do not read, damage before the last episode or lines after it).
+        bool kept() const { return block >= 0; }
+    };
+    QList<Episode> damaged;     // in file order
+    QList<int> unplacedLines;   // file lines (0-based) that are not written: no place tells where they stand
+    int soundEpisodes = 0;      // episodes kept byte for byte
+    int headerLineCount = 2;    // the lines before the first episode's: the header lines, or fewer where lost
+    bool headerLinesRead = true;
+
+    // The mend of the chart read (the totals computed as this installation's editor computes
+    // them); nothing for a sound chart, a missing, unreadable or empty one, and one whose damage
+    // lies in its header lines alone.
     static std::optional<KarteNaosi> of(const KarteScan& scan);
+    static std::optional<KarteNaosi> of(const KarteScan& scan, const TensuKeisanProc& keisan);
 
-    int firstLine() const;
-    bool keepsEpisode() const { return name.has_value(); }
-    // The lines of the mended chart, the lines kept with their bytes and line ends as read.
-    QList<TextLine> lines(const KarteScan& scan) const;
+    // The lines of the mended chart, those kept with their bytes and line ends as read.
+    const QList<TextLine>& lines() const { return lines_; }
 
     // "3 番目の病歴（病名「乳房炎」・初診日 7.5.1）", or by its first line where its name line
     // does not read.
-    QString episodeText() const;
-    // What the mend does with the damaged episode: the lines it writes blank (their file lines
-    // and the parts of the episode they hold), or that it leaves the episode out.
+    static QString episodeText(const Episode& episode);
+    // What the mend does: with each damaged episode (the lines it writes blank, their file lines
+    // and the parts of the episode they hold, or that it leaves the episode out), the lines it
+    // keeps with the characters that read, the totals, and the lines it does not write.
     QString blankText() const;
-    // The road a refusal names: the damaged episode, the windows that mend the chart and what
+    // The road a refusal names: the damaged episodes, the windows that mend the chart and what
     // the mend does.
     QString roadText() const;
-    // The question a window asks before it mends: the damage, the episode, what goes blank, the
+    // The question a window asks before it mends: the damage, the episodes, what goes blank, the
+    // backup drive's copy that may hold what the damage took and how to take it back instead, the
     // copy kept; then ending (the window's question, "直しますか？" where it has none of its own).
-    QString question(const QString& damage, const QString& fileName, int soundEpisodes,
-                     const QString& ending = QString()) const;
+    QString question(const QString& damage, const QString& localPath, const QString& ending = QString()) const;
     // What a window says once the chart is mended, naming the copy kept.
     QString mendedText(const QString& fileName, const QString& kept) const;
 
@@ -54,4 +89,12 @@ public:
     // "<chart>.nolvari-kept-<yyyyMMdd-HHmmss>". No person names a file so; no reader of charts
     // takes it for one (it does not end in ".sxd"), and no clean-up of leftovers removes it.
     static QString keptName(const QString& fileName, const QDateTime& at);
+
+private:
+    QList<TextLine> lines_;
+
+    QString episodesText() const;
+    QString subjectText(const Episode& episode) const;
+    QString totalsText() const;
+    QString unplacedText() const;
 };

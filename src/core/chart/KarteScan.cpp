@@ -58,6 +58,16 @@ const QList<BlockTag>& blockTags()
     return tags;
 }
 
+// Whether a line is whole as line row of a block (tags: blockTags()): its tag, exactly 16 fields
+// and nothing after the last (a field more, or text after the last one, would be lost when the
+// episode is saved), every byte of the code page. One pass a line, inline: a whole-year scan asks
+// it of every line of every chart, and a line without a byte beyond ASCII decodes as it is.
+inline bool blockLineFitsAt(const BlockTag* tags, int row, QByteArrayView line, const KarteText::LineSpan& span)
+{
+    return tags[row].starts(line) && span.fields == KarteBlock::FieldCount && !KarteText::textAfterLastField(line)
+        && (!span.nearHigh || Cp932::decodes(line));
+}
+
 // Reports the progress of a whole-year scan at its start, at most every interval while it runs,
 // and at its end.
 class ProgressReport
@@ -153,13 +163,7 @@ QString KarteScan::missingText(const QString& localPath)
 
 QString KarteScan::damage() const
 {
-    if (!ok())
-        return errorText;
-    for (int line = 2; line < lineCount(); ++line) {
-        if (!Cp932::decodes(rawLine(line)))
-            return damageText(path, line, undecodedReason(rawLine(line)));
-    }
-    return QString();
+    return errorText;
 }
 
 QString KarteScan::damageIn(const QString& localPath, const QByteArray& content)
@@ -234,11 +238,9 @@ void KarteScan::checkContent()
     lineCount_ = KarteText::splitCounting(content_, lines_);
     empty = lineCount_ == 0;
     soundBlocks_ = 0;
-    const bool header = checkHeader();
+    const bool header = checkHeader() && checkHeaderEnd();
     if (lineCount_ >= 2)
         checkBlocks(header);
-    if (!ok())
-        keepDecodingBlocks();
 }
 
 bool KarteScan::checkHeader()
@@ -273,20 +275,37 @@ bool KarteScan::checkHeader()
     return true;
 }
 
+// The last header line where the file ends there is the chart's last line as written only with
+// its line end (or the end-of-file byte some editors write in its place): without one, the chart
+// was cut short inside it (a field cut or lost after it leaves a line that may still hold as many
+// fields as an older layout).
+bool KarteScan::checkHeaderEnd()
+{
+    if (lineCount_ != 2 || !lineEnd(1).isEmpty())
+        return true;
+    fail(1, QStringLiteral("個体の行が途中で切れています（行の終わりがありません）"));
+    return false;
+}
+
 // Block by block from the top, so that the blocks before the first damaged line are the sound
-// ones; a chart cut short inside its last block keeps every block before it.
+// ones, every line of which a window reads whole; a chart cut short inside its last block keeps
+// every block before it.
 void KarteScan::checkBlocks(bool report)
 {
     const int lines = lineCount();
     const int complete = (lines - 2) / KarteBlock::LineCount;
+    const BlockTag* const tags = blockTags().constData();
+    const KarteText::LineSpan* const spans = lines_.data();
+    const char* const bytes = content_.constData();
     for (int k = 0; k < complete; ++k) {
-        const int start = blockStart(k);
+        const KarteText::LineSpan* const block = spans + blockStart(k);
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
-            if (blockLineFits(start + r, r))
+            const KarteText::LineSpan& span = block[r];
+            if (blockLineFitsAt(tags, r, QByteArrayView(bytes + span.start, span.length), span))
                 continue;
             soundBlocks_ = k;
             if (report)
-                failBlockLine(start + r, r);
+                failBlockLine(blockStart(k) + r, r);
             return;
         }
     }
@@ -297,20 +316,6 @@ void KarteScan::checkBlocks(bool report)
     }
 }
 
-// A field more, or text after the last one, would be lost when the episode is saved.
-bool KarteScan::blockLineFits(int i, int row) const
-{
-    const QByteArrayView line = rawLine(i);
-    return blockTags().at(row).starts(line) && lines_[size_t(i)].fields == KarteBlock::FieldCount
-        && !KarteText::textAfterLastField(line);
-}
-
-bool KarteScan::blockLineWhole(int i, int row) const
-{
-    return i >= 0 && i < lineCount() && row >= 0 && row < KarteBlock::LineCount && blockLineFits(i, row)
-        && Cp932::decodes(rawLine(i));
-}
-
 void KarteScan::failBlockLine(int line, int row)
 {
     const int fields = lines_[size_t(line)].fields;
@@ -318,22 +323,10 @@ void KarteScan::failBlockLine(int line, int row)
         fail(line, QStringLiteral("行の種類が違います（%1 の行のはずです）").arg(KarteBlock::tag(row)));
     else if (fields != KarteBlock::FieldCount)
         fail(line, QStringLiteral("項目が16個ではありません（%1 個）").arg(fields));
-    else
+    else if (KarteText::textAfterLastField(rawLine(line)))
         fail(line, QStringLiteral("最後の項目の後に文字があります"));
-}
-
-// The sound blocks of a damaged chart end before the first block with a line that does not decode:
-// a window reads each of them whole.
-void KarteScan::keepDecodingBlocks()
-{
-    for (int k = 0; k < soundBlocks_; ++k) {
-        for (int r = 0; r < KarteBlock::LineCount; ++r) {
-            if (!Cp932::decodes(rawLine(blockStart(k) + r))) {
-                soundBlocks_ = k;
-                return;
-            }
-        }
-    }
+    else
+        fail(line, undecodedReason(rawLine(line)));
 }
 
 std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) const
@@ -416,10 +409,10 @@ std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report)
     return KarteText::fields(*text, KarteBlock::FieldCount);
 }
 
+// Every line of a sound block decodes (checkBlocks).
 bool KarteScan::blockLineDecodes(int k, int row, QString* report) const
 {
-    if (k >= 0 && k < soundBlocks_ && row >= 0 && row < KarteBlock::LineCount
-        && Cp932::decodes(rawLine(blockStart(k) + row)))
+    if (k >= 0 && k < soundBlocks_ && row >= 0 && row < KarteBlock::LineCount)
         return true;
     blockLine(k, row, report);  // gives the report
     return false;

@@ -22,15 +22,17 @@ class KarteKotaiCheck;
 class KarteNoukaCheck;
 
 // A chart read for scanning. The file is read once and split into lines once (empty lines and an
-// end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes (the two header lines, complete blocks of 224 lines, each block line with
-// its tag and exactly 16 fields) and only the two header lines are decoded. Every other line is
-// decoded when a reader asks for it, and a line that does not decode is reported then, with the
-// file's name and the line. A chart whose structure or header lines are damaged is not ok().
-// Its complete blocks before the damage (a chart cut short inside its last episode: what a power
-// cut during an in-place write leaves; a chart whose header lines cannot be read) stay readable
-// for the windows that show and print an episode, which ask for them (Part::Sound), and, where
-// its header lines read, for the readers of all charts, which name the damage (taken()); nothing
-// is written into such a chart.
+// end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes
+// (the two header lines, the last of them ended where the file ends there, complete blocks of 224
+// lines, each block line with its tag, exactly 16 fields and every byte of the code page) and only
+// the two header lines are decoded. Every other line is decoded when a reader asks for it. A
+// chart whose structure, header lines or block lines are damaged is not ok(), and its damage is
+// named by its first damaged line (damageText()), the one report every reader gives. Its complete
+// blocks before the damage (a chart cut short inside its last episode: what a power cut during an
+// in-place write leaves; a line with a byte that does not read; a chart whose header lines cannot
+// be read) stay readable for the windows that show and print an episode, which ask for them
+// (Part::Sound), and, where its header lines read, for the readers of all charts, which name the
+// damage (taken()); nothing but its mend (KarteNaosi) is written into such a chart.
 //
 // Whole-year scans (lists, extraction, tallies, notices, records, backup) walk the charts of a
 // listing one at a time through forEachChart() or forEachEpisode() below: one chart is checked at
@@ -54,9 +56,9 @@ public:
 
     bool ok() const { return errorText.isEmpty(); }
     // The chart's damage as its readers tell it, for a copy that must not spread it: the report of
-    // a chart that is not ok() (cut short, header lines that do not read, no line at all, as a chart
-    // of 0 bytes has lost even those), else of its first line that does not decode, which the chart
-    // reader (KarteFile::read) refuses as damage too; empty for a sound chart.
+    // a chart that is not ok() (cut short, header lines that do not read, a block line that does
+    // not decode, no line at all, as a chart of 0 bytes has lost even those); empty for a sound
+    // chart.
     QString damage() const;
     // The damage() of a chart's bytes read elsewhere, checked in this scan's buffers (those of the
     // chart checked before: for a caller that judges many charts one after another); the scan
@@ -90,16 +92,13 @@ public:
     int blockCount() const { return ok() ? (lineCount() - 2) / KarteBlock::LineCount : 0; }
     // The blocks a reader takes: those of a sound chart (Whole: none of a damaged one), or the
     // sound blocks (Sound): every block of a sound chart, and of a damaged one the complete blocks
-    // before its first damaged line whose lines all decode, whatever its header lines hold.
+    // before its first damaged block line, whatever its header lines hold.
     enum class Part { Whole, Sound };
     int soundBlockCount() const { return soundBlocks_; }
     // Whether the two header lines read soundly (the chart is sound, or its damage lies after them).
     bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // The file line on which block k starts.
     static int blockStart(int k);
-    // Whether file line i reads whole as line row of a block: its tag, exactly 16 fields and
-    // nothing after the last, every byte of the code page.
-    bool blockLineWhole(int i, int row) const;
 
     // Which animal and which farmer the chart holds, as every reader of a chart takes them
     // (KarteKotaiHantei, KarteNoukaHantei): asked of a chart whose header lines read, with the
@@ -246,12 +245,10 @@ private:
     // Whether line row of block k is there and decodes; else false, with blockLine()'s report.
     bool blockLineDecodes(int k, int row, QString* report) const;
     bool checkHeader();
+    bool checkHeaderEnd();
     // Checks the blocks and counts the sound ones; reports the damage when report is set (the
     // header lines read soundly).
     void checkBlocks(bool report);
-    // Whether file line i has the tag and the fields of line row of a block.
-    bool blockLineFits(int i, int row) const;
     void failBlockLine(int line, int row);
-    void keepDecodingBlocks();
     int blocksOf(Part part) const { return part == Part::Sound ? soundBlocks_ : blockCount(); }
 };

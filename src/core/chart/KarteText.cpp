@@ -190,12 +190,14 @@ inline bool noLine(const char* line, qsizetype length)
     return true;
 }
 
-// The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest.
+// The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest; highs is not 0
+// where the bytes hold one beyond ASCII.
 struct ChunkMasks
 {
     quint64 lfs;
     quint64 crs;
     quint64 quotes;
+    quint64 highs;
 };
 
 // Compared 16 bytes at a time where the processor has the instructions (every x86-64 has), 8
@@ -208,12 +210,13 @@ inline quint64 bytesEqual16(__m128i bytes, char c)
 
 inline ChunkMasks chunkMasks(const char* p)
 {
-    ChunkMasks m{0, 0, 0};
+    ChunkMasks m{0, 0, 0, 0};
     for (int part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
         m.lfs |= bytesEqual16(bytes, '\n') << (16 * part);
         m.crs |= bytesEqual16(bytes, '\r') << (16 * part);
         m.quotes |= bytesEqual16(bytes, '\'') << (16 * part);
+        m.highs |= quint64(quint32(_mm_movemask_epi8(bytes)));
     }
     return m;
 }
@@ -230,12 +233,13 @@ inline quint64 bytesEqual8(quint64 word, char c)
 
 inline ChunkMasks chunkMasks(const char* p)
 {
-    ChunkMasks m{0, 0, 0};
+    ChunkMasks m{0, 0, 0, 0};
     for (int w = 0; w < 8; ++w) {
         const quint64 word = qFromLittleEndian<quint64>(p + 8 * w);
         m.lfs |= bytesEqual8(word, '\n') << (8 * w);
         m.crs |= bytesEqual8(word, '\r') << (8 * w);
         m.quotes |= bytesEqual8(word, '\'') << (8 * w);
+        m.highs |= word & 0x8080808080808080ULL;
     }
     return m;
 }
@@ -244,7 +248,8 @@ inline ChunkMasks chunkMasks(const char* p)
 // The split of the bytes, for the mask function of the processor at hand. The bytes go by in
 // chunks of 64. A line ends at an LF, or at a CR (with the LF after it, when there is one, as part
 // of the break): the ends of a chunk are found at once from its masks, and then each end closes
-// one line, whose "'" are those counted since the end before. Chart lines are short (most under
+// one line, whose "'" are those counted since the end before; it is marked where a chunk it lies in
+// holds a byte beyond ASCII (most chunks of a chart hold none). Chart lines are short (most under
 // 32 bytes), so no line starts a pass of its own, and each is written straight into the spans
 // without reading its bytes again.
 template <ChunkMasks (*masksAt)(const char*)>
@@ -259,6 +264,7 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
     KarteText::LineSpan* out = spans.data();
     qsizetype lineStart = 0;
     int carried = 0;       // the "'" of the line in progress found in the chunks before
+    bool highCarried = false;  // a chunk the line in progress lies in held a byte beyond ASCII
     quint64 lfOfCrLf = 0;  // 1 when the chunk starts with the LF of a CR LF that the last one ended
     for (qsizetype at = 0; at < size; at += chunk) {
         if (qsizetype(spans.size()) < count + chunk + 1) {  // a chunk ends at most 64 lines, the end one more
@@ -278,23 +284,29 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
         quint64 ends = (m.crs | m.lfs) & ~((crLf << 1) | lfOfCrLf);
         lfOfCrLf = crLf >> (chunk - 1);
         int counted = -carried;  // the "'" of this chunk up to the last end, less those carried in
+        const bool chunkHigh = m.highs != 0;
+        bool high = highCarried || chunkHigh;
         while (ends) {
             const int bit = std::countr_zero(ends);
             ends &= ends - 1;
             const int upToEnd = __builtin_popcountll(m.quotes & ((quint64(1) << bit) - 1));
             const qsizetype pos = at + bit;
-            out[count] = {lineStart, pos - lineStart, upToEnd - counted};
+            out[count] = {lineStart, pos - lineStart, upToEnd - counted, high};
             count += qsizetype(!noLine(data + lineStart, pos - lineStart));
             counted = upToEnd;
+            high = chunkHigh;
             lineStart = pos + 1 + qsizetype((crLf >> bit) & 1);
         }
         carried = __builtin_popcountll(m.quotes) - counted;
+        highCarried = high;
     }
     if (lineStart < size && !noLine(data + lineStart, size - lineStart)) {
         if (qsizetype(spans.size()) <= count)
             spans.resize(size_t(count) + 1);
-        spans[size_t(count++)] = {lineStart, size - lineStart, carried};
+        spans[size_t(count++)] = {lineStart, size - lineStart, carried, highCarried};
     }
+
+
     return count;
 }
 
@@ -311,14 +323,20 @@ __attribute__((target("avx2,popcnt,bmi"))) inline quint64 bytesEqual32(__m256i b
     return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)))));
 }
 
+__attribute__((target("avx2,popcnt,bmi"))) inline quint64 beyondAscii32(__m256i low, __m256i high)
+{
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_or_si256(low, high))));
+}
+
 __attribute__((target("avx2,popcnt,bmi"))) inline ChunkMasks chunkMasksAvx2(const char* p)
 {
     const auto equal = bytesEqual32;
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     return {equal(low, '\n') | equal(high, '\n') << 32, equal(low, '\r') | equal(high, '\r') << 32,
-            equal(low, '\'') | equal(high, '\'') << 32};
+            equal(low, '\'') | equal(high, '\'') << 32, beyondAscii32(low, high)};
 }
+
 
 __attribute__((target("avx2,popcnt,bmi"))) qsizetype splitAvx2(QByteArrayView content,
                                                                std::vector<KarteText::LineSpan>& spans)

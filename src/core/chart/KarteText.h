@@ -70,14 +70,19 @@ public:
             --end;
         return end > 0 && line[end - 1] != '\'';
     }
-    // A line of a chart's bytes: where it starts, its length without the line end, and its
-    // fieldCount() ("'" is never part of a double-byte character of the code page).
+    // A line of a chart's bytes: where it starts, its length without the line end, its
+    // fieldCount() ("'" is never part of a double-byte character of the code page), and whether
+    // the bytes around it (the runs of 64 the split reads it in) hold a byte beyond ASCII: a line
+    // without the mark is ASCII alone, and decodes as it is.
     struct LineSpan
     {
         qsizetype start;
         qsizetype length;
         int fields;
+        bool nearHigh;
     };
+
+
     // Field i of a line's bytes without the blanks around it; empty when the line has fewer fields.
     // A scan looks at one field of many lines so before it decodes any: "'" and the blank are
     // never part of a double-byte character of the code page.

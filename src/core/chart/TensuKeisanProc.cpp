@@ -1,6 +1,7 @@
 #include "core/chart/TensuKeisanProc.h"
 
 #include "core/chart/KarteEpisode.h"
+#include "core/common/SharedState.h"
 #include "core/treatment/TensuText.h"
 #include "core/treatment/TiryoLine.h"
 
@@ -9,6 +10,14 @@
 TensuKeisanProc::TensuKeisanProc(Ken ken, const MiyazakiDataGrid& dataGrid)
     : ken_(ken), dataGrid_(dataGrid)
 {
+}
+
+TensuKeisanProc TensuKeisanProc::installed()
+{
+    const SharedState& s = SharedState::get();
+    if (!TiryoLine::isMiyazaki(s.ken))
+        return TensuKeisanProc(s.ken);
+    return TensuKeisanProc(s.ken, MiyazakiDataGrid::fromTables(s.Tables.YakkaMiyazakiTable, s.Tables.SinryoMiyazakiTable));
 }
 
 TotalGrid TensuKeisanProc::run(KarteEpisode& episode) const

@@ -23,6 +23,10 @@ public:
     TensuKeisanProc() = default;
     explicit TensuKeisanProc(Ken ken, const MiyazakiDataGrid& dataGrid = MiyazakiDataGrid());
 
+    // The computation of this installation, as the chart editor runs it: its prefecture, and of
+    // 宮崎県 the drug and fee-code tables loaded.
+    static TensuKeisanProc installed();
+
     TotalGrid run(KarteEpisode& episode) const;
 
     static TotalGrid common(const KarteEpisode& episode);

@@ -1,5 +1,8 @@
 #include "core/common/Cp932.h"
 
+#include <QtEndian>
+
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -110,20 +113,37 @@ public:
         return text;
     }
 
+    // ASCII bytes are characters (isAscii() below takes them so too), passed eight at a time
+    // without a look-up; a run of bytes beyond ASCII is read character by character, each byte
+    // looked up as the start of a pair first (no byte that is a character alone starts one). A
+    // chart's check passes every line with a character beyond ASCII here: most of its bytes are
+    // the tag, the separators and digits, around runs of double-byte characters.
     bool decodes(QByteArrayView bytes) const
     {
         const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-        const qsizetype size = bytes.size();
-        for (qsizetype i = 0; i < size;) {
-            if (singles[in[i]] != none)
-                ++i;
-            else if (i + 1 < size && pairs[size_t(in[i] << 8 | in[i + 1])] != none)
-                i += 2;
-            else
-                return false;
+        const auto* const end = in + bytes.size();
+        while (in < end) {
+            for (quint64 word; end - in >= 8; in += 8) {
+                std::memcpy(&word, in, 8);
+                if (const quint64 beyond = qFromLittleEndian(word) & 0x8080808080808080ULL) {
+                    in += std::countr_zero(beyond) / 8;
+                    break;
+                }
+            }
+            while (in < end && *in < 0x80)
+                ++in;
+            while (in < end && *in >= 0x80) {
+                if (in + 1 < end && pairs[size_t(*in << 8 | in[1])] != none)
+                    in += 2;
+                else if (singles[*in] != none)
+                    ++in;
+                else
+                    return false;
+            }
         }
         return true;
     }
+
 
 private:
     // The one UTF-16 code unit that all of the bytes make, else none.

@@ -44,8 +44,19 @@ KarteFolderList::Listing KarteFolderList::list(const QString& resolvedFolder, qi
     out.folder = resolvedFolder;
     out.folderTime = folderTime;
     out.racy = folderTime < 0 || now() - folderTime < racyNs;
-    if (folderTime >= 0)
-        out.names = DataPath::list(resolvedFolder, QStringLiteral("*.sxd"), &out.keys);
+    if (folderTime < 0)
+        return out;
+    // One reading of the folder gives the charts and the other files beside them.
+    QStringList keys;
+    const QStringList all = DataPath::list(resolvedFolder, QStringLiteral("*"), &keys);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all.at(i).endsWith(QLatin1String(".sxd"), Qt::CaseInsensitive)) {
+            out.names.append(all.at(i));
+            out.keys.append(keys.at(i));
+        } else if (!all.at(i).startsWith(QLatin1Char('.'))) {
+            out.others.append(all.at(i));
+        }
+    }
     return out;
 }
 

@@ -30,6 +30,11 @@ public:
     QStringList::const_iterator begin() const { settle(); return current_.names.cbegin(); }
     QStringList::const_iterator end() const { settle(); return current_.names.cend(); }
 
+    // The folder's other files, not taken for charts by any reader: a person's copy beside a chart
+    // ("H7_…_0.sxd.backup"), the copy a mend kept, anything else that is no "*.sxd" file. Hidden
+    // files (what killed saves left) are not among them. In the same order as the charts.
+    const QStringList& others() const { settle(); return current_.others; }
+
     // The listed names that start with prefix (letter case counts), in list order, found without
     // walking the whole list: "H7_00010001_" gives the charts of one farmer of year 7.
     QStringList withPrefix(const QString& prefix) const;
@@ -42,6 +47,7 @@ private:
         QString folder;
         QStringList names;
         QStringList keys;        // names case-folded, for the searches
+        QStringList others;      // the files that are no charts
         qint64 folderTime = -1;  // the folder's modification time (ns) when it was listed
         bool racy = true;        // listed so soon after a change that a later one may share its time
     };

@@ -163,7 +163,8 @@ QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const 
 // Over a listed chart, every field of the animal line as read that the page does not write is
 // written back (KotaiSyusei::record).
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
-                                       const QStringList& row, QString* errorText, const QString* shown)
+                                       const QStringList& row, QString* errorText, const QString* shown,
+                                       QString* keptName)
 {
     const QString fileName = KarteFileName::fileOf(folder, key);
     const bool exists = KarteFile::exists(folder, fileName);
@@ -178,7 +179,7 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
         return false;
     }
     const KarteKotaiRecord kotai = shown ? KotaiSyusei(fileName, *shown).record(row) : kotaiRecord(row);
-    return karte.saveHeader(noukaRecord(nouka), kotai, errorText, shown != nullptr);
+    return karte.saveHeader(noukaRecord(nouka), kotai, errorText, shown != nullptr, keptName);
 }
 
 QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder, const QString& key)

@@ -80,9 +80,11 @@ public:
     // does not hold are written back as read (KotaiSyusei::record); a chart whose animal line
     // was changed elsewhere since, or that was removed, is left as it is and the write refused
     // with a message naming it; a chart so listed whose header lines do not read has them written
-    // anew while its episodes read soundly (KarteFile::saveHeader).
+    // anew, its damaged episodes mended in the same write (KarteFile::saveHeader; keptName receives
+    // the name of the copy of its bytes kept beside it).
     static bool KarteHeaderSaveProc(const QString& karteFolder, const QString& key, const NoukaInfo& nouka,
-                                    const QStringList& row, QString* errorText, const QString* shown = nullptr);
+                                    const QStringList& row, QString* errorText, const QString* shown = nullptr,
+                                    QString* keptName = nullptr);
     // The animal line of chart key as it now is, as far as it reads (for shown above); empty when
     // the file cannot be read or holds no such line.
     static QString kotaiLineOf(const QString& karteFolder, const QString& key);

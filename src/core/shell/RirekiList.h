@@ -29,8 +29,8 @@ public:
                                     QString* report = nullptr);
     // What the history says of a chart that is not sound: its damage and, where its header lines
     // were read, how many of its episodes it lists and that nothing is written into it; then the
-    // road on: of a chart cut short inside its last episode the damaged episode and the windows
-    // that mend it, of one without header lines that read the page that writes them anew.
+    // road on: of a chart whose episodes are damaged the damaged episodes and the windows that
+    // mend it (KarteNaosi), of one without header lines that read the page that writes them anew.
     static QString damageReport(const KarteScan& scan);
 
     // The place of each row's episode among the chart's episodes of its key (rows as build()

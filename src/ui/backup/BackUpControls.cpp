@@ -189,7 +189,11 @@ void BackUpControls::showProgress(bool on)
 void BackUpControls::setBar(int done, int total)
 {
     const qint64 width = total > 0 ? 1 + qint64(trackWidth) * done / total : 1;
-    TwipGeometry::place(SyoriSp[1], trackLeft, TrackTop, int(width), TrackHeight);
+    // The bar moves by a pixel after many files of a large run: it is placed when it moves.
+    if (int(width) != barWidth) {
+        TwipGeometry::place(SyoriSp[1], trackLeft, TrackTop, int(width), TrackHeight);
+        barWidth = int(width);
+    }
     if (painted.isValid() && painted.elapsed() < PaintMillis && done > 0 && done < total)
         return;
     form->repaint();

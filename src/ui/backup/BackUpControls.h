@@ -83,4 +83,5 @@ private:
     int trackLeft;
     int trackWidth;
     QElapsedTimer painted;
+    int barWidth = -1;   // the bar's width in twips as last placed
 };

@@ -54,7 +54,9 @@ void InportForm::InportProc()
         return;
     BackUpRun run(target->drive);
     if (!run.driveReady()) {
-        BackUpControls::report(BackUpPlan::Import, {BackUpRun::Outcome::DeviceUnavailable, {}, 0, {}, {}, {}});
+        BackUpRun::Result unavailable;
+        unavailable.outcome = BackUpRun::Outcome::DeviceUnavailable;
+        BackUpControls::report(BackUpPlan::Import, unavailable);
         return;
     }
     const BackUpPlan plan = BackUpPlan::importFrom(target->drive.rootPath, target->side);

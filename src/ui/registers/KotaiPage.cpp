@@ -1,5 +1,6 @@
 #include "ui/registers/KotaiPage.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
@@ -574,17 +575,22 @@ QString KotaiPage::question(const QString& fileName, const QStringList& row, boo
     return KotaiSyusei::question(KotaiDamage.value(fileName), named);
 }
 
-// A chart cut short inside its last episode is mended first, its question ending with the page's
-// own; any other listed chart is asked the page's question alone. True to go on writing.
+// A chart whose episodes are damaged is mended first, its question ending with the page's own;
+// where its header lines do not read either, the write of the header lines mends it, after one
+// question that names both. Any other listed chart is asked the page's question alone. True to
+// go on writing.
 bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool clicked) const
 {
     using Naosi = KarteNaosiProc::Result;
+    const QString path = SharedState::get().kartePath(fileName);
     const QString ask = question(fileName, row, clicked);
-    const Naosi naosi = KotaiDamage.value(fileName).isEmpty()
-        ? KarteNaosiProc::run(SharedState::get().kartePath(fileName),
-                              QStringLiteral("農家と個体の行も、選んだ組合員と入力した内容で書き直します。\n") + ask)
-        : Naosi::NotOffered;
-    switch (naosi) {
+    const QString ending = QStringLiteral("農家と個体の行も、選んだ組合員と入力した内容で書き直します。\n") + ask;
+    if (!KotaiDamage.value(fileName).isEmpty()) {
+        const KarteFile chart = KarteFile::read(path);
+        return MsgBox::ask(chart.naosi() ? chart.naosi()->question(chart.errorText, path, ending) : ask,
+                           MsgBox::Kakunin);
+    }
+    switch (KarteNaosiProc::run(path, ending)) {
     case Naosi::Mended:
         return true;
     case Naosi::Cancelled:
@@ -602,8 +608,11 @@ bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& ro
     const QString fileName = fileOf(kizon.key);
     const auto known = KotaiLines.constFind(fileName);
     const QString* shown = kizon.existing && known != KotaiLines.cend() ? &*known : nullptr;
-    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, errorText, shown))
+    QString kept;
+    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, errorText, shown, &kept))
         return false;
+    if (!kept.isEmpty())
+        KarteNaosiProc::tellMended(s.kartePath(fileName), kept);
     KotaiLines.insert(fileName, KotaiTouroku::kotaiLineOf(s.karteFolder(), kizon.key));
     if (!ToridasiList.contains(fileName))
         ToridasiList.append(fileName);

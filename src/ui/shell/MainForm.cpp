@@ -6,6 +6,7 @@
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
 #include "core/common/Ken.h"
+#include "core/common/SetteiDamage.h"
 #include "core/common/SharedState.h"
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
@@ -345,6 +346,11 @@ void MainForm::Form_Load()
     NameHyojiGd[2]->clear();
     setMenuItems();
     CodeTableLoadProc();
+    // The files read at start that a power cut left cut short or empty are named, with the road
+    // back, and the program goes on with what reads.
+    const QString damaged = SetteiDamage::startMessage(SetteiDamage::atStart(s.ken));
+    if (!damaged.isEmpty())
+        MsgBox::show(damaged, QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
     setState(State::Menu);
     loaded = true;
 }

@@ -109,7 +109,7 @@ void MainForm::newExamination()
         ShowSubForm(SubForm::KenanForm);
     } else if (const Naosi naosi = KarteNaosiProc::run(s.kartePath(s.CurrentKarteFile));
                naosi == Naosi::NotOffered || naosi == Naosi::Mended) {
-        // A chart cut short inside its last episode takes the new episode once it is mended.
+        // A chart whose episodes are damaged takes the new episode once it is mended.
         s.Hand.BunruiOut = 2;
         ShowSubForm(SubForm::BunruiForm);
         if (s.Hand.BunruiOut != 2) {
