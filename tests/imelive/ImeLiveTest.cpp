@@ -693,10 +693,18 @@ class ImeLiveTest : public QObject
         QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
         QVERIFY(s.type(QStringLiteral("k")));
         QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, box).isEmpty(); }));
-        const qint64 presses = s.pressedKeys() - before;
+        // The count and the editor's row as one map showed them: a press taken while the map was
+        // read changes the count, and the map is read again.
+        qint64 presses = -1;
+        QString shown;
+        QVERIFY(imeLiveWaitFor([&] {
+            presses = s.pressedKeys() - before;
+            shown = s.text(form, box);
+            return s.pressedKeys() - before == presses;
+        }));
         QVERIFY2(presses >= 3 && presses < drugs.size() - 2, qPrintable(QString::number(presses)));
-        QVERIFY2(s.text(form, box) == drugLine(drugs, 1 + int(presses), 1),
-                 qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(s.text(form, box)) + s.log()));
+        QVERIFY2(shown == drugLine(drugs, 1 + int(presses), 1),
+                 qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(shown) + s.log()));
     }
 
     // 診療記録印刷 refuses month 13 with a message; the Enter that closes it, held on, repeats
