@@ -5,6 +5,7 @@
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Cp932.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/TextFile.h"
 
@@ -259,6 +260,145 @@ private slots:
                 QCOMPARE(content.constData() + span.start, expected.at(i).data());
                 QCOMPARE(span.length, expected.at(i).size());
                 QCOMPARE(span.fields, int(expected.at(i).count('\'')));
+            }
+        }
+    }
+
+    // Whether each line of the split decodes is what the full decoder of the code page makes of
+    // that line alone: the bytes of the row between ASCII bytes of every length across a 64-byte
+    // chunk's edge, then each way a line ends (its break, its last "'", the file's end, end-of-file
+    // bytes), with a sound double-byte line after it that must not take the verdict of the line
+    // before.
+    void splitTellsWhetherEachLineDecodes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("80") << QByteArray("\x80");
+        QTest::newRow("A0") << QByteArray("\xA0");
+        QTest::newRow("FD FE FF") << QByteArray("\xFD\xFE\xFF");
+        QTest::newRow("FF after a character") << QByteArray("\x82\xA0\xFF");
+        QTest::newRow("a lead byte alone") << QByteArray("\x82");
+        QTest::newRow("a lead byte before a blank") << QByteArray("\x82 ");
+        QTest::newRow("a lead byte before a separator") << QByteArray("\x82'");
+        QTest::newRow("half-width kana A1 to DF") << QByteArray("\xA1\xB1\xDF");
+        QTest::newRow("kana before a lead byte") << QByteArray("\xB1\x82\xA0");
+        QTest::newRow("trail bytes 40 and FC") << QByteArray("\x81\x40\x81\xFC");
+        QTest::newRow("trail bytes 7F and FD") << QByteArray("\x81\x7F\x81\xFD");
+        QTest::newRow("a trail byte that is a lead byte") << QByteArray("\x88\x9F\x88\x9F");
+        QTest::newRow("a trail byte that is kana") << QByteArray("\x83\xA1");
+        QTest::newRow("a gap inside a row") << QByteArray("\x81\xAD");
+        QTest::newRow("rows 85 EB EF undefined") << QByteArray("\x85\x40\xEB\x40\xEF\x40");
+        QTest::newRow("user-defined F0 to F9") << QByteArray("\xF0\x40\xF9\xFC");
+        QTest::newRow("NEC row 13") << QByteArray("\x87\x40\x87\x90");
+        QTest::newRow("NEC-selected IBM ED EE") << QByteArray("\xED\x40\xEE\xFC");
+        QTest::newRow("IBM FA to FC") << QByteArray("\xFA\x40\xFB\xFC\xFC\x4B");
+        QTest::newRow("past the IBM rows") << QByteArray("\xFC\x4C");
+    }
+    void splitTellsWhetherEachLineDecodes()
+    {
+        QFETCH(QByteArray, bytes);
+        std::vector<KarteText::LineSpan> spans;
+        for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"), QByteArray("'\r\n")}) {
+            for (int pad = 0; pad < 2 * 64 + 3; ++pad) {
+                const QByteArray line = QByteArray(pad, 'a') + bytes;
+                for (const QByteArray& after : {QByteArray("\x82\xA0'\r\n"), QByteArray(), QByteArray("\x1A")}) {
+                    const QByteArray content = line + end + after;
+                    const qsizetype count = KarteText::splitCounting(content, spans);
+                    for (qsizetype i = 0; i < count; ++i) {
+                        const KarteText::LineSpan& span = spans.at(size_t(i));
+                        const QByteArrayView read(content.constData() + span.start, span.length);
+                        if (span.decodes != Cp932::decode(read).has_value())
+                            QFAIL(qPrintable(QStringLiteral("line %1 of %2 (%3 bytes before the row, %4 after it)")
+                                                 .arg(i + 1)
+                                                 .arg(count)
+                                                 .arg(pad)
+                                                 .arg(QString::fromLatin1(content.sliced(line.size()).toHex(' ')))));
+                    }
+                }
+                // The row where the file ends, its last byte the chart's last.
+                const qsizetype count = KarteText::splitCounting(line, spans);
+                QCOMPARE(count, qsizetype(1));
+                QCOMPARE(spans.front().decodes, Cp932::decode(line).has_value());
+            }
+        }
+    }
+
+    // The same over random bytes of every kind the code page tells apart (ASCII, lead and trail
+    // bytes, kana, undefined bytes, line breaks, separators, end-of-file bytes), seeds 1 to 400.
+    void splitTellsWhetherRandomLinesDecode()
+    {
+        const char alphabet[] = {'a',    'a',    'a',    'a',    '\'',   '\r',   '\n',   '\x1A', '\x40', '\x7F', '\x80', '\x81', '\x82',
+                                 '\x85', '\x87', '\x9F', '\xA0', '\xA1', '\xDF', '\xE0', '\xED', '\xEF', '\xF0',
+                                 '\xFA', '\xFC', '\xFD', '\xFF'};
+        std::vector<KarteText::LineSpan> spans;
+        int lines = 0;
+        int undecoded = 0;
+        for (quint32 seed = 1; seed <= 400; ++seed) {
+            quint32 state = seed;
+            QByteArray content;
+            for (int i = 0; i < int(seed % 200) + 1; ++i) {
+                state = state * 1664525u + 1013904223u;
+                content.append(alphabet[(state >> 16) % sizeof alphabet]);
+            }
+            const qsizetype count = KarteText::splitCounting(content, spans);
+            for (qsizetype i = 0; i < count; ++i) {
+                const KarteText::LineSpan& span = spans.at(size_t(i));
+                const bool decodes = Cp932::decode(QByteArrayView(content.constData() + span.start, span.length)).has_value();
+                QVERIFY2(span.decodes == decodes, qPrintable(QStringLiteral("seed %1, line %2").arg(seed).arg(i + 1)));
+                ++lines;
+                undecoded += decodes ? 0 : 1;
+            }
+        }
+        // Both verdicts were asked often.
+        QVERIFY2(undecoded > lines / 10 && undecoded < lines * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 lines do not decode").arg(undecoded).arg(lines)));
+    }
+
+    // A chart with bytes that do not read inside a field of a block line is damaged at that line,
+    // with its reason, and keeps the episodes before it; bytes that read leave it sound. The bytes
+    // stand at every place of a 64-byte chunk (after ASCII of every length in the field).
+    void aBlockLineThatDoesNotDecodeIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("80") << QByteArray("\x80") << false;
+        QTest::newRow("A0") << QByteArray("\xA0") << false;
+        QTest::newRow("FD") << QByteArray("\xFD") << false;
+        QTest::newRow("FF") << QByteArray("\xFF") << false;
+        QTest::newRow("a lead byte before the separator") << QByteArray("\x82") << false;
+        QTest::newRow("trail byte 7F") << QByteArray("\x81\x7F") << false;
+        QTest::newRow("past the IBM rows") << QByteArray("\xFC\x4C") << false;
+        QTest::newRow("half-width kana") << QByteArray("\xA1\xDF") << true;
+        QTest::newRow("user-defined F0 to F9") << QByteArray("\xF0\x40\xF9\xFC") << true;
+        QTest::newRow("NEC and IBM rows") << QByteArray("\x87\x40\xED\x40\xEE\xFC\xFA\x40\xFC\x4B") << true;
+        QTest::newRow("a trail byte that is a lead byte") << QByteArray("\x88\x9F\x82\xA0") << true;
+    }
+    void aBlockLineThatDoesNotDecodeIsNamed()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reads);
+        const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2")),
+                                                       KarteFixture::block(QStringLiteral("蹄病"), QStringLiteral("7.6.3"))});
+        const QString path = QStringLiteral("/nowhere/H7_00010001_1234_0.sxd");
+        // Examination lines without text, in the first and the second episode.
+        for (const int line : {2 + 100, 2 + 224 + 223}) {
+            QVERIFY(lines.at(line).startsWith(QStringLiteral("Sinsatu'")));
+            for (int pad = 0; pad < 64; ++pad) {
+                QByteArray content;
+                for (int i = 0; i < lines.size(); ++i) {
+                    QByteArray encoded = Cp932::encode(lines.at(i)).value();
+                    if (i == line)
+                        encoded.insert(encoded.indexOf('\'', 8) + 1, QByteArray(pad, 'x') + bytes);
+                    content += encoded + "\r\n";
+                }
+                const KarteScan scan = KarteScan::check(path, content);
+                if (reads) {
+                    QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+                    QCOMPARE(scan.soundBlockCount(), 2);
+                    continue;
+                }
+                QCOMPARE(scan.errorLine, line);
+                QCOMPARE(scan.errorText, KarteScan::damageText(path, line, QStringLiteral("読み取れない文字があります")));
+                QCOMPARE(scan.soundBlockCount(), (line - 2) / 224);
             }
         }
     }

@@ -32,12 +32,12 @@ public:
         std::memcpy(&word, head, 8);
         std::memcpy(&mask, ones, 8);
     }
-    bool starts(QByteArrayView line) const
+    bool starts(QByteArrayView line) const { return line.size() < 8 ? line.startsWith(bytes) : startsLong(line.data()); }
+    // The same of a line of at least 8 bytes.
+    bool startsLong(const char* line) const
     {
-        if (line.size() < 8)
-            return line.startsWith(bytes);
         quint64 head;
-        std::memcpy(&head, line.data(), 8);
+        std::memcpy(&head, line, 8);
         return (head & mask) == word;
     }
 
@@ -58,14 +58,15 @@ const QList<BlockTag>& blockTags()
     return tags;
 }
 
-// Whether a line is whole as line row of a block (tags: blockTags()): its tag, exactly 16 fields
-// and nothing after the last (a field more, or text after the last one, would be lost when the
-// episode is saved), every byte of the code page. One pass a line, inline: a whole-year scan asks
-// it of every line of every chart, and a line without a byte beyond ASCII decodes as it is.
-inline bool blockLineFitsAt(const BlockTag* tags, int row, QByteArrayView line, const KarteText::LineSpan& span)
+// Whether a line is whole as line row of a block (tags: blockTags()): exactly 16 fields, every
+// byte of the code page (both as the split found them), its tag, and nothing after the last field
+// (a field more, or text after the last one, would be lost when the episode is saved). Inline: a
+// whole-year scan asks it of every line of every chart. A line of 16 fields is at least 16 bytes
+// long, and a sound one ends with its last "'".
+inline bool blockLineFitsAt(const BlockTag* tags, int row, const char* line, const KarteText::LineSpan& span)
 {
-    return tags[row].starts(line) && span.fields == KarteBlock::FieldCount && !KarteText::textAfterLastField(line)
-        && (!span.nearHigh || Cp932::decodes(line));
+    return span.fields == KarteBlock::FieldCount && span.decodes && tags[row].startsLong(line)
+        && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)));
 }
 
 // Reports the progress of a whole-year scan at its start, at most every interval while it runs,
@@ -301,7 +302,7 @@ void KarteScan::checkBlocks(bool report)
         const KarteText::LineSpan* const block = spans + blockStart(k);
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const KarteText::LineSpan& span = block[r];
-            if (blockLineFitsAt(tags, r, QByteArrayView(bytes + span.start, span.length), span))
+            if (blockLineFitsAt(tags, r, bytes + span.start, span))
                 continue;
             soundBlocks_ = k;
             if (report)

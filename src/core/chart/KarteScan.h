@@ -71,6 +71,13 @@ public:
         Q_ASSERT(i >= 0 && i < lineCount_);
         return QByteArrayView(content_.constData() + lines_[size_t(i)].start, lines_[size_t(i)].length);
     }
+    // Whether line i decodes in the code page (Cp932::decodes() of rawLine(i)), as the split of the
+    // chart found it: a scan asks it of many lines before it decodes any.
+    bool lineDecodes(int i) const
+    {
+        Q_ASSERT(i >= 0 && i < lineCount_);
+        return lines_[size_t(i)].decodes;
+    }
     // What follows line i up to the next line as read: its line end (for the last line, whatever
     // the file holds after it).
     QByteArrayView lineEnd(int i) const

@@ -1,5 +1,6 @@
 #include "core/chart/KarteText.h"
 
+#include "core/common/Cp932.h"
 #include "core/common/KugiriMoji.h"
 #include "core/common/SharedUtil.h"
 
@@ -190,8 +191,8 @@ inline bool noLine(const char* line, qsizetype length)
     return true;
 }
 
-// The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest; highs is not 0
-// where the bytes hold one beyond ASCII.
+// The LFs, the CRs, the "'" and the bytes beyond ASCII among 64 bytes, one bit per byte, first
+// byte lowest.
 struct ChunkMasks
 {
     quint64 lfs;
@@ -216,7 +217,7 @@ inline ChunkMasks chunkMasks(const char* p)
         m.lfs |= bytesEqual16(bytes, '\n') << (16 * part);
         m.crs |= bytesEqual16(bytes, '\r') << (16 * part);
         m.quotes |= bytesEqual16(bytes, '\'') << (16 * part);
-        m.highs |= quint64(quint32(_mm_movemask_epi8(bytes)));
+        m.highs |= quint64(quint32(_mm_movemask_epi8(bytes))) << (16 * part);
     }
     return m;
 }
@@ -239,19 +240,47 @@ inline ChunkMasks chunkMasks(const char* p)
         m.lfs |= bytesEqual8(word, '\n') << (8 * w);
         m.crs |= bytesEqual8(word, '\r') << (8 * w);
         m.quotes |= bytesEqual8(word, '\'') << (8 * w);
-        m.highs |= word & 0x8080808080808080ULL;
+        m.highs |= ((((word & 0x8080808080808080ULL) >> 7) * 0x0102040810204080ULL) >> 56) << (8 * w);
     }
     return m;
 }
 #endif
 
+// The bytes of a chunk that start no character of the code page, one bit per byte: the walk reads
+// its bytes beyond ASCII (highs) character by character as Cp932::decodes() reads a line, each by
+// one look-up of the bytes it spans with the byte after it (Cp932::characterSpans(); p[chunk] is
+// the byte after the chunk, 0 after the last). ASCII bytes are characters alone and no trail byte
+// is a line break, so that the walk stands at a character's start where every line starts, and a
+// line holds such a bit exactly when its own bytes do not decode. trailSkip is 1 where the chunk
+// starts with the trail byte of a character the chunk before started, and so set for the next
+// chunk.
+inline quint64 unreadBytes(const char* p, quint64 highs, quint64& trailSkip, const quint8* characterSpans)
+{
+    const auto* const bytes = reinterpret_cast<const quint8*>(p);
+    quint64 bad = 0;
+    quint64 todo = highs & ~trailSkip;
+    int bit = 0;
+    quint64 span = 0b1;
+    while (todo) {
+        bit = std::countr_zero(todo);
+        span = characterSpans[size_t(bytes[bit]) << 8 | bytes[bit + 1]];
+        if (Q_UNLIKELY(span == 0)) {
+            bad |= quint64(1) << bit;
+            span = 0b1;  // the walk goes on at the next byte: the line does not decode
+        }
+        todo &= ~(span << bit);
+    }
+    trailSkip = quint64(bit == chunk - 1 && span == 0b11);  // a pair that starts at the chunk's last byte
+    return bad;
+}
+
 // The split of the bytes, for the mask function of the processor at hand. The bytes go by in
 // chunks of 64. A line ends at an LF, or at a CR (with the LF after it, when there is one, as part
 // of the break): the ends of a chunk are found at once from its masks, and then each end closes
-// one line, whose "'" are those counted since the end before; it is marked where a chunk it lies in
-// holds a byte beyond ASCII (most chunks of a chart hold none). Chart lines are short (most under
-// 32 bytes), so no line starts a pass of its own, and each is written straight into the spans
-// without reading its bytes again.
+// one line, whose "'" are those counted since the end before, and which decodes unless a byte of
+// it starts no character (unreadBytes(), walked only in a chunk with a byte beyond ASCII: most
+// chunks of a chart hold none). Chart lines are short (most under 32 bytes), so no line starts a
+// pass of its own, and each is written straight into the spans without reading its bytes again.
 template <ChunkMasks (*masksAt)(const char*)>
 inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content,
                                                           std::vector<KarteText::LineSpan>& spans)
@@ -260,53 +289,68 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
     qsizetype size = content.size();
     while (size > 0 && data[size - 1] == EndOfFile)
         --size;  // the end-of-file bytes after the last line, with or without its line end
+    const quint8* const characterSpans = Cp932::characterSpans();
     qsizetype count = 0;
     KarteText::LineSpan* out = spans.data();
+    qsizetype room = qsizetype(spans.size());  // the spans there are, read once a resize
     qsizetype lineStart = 0;
     int carried = 0;       // the "'" of the line in progress found in the chunks before
-    bool highCarried = false;  // a chunk the line in progress lies in held a byte beyond ASCII
+    bool badCarried = false;  // the line in progress holds a byte that starts no character
     quint64 lfOfCrLf = 0;  // 1 when the chunk starts with the LF of a CR LF that the last one ended
+    quint64 trailSkip = 0;  // 1 when the chunk starts with a trail byte (unreadBytes())
     for (qsizetype at = 0; at < size; at += chunk) {
-        if (qsizetype(spans.size()) < count + chunk + 1) {  // a chunk ends at most 64 lines, the end one more
+        if (room < count + chunk + 1) {  // a chunk ends at most 64 lines, the end one more
             spans.resize(std::max<size_t>(spans.size() * 2, size_t(count) + 2 * chunk));
             out = spans.data();
+            room = qsizetype(spans.size());
         }
-        ChunkMasks m;
-        if (size - at >= chunk) {
-            m = masksAt(data + at);
-        } else {
-            char tail[chunk] = {};  // zeros are neither breaks nor "'"
-            std::memcpy(tail, data + at, size_t(size - at));
-            m = masksAt(tail);
+        // The chunk and the byte after it: the last chunk from a copy, its bytes after the end 0,
+        // which are neither breaks nor "'" and no trail byte.
+        const char* p = data + at;
+        char tail[chunk + 1];
+        if (size - at <= chunk) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, p, size_t(size - at));
+            p = tail;
         }
-        const bool nextIsLf = at + chunk < size && data[at + chunk] == '\n';
-        const quint64 crLf = m.crs & ((m.lfs >> 1) | (quint64(nextIsLf) << (chunk - 1)));  // a CR with its LF
+        const ChunkMasks m = masksAt(p);
+        const quint64 crLf = m.crs & ((m.lfs >> 1) | (quint64(p[chunk] == '\n') << (chunk - 1)));  // a CR with its LF
         quint64 ends = (m.crs | m.lfs) & ~((crLf << 1) | lfOfCrLf);
         lfOfCrLf = crLf >> (chunk - 1);
+        quint64 bad = 0;
+        if (m.highs)
+            bad = unreadBytes(p, m.highs, trailSkip, characterSpans);
+        else
+            trailSkip = 0;  // the trail byte the chunk may start with is ASCII
         int counted = -carried;  // the "'" of this chunk up to the last end, less those carried in
-        const bool chunkHigh = m.highs != 0;
-        bool high = highCarried || chunkHigh;
-        while (ends) {
-            const int bit = std::countr_zero(ends);
-            ends &= ends - 1;
+        const auto endLine = [&](int bit, bool decodes) {
             const int upToEnd = __builtin_popcountll(m.quotes & ((quint64(1) << bit) - 1));
             const qsizetype pos = at + bit;
-            out[count] = {lineStart, pos - lineStart, upToEnd - counted, high};
+            out[count] = {lineStart, pos - lineStart, upToEnd - counted, decodes};
             count += qsizetype(!noLine(data + lineStart, pos - lineStart));
             counted = upToEnd;
-            high = chunkHigh;
             lineStart = pos + 1 + qsizetype((crLf >> bit) & 1);
+        };
+        if (Q_LIKELY(!bad && !badCarried)) {
+            for (; ends; ends &= ends - 1)
+                endLine(std::countr_zero(ends), true);
+        } else {
+            for (; ends; ends &= ends - 1) {
+                const int bit = std::countr_zero(ends);
+                const quint64 before = (quint64(1) << bit) - 1;
+                endLine(bit, !badCarried && !(bad & before));
+                badCarried = false;
+                bad &= ~before;
+            }
+            badCarried = badCarried || bad;
         }
         carried = __builtin_popcountll(m.quotes) - counted;
-        highCarried = high;
     }
     if (lineStart < size && !noLine(data + lineStart, size - lineStart)) {
         if (qsizetype(spans.size()) <= count)
             spans.resize(size_t(count) + 1);
-        spans[size_t(count++)] = {lineStart, size - lineStart, carried, highCarried};
+        spans[size_t(count++)] = {lineStart, size - lineStart, carried, !badCarried};
     }
-
-
     return count;
 }
 
@@ -323,9 +367,9 @@ __attribute__((target("avx2,popcnt,bmi"))) inline quint64 bytesEqual32(__m256i b
     return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)))));
 }
 
-__attribute__((target("avx2,popcnt,bmi"))) inline quint64 beyondAscii32(__m256i low, __m256i high)
+__attribute__((target("avx2,popcnt,bmi"))) inline quint64 beyondAscii32(__m256i bytes)
 {
-    return quint64(quint32(_mm256_movemask_epi8(_mm256_or_si256(low, high))));
+    return quint64(quint32(_mm256_movemask_epi8(bytes)));
 }
 
 __attribute__((target("avx2,popcnt,bmi"))) inline ChunkMasks chunkMasksAvx2(const char* p)
@@ -334,7 +378,7 @@ __attribute__((target("avx2,popcnt,bmi"))) inline ChunkMasks chunkMasksAvx2(cons
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     return {equal(low, '\n') | equal(high, '\n') << 32, equal(low, '\r') | equal(high, '\r') << 32,
-            equal(low, '\'') | equal(high, '\'') << 32, beyondAscii32(low, high)};
+            equal(low, '\'') | equal(high, '\'') << 32, beyondAscii32(low) | beyondAscii32(high) << 32};
 }
 
 

@@ -72,14 +72,13 @@ public:
     }
     // A line of a chart's bytes: where it starts, its length without the line end, its
     // fieldCount() ("'" is never part of a double-byte character of the code page), and whether
-    // the bytes around it (the runs of 64 the split reads it in) hold a byte beyond ASCII: a line
-    // without the mark is ASCII alone, and decodes as it is.
+    // its bytes decode in the code page (Cp932::decodes()), decided in the same pass.
     struct LineSpan
     {
         qsizetype start;
         qsizetype length;
         int fields;
-        bool nearHigh;
+        bool decodes;
     };
 
 

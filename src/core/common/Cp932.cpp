@@ -84,7 +84,13 @@ public:
             }
         }
         iconv_close(handle);
+        spans.resize(256 * 256, 0);
+        for (size_t lead = 0; lead < 256; ++lead)
+            for (size_t next = 0; next < 256; ++next)
+                spans[lead << 8 | next] = singles[lead] != none ? 0b1 : pairs[lead << 8 | next] != none ? 0b11 : 0;
     }
+
+    const quint8* characterSpans() const { return spans.data(); }
 
     // The text of bytes, or the offset of the first byte that starts no character.
     std::optional<QString> decode(QByteArrayView bytes, qsizetype& failedAt) const
@@ -163,6 +169,7 @@ private:
 
     std::vector<char16_t> singles;
     std::vector<char16_t> pairs;
+    std::vector<quint8> spans;  // characterSpans()
 };
 
 const DecodeTable& decodeTable()
@@ -210,6 +217,11 @@ std::optional<QString> Cp932::decode(QByteArrayView bytes, qsizetype* errorOffse
 bool Cp932::decodes(QByteArrayView bytes)
 {
     return isAscii(bytes) || decodeTable().decodes(bytes);
+}
+
+const quint8* Cp932::characterSpans()
+{
+    return decodeTable().characterSpans();
 }
 
 std::optional<QByteArray> Cp932::encode(QStringView text, qsizetype* errorIndex)

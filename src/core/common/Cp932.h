@@ -15,6 +15,13 @@ public:
     static std::optional<QString> decode(QByteArrayView bytes, qsizetype* errorOffset = nullptr);
     // Whether the bytes decode, without building their text.
     static bool decodes(QByteArrayView bytes);
+    // The bytes of the character that byte lead starts where byte next follows it, as a mask (first
+    // byte lowest): 0b1 where lead is a character alone (every ASCII byte is), 0b11 where the two
+    // bytes make one, 0 where no character starts there (a byte the code page leaves undefined, a
+    // lead byte before a byte that is no trail byte, such as a line end or the 0 after the last
+    // byte). Indexed lead << 8 | next. A check that walks the bytes of many lines itself (a chart's
+    // split) decides as decodes() with one look-up a character beyond ASCII, no call and no text.
+    static const quint8* characterSpans();
 
     // Encodes text; on a character the code page cannot hold returns nothing and puts the
     // character's index into errorIndex.

@@ -5,7 +5,6 @@
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
-#include "core/common/Cp932.h"
 #include "core/common/RowSort.h"
 #include "core/tallies/SyukeiHidukeKeyProc.h"
 
@@ -33,8 +32,8 @@ std::optional<bool> isOusin(const KarteScan& chart, int k, int j, QString* repor
     bool found = false;
     for (int line = 1; line <= 7; ++line) {
         const int row = KarteBlock::sinsatuRow(j) + line;
-        const QByteArrayView raw = chart.rawLine(KarteScan::blockStart(k) + row);
-        if (!raw.contains(QByteArrayView(OuBytes)) && Cp932::decodes(raw))
+        const int at = KarteScan::blockStart(k) + row;
+        if (!chart.rawLine(at).contains(QByteArrayView(OuBytes)) && chart.lineDecodes(at))
             continue;
         const std::optional<QStringList> fields = chart.blockLine(k, row, report);
         if (!fields)
@@ -51,7 +50,7 @@ bool examReads(const KarteScan& chart, int k, int j, QString* report)
 {
     for (int line = 0; line <= 7; ++line) {
         const int row = KarteBlock::sinsatuRow(j) + line;
-        if (!Cp932::decodes(chart.rawLine(KarteScan::blockStart(k) + row)))
+        if (!chart.lineDecodes(KarteScan::blockStart(k) + row))
             return chart.blockLine(k, row, report).has_value();
     }
     return true;

@@ -3,7 +3,6 @@
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
-#include "core/common/Cp932.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 
@@ -100,8 +99,8 @@ void YakuhinSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& list
         for (int row = FirstLine; row < KarteBlock::LineCount; ++row) {
             // A line without a category adds nothing: most lines of an examination hold no
             // treatment, and their text is not built (only whether it reads is asked).
-            const QByteArrayView raw = chart.rawLine(KarteScan::blockStart(k) + row);
-            if (KarteText::rawField(raw, 3).isEmpty() && Cp932::decodes(raw))
+            const int line = KarteScan::blockStart(k) + row;
+            if (KarteText::rawField(chart.rawLine(line), 3).isEmpty() && chart.lineDecodes(line))
                 continue;
             // The line is checked once; the texts of its fields are shared with the lines that
             // hold the same.
