@@ -15,6 +15,4 @@ cmake --build build-test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DNOLVARI_TESTS=OFF
 cmake --build build-bench --target nolvari bench_nolvari
 cd build-test
-# imelive_fcitx5_keys is left out: a key fcitx5 hands back after the next letter's word is still
-# dropped (README, the keys' entries); run it by hand with ctest -R imelive_fcitx5_keys.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" -E '^imelive_fcitx5_keys$'
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

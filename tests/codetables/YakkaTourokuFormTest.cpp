@@ -107,6 +107,15 @@ class YakkaTourokuFormTest : public QObject
 {
     Q_OBJECT
 
+    // 120 drugs, the 40th of 規格 500g: a list that runs on far below the row a search finds.
+    static QStringList searchedDrugs()
+    {
+        QStringList drugs;
+        for (int i = 1; i <= 120; ++i)
+            drugs << QStringLiteral("注あ'薬%1'%2'*'%1''1'V").arg(i).arg(i == 40 ? QStringLiteral("500g") : QStringLiteral("1V"));
+        return drugs;
+    }
+
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
@@ -362,9 +371,7 @@ private slots:
     // into the box after the search has scrolled to the row whose 規格 the box names.
     void searchActsAtEntersPress()
     {
-        QStringList drugs;
-        for (int i = 1; i <= 120; ++i)
-            drugs << QStringLiteral("注あ'薬%1'%2'*'%1''1'V").arg(i).arg(i == 40 ? QStringLiteral("500g") : QStringLiteral("1V"));
+        const QStringList drugs = searchedDrugs();
         Install install(QStringLiteral("鳥取県"), drugs);
         YakkaTourokuForm form;
         QVERIFY(WindowMouse::showWindow(&form));
@@ -374,6 +381,50 @@ private slots:
         WindowKeyboard::rolledOver(box, Qt::Key_Return, "x");
         QCOMPARE(dataGrid(form, 0)->topRow(), 40);
         QCOMPARE(box->text(), QStringLiteral("500gx"));
+    }
+
+    // ↓ or Enter pressed just before the first letter of the next word reaches a busy program after
+    // that letter's word shows (fcitx5 hands it back late): it acts as if the word were not there,
+    // and the word goes on being converted where the key put the editor or left the focus: at the
+    // start of the next row's name, or in 検索 after the search.
+    void keyBeforeTheWordActsAndTheWordMovesOn_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<bool>("timed");
+        for (const bool search : {false, true}) {
+            for (const bool timed : {false, true})
+                QTest::addRow("%s, %s", search ? "検索 Enter" : "名称 ↓", timed ? "with its time" : "without a time") << search << timed;
+        }
+    }
+    void keyBeforeTheWordActsAndTheWordMovesOn()
+    {
+        QFETCH(bool, search);
+        QFETCH(bool, timed);
+        const QStringList drugs = searchedDrugs();
+        Install install(QStringLiteral("鳥取県"), drugs);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        FlexGrid* drug = dataGrid(form, 0);
+        QLineEdit* box = search ? form.findChild<QLineEdit*>("KensakuTx") : inputBox(form, 0);
+        QVERIFY(search ? WindowMouse::click(box) : WindowMouse::clickCell(drug, 1, 1));
+        QVERIFY(box->hasFocus());
+        if (search)
+            WindowKeyboard::type(box, "500g");
+        ImeTyping ime;
+        ime.keyHandedBackLate(box, search ? Qt::Key_Return : Qt::Key_Down, QStringLiteral("ｋ"), ImeTyping::KeyOrder::Before, timed);
+        QCoreApplication::processEvents();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(ime.shownIn(box), QStringLiteral("ｋ"));
+        QCOMPARE(box->text(), search ? QStringLiteral("500g") : QStringLiteral("薬2"));
+        ImeTyping::commit(box, QStringLiteral("くすり"));
+        if (search) {
+            QCOMPARE(drug->topRow(), 40);
+            QCOMPARE(box->text(), QStringLiteral("500gくすり"));
+        } else {
+            QCOMPARE(drug->row(), 2);
+            QCOMPARE(drug->textMatrix(1, 1), QStringLiteral("薬1"));
+            QCOMPARE(drug->textMatrix(2, 1), QStringLiteral("くすり薬2"));
+        }
     }
 
     // A held ↓ moves a name cell's editor one row per repeat, whether Qt marks the repeat as one
@@ -506,9 +557,7 @@ private slots:
         QFETCH(int, actsIn);
         QFETCH(int, enters);
         // 規格 500g on row 40 of a list that runs on far below it.
-        QStringList drugs;
-        for (int i = 1; i <= 120; ++i)
-            drugs << QStringLiteral("注あ'薬%1'%2'*'%1''1'V").arg(i).arg(i == 40 ? QStringLiteral("500g") : QStringLiteral("1V"));
+        const QStringList drugs = searchedDrugs();
         Install install(QStringLiteral("鳥取県"), drugs);
         answerAll(MsgBox::Ok);
         ImeKakutei::install();

@@ -66,6 +66,31 @@ class WidgetsTest : public QObject
         }
     };
 
+    // A list or a grid of 40 rows shown in window, on its 21st row with the focus (null when the
+    // window does not show).
+    static QAbstractItemView* onTwentiethRow(QWidget& window, bool grid)
+    {
+        window.resize(300, 300);
+        QAbstractItemView* view = nullptr;
+        if (grid) {
+            auto* table = new FlexGrid(&window);
+            table->setRows(40);
+            table->setCols(2);
+            view = table;
+        } else {
+            auto* list = new ListBox(&window);
+            for (int i = 0; i < 40; ++i)
+                list->addItem(QString::number(i));
+            view = list;
+        }
+        view->setGeometry(10, 10, 200, 200);
+        if (!WindowMouse::showWindow(&window))
+            return nullptr;
+        view->setCurrentIndex(view->model()->index(20, grid ? 1 : 0));
+        view->setFocus();
+        return view;
+    }
+
 private slots:
     void twipsToPixels()
     {
@@ -468,24 +493,8 @@ private slots:
         QFETCH(bool, grid);
         QFETCH(int, key);
         QWidget window;
-        window.resize(300, 300);
-        QAbstractItemView* view = nullptr;
-        if (grid) {
-            auto* table = new FlexGrid(&window);
-            table->setRows(40);
-            table->setCols(2);
-            view = table;
-        } else {
-            auto* list = new ListBox(&window);
-            for (int i = 0; i < 40; ++i)
-                list->addItem(QString::number(i));
-            view = list;
-        }
-        view->setGeometry(10, 10, 200, 200);
-        QVERIFY(WindowMouse::showWindow(&window));
-        view->setCurrentIndex(view->model()->index(20, grid ? 1 : 0));
-        view->setFocus();
-        QVERIFY(view->hasFocus());
+        QAbstractItemView* view = onTwentiethRow(window, grid);
+        QVERIFY(view && view->hasFocus());
         ImeTyping ime;
         ime.preedit(view, QStringLiteral("くすり"));
         QTest::keyClick(window.windowHandle(), Qt::Key(key));
@@ -493,6 +502,39 @@ private slots:
         ImeTyping::commit(view, QStringLiteral("くすり"));
         QTest::keyClick(window.windowHandle(), Qt::Key(key));
         QVERIFY(view->currentIndex().row() != 20);
+    }
+
+    // fcitx5 hands a key it passes on back to the window later than the word of a letter pressed
+    // after it, and without the press's time (ibus keeps it): ↓ that the window system handed over
+    // before the word's first letter moves the highlight though the word shows when it arrives;
+    // one handed over after the word showed is the input method's and moves nothing.
+    void keyPressedBeforeTheWordMovesItsRow_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<bool>("before");
+        for (const bool grid : {false, true}) {
+            for (const bool timed : {true, false}) {
+                for (const bool before : {true, false})
+                    QTest::addRow("%s, ↓ %s, pressed %s the word", grid ? "grid" : "list", timed ? "with its time" : "without a time",
+                                  before ? "before" : "after")
+                        << grid << timed << before;
+            }
+        }
+    }
+    void keyPressedBeforeTheWordMovesItsRow()
+    {
+        QFETCH(bool, grid);
+        QFETCH(bool, timed);
+        QFETCH(bool, before);
+        QWidget window;
+        QAbstractItemView* view = onTwentiethRow(window, grid);
+        QVERIFY(view && view->hasFocus());
+        ImeTyping ime;
+        ime.keyHandedBackLate(view, Qt::Key_Down, QStringLiteral("ｋ"), before ? ImeTyping::KeyOrder::Before : ImeTyping::KeyOrder::After,
+                              timed);
+        QCOMPARE(view->currentIndex().row() != 20, before);
+        ImeTyping::commit(view, QStringLiteral("ｋ"));
     }
 
     void windowClickMissesACoveredControl()

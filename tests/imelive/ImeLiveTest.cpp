@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +30,10 @@ enum class ImeEnding { Converting, Erased };
 // (in 現薬価, 名称 and 検索 of 薬価・診療費, in 診療記録印刷's period), ↓ held in 名称, and the Enter that
 // closes 診療記録印刷's refusal held on.
 enum class KeyRoad { Price, Name, Search, Period, DownHeld, MessageEnterHeld };
+// Whether the keys come while the program runs, or while it gets no processor time (a machine too
+// busy to run it), so that it reads them all at once: the input method then hands a key it
+// passes on back to the program after the word of the letter pressed next has shown.
+enum class KeyTime { Running, Busy };
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
 // that カルテ新規作成 makes.
@@ -77,6 +82,7 @@ bool imeLiveInPart(int index)
 Q_DECLARE_METATYPE(ImeRoad)
 Q_DECLARE_METATYPE(ImeEnding)
 Q_DECLARE_METATYPE(KeyRoad)
+Q_DECLARE_METATYPE(KeyTime)
 
 // The program as a clinic uses it under a desktop's Japanese input method, fcitx5 or ibus, both
 // with mozc: a word typed in romaji and still being converted when a command is clicked, whatever
@@ -570,10 +576,13 @@ class ImeLiveTest : public QObject
 
     // The key pressed, the next one pressed before it is let go, both let go: one run of xdotool,
     // as keys rolled over by a typist or on the numeric keypad.
-    static bool rolledOver(const ImeSession& s, const QString& key, const QString& next)
+    static bool rolledOver(const ImeSession& s, const QString& key, const QString& next, KeyTime time = KeyTime::Running)
     {
-        return s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key, QStringLiteral("keydown"), next,
-                                                     QStringLiteral("keyup"), key, QStringLiteral("keyup"), next});
+        const auto keys = [&] {
+            return s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key, QStringLiteral("keydown"), next,
+                                                         QStringLiteral("keyup"), key, QStringLiteral("keyup"), next});
+        };
+        return time == KeyTime::Busy ? s.whileProgramWaits(keys) : keys();
     }
     // The key held down for the milliseconds given while the X server repeats it (after 300 ms,
     // 25 times a second; its keys do not repeat otherwise), then let go. The program takes the
@@ -585,6 +594,19 @@ class ImeLiveTest : public QObject
         const bool letGo = s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
         const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
         return held && letGo && off;
+    }
+    // The same, the letter given typed at once after, all while the program gets no processor
+    // time: it reads every repeat and the letter at once.
+    static bool heldDownThenBusy(const ImeSession& s, const QString& key, int ms, const QString& letter)
+    {
+        const QStringList on{QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("300"), QStringLiteral("25")};
+        return s.whileProgramWaits([&] {
+            const bool held = s.runTool(QStringLiteral("xset"), on)
+                              && s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key}) && (QTest::qWait(ms), true);
+            const bool letGo = s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+            const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
+            return held && letGo && off && s.runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), letter});
+        });
     }
     static QString drugLine(const QList<QStringList>& drugs, int row, int field) { return drugs.value(row).value(field); }
 
@@ -610,8 +632,9 @@ class ImeLiveTest : public QObject
 
     // 薬価・診療費, the second row's name: a word committed at its end with Enter, ↓ with the first
     // letter of the next word pressed before it is let go, the word typed on and committed. The
-    // word lands at the start of the third row's name, once.
-    void nameRolledOver(const ImeSession& s)
+    // word lands at the start of the third row's name, once (the keys coming while the program runs
+    // or while it waits).
+    void nameRolledOver(const ImeSession& s, KeyTime time)
     {
         const QString form = imeLiveDrugForm;
         const QString box = imeLiveDrugBox;
@@ -622,7 +645,7 @@ class ImeLiveTest : public QObject
         QVERIFY(leaveInConversion(s, form, box, imeLiveKusuri));
         QVERIFY(s.key(QStringLiteral("Return")));
         QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty() && s.text(form, box) == drugLine(expected, 1, 1) + kusuri; }));
-        QVERIFY(rolledOver(s, QStringLiteral("Down"), QStringLiteral("k")));
+        QVERIFY(rolledOver(s, QStringLiteral("Down"), QStringLiteral("k"), time));
         QVERIFY(s.type(QStringLiteral("usuri")));
         QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, box) == kusuri; }), qPrintable(shownIn(s, form, box)));
         QVERIFY(s.key(QStringLiteral("Return")));
@@ -635,7 +658,7 @@ class ImeLiveTest : public QObject
     // 薬価・診療費 with a drug of the 規格 くすり far down the list: the word typed into 検索 and
     // committed with Enter, which searches nothing; Enter again with a letter pressed before it is
     // let go: the list shows that drug, and the letter stands in the box.
-    void searchRolledOver(ImeSession& s)
+    void searchRolledOver(ImeSession& s, KeyTime time)
     {
         const QString form = imeLiveDrugForm;
         const QString search = QStringLiteral("KensakuTx");
@@ -654,7 +677,7 @@ class ImeLiveTest : public QObject
         QVERIFY(s.key(QStringLiteral("Return")));
         QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, search).isEmpty() && s.text(form, search) == imeLiveKusuri.kana; }));
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), QString());
-        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x")));
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x"), time));
         QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty(); }), qPrintable(s.log()));
         QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), name);
@@ -681,8 +704,9 @@ class ImeLiveTest : public QObject
     }
 
     // 薬価・診療費, the second row's name: ↓ held down moves the editor one row per press the
-    // program took. A letter typed after shows in conversion once the program has taken every ↓.
-    void downHeld(const ImeSession& s)
+    // program took. A letter typed after shows in conversion once the program has taken every ↓
+    // (while the program waits, it reads every ↓ and the letter at once).
+    void downHeld(const ImeSession& s, KeyTime time)
     {
         const QString form = imeLiveDrugForm;
         const QString box = imeLiveDrugBox;
@@ -690,8 +714,10 @@ class ImeLiveTest : public QObject
         QVERIFY(openedOnSecondName(s));
         QVERIFY(s.focused(form, box) && s.inputMethodOn());
         const qint64 before = s.pressedKeys();
-        QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
-        QVERIFY(s.type(QStringLiteral("k")));
+        if (time == KeyTime::Busy)
+            QVERIFY(heldDownThenBusy(s, QStringLiteral("Down"), 1000, QStringLiteral("k")));
+        else
+            QVERIFY(heldDown(s, QStringLiteral("Down"), 1000) && s.type(QStringLiteral("k")));
         QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, box).isEmpty(); }));
         // The count and the editor's row as one map showed them: a press taken while the map was
         // read changes the count, and the map is read again.
@@ -917,21 +943,25 @@ private slots:
     {
         QTest::addColumn<ImeSession::Method>("method");
         QTest::addColumn<KeyRoad>("road");
+        QTest::addColumn<KeyTime>("time");
         const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
-        const std::pair<KeyRoad, const char*> roads[] = {
-            {KeyRoad::Price, "薬価・診療費, 現薬価 1200 Enter 980, the 9 before Enter is let go"},
-            {KeyRoad::Name, "薬価・診療費, 名称, ↓ with the next word's first letter"},
-            {KeyRoad::Search, "薬価・診療費, 検索, Enter with the next letter"},
-            {KeyRoad::Period, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
-            {KeyRoad::DownHeld, "薬価・診療費, 名称, ↓ held"},
-            {KeyRoad::MessageEnterHeld, "診療記録印刷, month 13 refused, Enter held over the message"}};
+        const std::tuple<KeyRoad, KeyTime, const char*> roads[] = {
+            {KeyRoad::Price, KeyTime::Running, "薬価・診療費, 現薬価 1200 Enter 980, the 9 before Enter is let go"},
+            {KeyRoad::Name, KeyTime::Running, "薬価・診療費, 名称, ↓ with the next word's first letter"},
+            {KeyRoad::Name, KeyTime::Busy, "薬価・診療費, 名称, ↓ with the next word's first letter, the program busy"},
+            {KeyRoad::Search, KeyTime::Running, "薬価・診療費, 検索, Enter with the next letter"},
+            {KeyRoad::Search, KeyTime::Busy, "薬価・診療費, 検索, Enter with the next letter, the program busy"},
+            {KeyRoad::Period, KeyTime::Running, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
+            {KeyRoad::DownHeld, KeyTime::Running, "薬価・診療費, 名称, ↓ held"},
+            {KeyRoad::DownHeld, KeyTime::Busy, "薬価・診療費, 名称, ↓ held, then a letter, the program busy"},
+            {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
             int index = 0;
-            for (const auto& [road, name] : roads) {
+            for (const auto& [road, time, name] : roads) {
                 if (imeLiveInPart(index++))
-                    QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road;
+                    QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << time;
             }
         }
     }
@@ -939,6 +969,7 @@ private slots:
     {
         QFETCH(ImeSession::Method, method);
         QFETCH(KeyRoad, road);
+        QFETCH(KeyTime, time);
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
@@ -946,10 +977,10 @@ private slots:
             QCOMPARE(s->startProgram(), QString());
         switch (road) {
         case KeyRoad::Price: priceRolledOver(*s); break;
-        case KeyRoad::Name: nameRolledOver(*s); break;
-        case KeyRoad::Search: searchRolledOver(*s); break;
+        case KeyRoad::Name: nameRolledOver(*s, time); break;
+        case KeyRoad::Search: searchRolledOver(*s, time); break;
         case KeyRoad::Period: periodRolledOver(*s); break;
-        case KeyRoad::DownHeld: downHeld(*s); break;
+        case KeyRoad::DownHeld: downHeld(*s, time); break;
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
         }
         s->stopProgram();

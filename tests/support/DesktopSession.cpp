@@ -217,6 +217,15 @@ bool DesktopSession::runTool(const QString& name, const QStringList& arguments, 
     return ok;
 }
 
+bool DesktopSession::whileProgramWaits(const std::function<bool()>& steps) const
+{
+    const auto pid = pid_t(program.processId());
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        return false;
+    const bool ran = steps();
+    return ::kill(pid, SIGCONT) == 0 && ran;
+}
+
 QString DesktopSession::start()
 {
     if (!dir.isValid())

@@ -106,6 +106,9 @@ public:
     static constexpr const char* sampleChart = "H7/H7_00010001_1234_0.sxd";
     // Runs a tool of the session (xdotool, the window manager's tools) as its user; its output.
     bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
+    // Runs the steps while the program gets no processor time, as on a machine too busy to run
+    // it: what they send (keys) waits for the program, which then reads it all at once.
+    bool whileProgramWaits(const std::function<bool()>& steps) const;
     QString log() const;
     // How a process the session started stands (it did not start, it still runs after seconds,
     // the exit status it ended with or the signal that ended it) and what it printed on its error

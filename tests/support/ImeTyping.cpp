@@ -1,6 +1,8 @@
 #include "ImeTyping.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -9,9 +11,36 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 namespace {
 // Set while the input method itself commits a word (the person confirmed it).
 bool imeTypingConfirms = false;
+
+// The window system's time of the presses handed over, in milliseconds: each later than the last.
+quint32 imeTypingTime = 5000;
+
+// The X key code of a key on the keyboards of the live sessions.
+quint8 imeTypingCode(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Down: return 116;
+    case Qt::Key_Up: return 111;
+    case Qt::Key_Return: return 36;
+    default: return 0;
+    }
+}
+
+// Hands the press over to the application as the window system does, before Qt reads it.
+void imeTypingHandOver(quint8 code, quint32 time)
+{
+    xcb_key_press_event_t press{};
+    press.response_type = XCB_KEY_PRESS;
+    press.detail = code;
+    press.time = time;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+}
 } // namespace
 
 ImeTyping::ImeTyping(Method m) : method(m)
@@ -62,6 +91,26 @@ void ImeTyping::keyClick(QWidget* target, Qt::Key key)
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         commit(target, pending);
     QTest::keyRelease(window, key);
+}
+
+void ImeTyping::keyHandedBackLate(QWidget* target, Qt::Key key, const QString& word, KeyOrder order, bool timed)
+{
+    imeTypingTime += 1000;
+    const quint8 code = imeTypingCode(key);
+    const quint32 keyTime = order == KeyOrder::Before ? imeTypingTime : imeTypingTime + 24;
+    if (order == KeyOrder::Before)
+        imeTypingHandOver(code, keyTime);
+    imeTypingHandOver(45, imeTypingTime + 12);  // the word's first letter, k
+    preedit(target, word);
+    if (order == KeyOrder::After)
+        imeTypingHandOver(code, keyTime);
+    QWindow* window = target->window()->windowHandle();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0);
+        event.setTimestamp(timed ? keyTime + (type == QEvent::KeyPress ? 0 : 30) : 0);
+        QCoreApplication::sendEvent(window, &event);
+        QCoreApplication::processEvents();
+    }
 }
 
 void ImeTyping::sendLateCopy(const QString& word)

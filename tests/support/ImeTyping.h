@@ -35,6 +35,15 @@ public:
     // its candidate list, which leaves the word as it shows) and passes the release on, as fcitx5
     // and ibus do; with no word in conversion the box gets the press and the release.
     void keyClick(QWidget* box, Qt::Key key);
+    // A key pressed just before the first letter of a word (Before), as fcitx5 hands back a key it
+    // passes on while a busy program reads both presses at once: the window system hands the two
+    // presses over in their order, the word of the letter shows in the box, and only then the
+    // key's press and release reach the box's window, without their time (ibus keeps it: timed).
+    // After: the key pressed once the word showed, and passed on.
+    enum class KeyOrder { Before, After };
+    // The word box shows in conversion, as the events it received last left it.
+    QString shownIn(const QObject* target) const { return target == box ? pending : QString(); }
+    void keyHandedBackLate(QWidget* box, Qt::Key key, const QString& word, KeyOrder order, bool timed = false);
     // Where the candidate list opens, on the screen: under the caret as the input method last
     // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
     QPoint candidatePlace() const { return candidates; }

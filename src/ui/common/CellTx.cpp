@@ -31,5 +31,12 @@ void CellTx::closeCell()
 void CellTx::setTextQuietly(const QString& text)
 {
     const QSignalBlocker blocker(this);
-    setText(text);
+    // Setting the text resets the input method, which would forget a word it converts for the
+    // cell the box now edits: the text is then replaced as typed text is, the word left alone.
+    if (ImeKakutei::carries() && hasFocus()) {
+        selectAll();
+        insert(text);
+    } else {
+        setText(text);
+    }
 }

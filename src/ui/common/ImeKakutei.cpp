@@ -8,11 +8,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTransform>
+#include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <utility>
 
 ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent)
 {
     parent->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 ImeKakutei* ImeKakutei::watcher()
@@ -75,9 +81,13 @@ void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
         erased = text;
     else if (!event->preeditString().isEmpty() || !event->commitString().isEmpty())
         erased.clear();
+    // A word shows where none did: the presses handed over until now came before it.
+    if ((watched != box || text.isEmpty()) && !event->preeditString().isEmpty())
+        wordBegan = handedCount;
     // Each event replaces the box's preedit with its own (none when it only commits).
     box = watched;
     text = event->preeditString();
+    attributes = event->attributes();
 }
 
 bool ImeKakutei::holdsPreedit(const QWidget* window) const
@@ -103,9 +113,69 @@ bool ImeKakutei::holdsWord(const QObject* watched) const
     return widget ? holdsPreedit(widget) : watched && watched == box && !text.isEmpty();
 }
 
+bool ImeKakutei::pressedBeforeWord(const QKeyEvent* key) const
+{
+    // fcitx5 hands a key back without its time: the last press of that key stands for it.
+    const auto time = quint32(key->timestamp());
+    for (auto it = handed.crbegin(); it != handed.crend(); ++it) {
+        if (it->code == key->nativeScanCode() && (time == 0 || it->time == time))
+            return it->order <= wordBegan;
+    }
+    return false;
+}
+
 bool ImeKakutei::imeKey(const QObject* box, const QEvent* event)
 {
-    return event->type() == QEvent::KeyPress && watcher()->holdsWord(box);
+    const ImeKakutei* w = watcher();
+    return event->type() == QEvent::KeyPress && w->holdsWord(box) && !w->pressedBeforeWord(static_cast<const QKeyEvent*>(event));
+}
+
+bool ImeKakutei::carries()
+{
+    return !watcher()->carried.text.isEmpty();
+}
+
+void ImeKakutei::carry(QObject* watched)
+{
+    // A key of the word shown before (a held key's earlier repeat) is carried already.
+    if (carried.text.isEmpty())
+        QTimer::singleShot(0, this, &ImeKakutei::showCarried);
+    carried = {box, text, attributes, wordBegan};
+    QInputMethodEvent hidden(QString(), {});
+    hiding = true;
+    QCoreApplication::sendEvent(watched, &hidden);
+    hiding = false;
+    box = nullptr;
+    text.clear();
+    attributes.clear();
+}
+
+void ImeKakutei::showCarried()
+{
+    const Carried word = std::exchange(carried, {});
+    QWidget* focus = QApplication::focusWidget();
+    const auto* from = qobject_cast<const QWidget*>(word.from.data());
+    if (word.text.isEmpty() || !focus || !from || focus->window() != from->window()
+        || !focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return;
+    QInputMethodEvent shown(word.text, word.attributes);
+    QCoreApplication::sendEvent(focus, &shown);
+    wordBegan = word.began;
+}
+
+bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    // A few dozen presses cover every key still on its way back from the input method.
+    if (handed.size() >= 64)
+        handed.removeFirst();
+    handed.append({press->time, press->detail, ++handedCount});
+    return false;
 }
 
 void ImeKakutei::followFocus(const QWidget* moved)
@@ -125,6 +195,10 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod: {
+        if (hiding)
+            break;
+        // The input method has gone on with the word: it shows where the input method sends it.
+        carried = {};
         const auto* typed = static_cast<QInputMethodEvent*>(event);
         if (staleCopy(typed))
             return true;
@@ -137,12 +211,18 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         note(watched, typed);
         break;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched == box && !text.isEmpty())
+        if (watched != box || text.isEmpty())
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (pressedBeforeWord(key))
+            carry(watched);
+        else if (key->key() == Qt::Key_Escape)
             return true;
         break;
+    }
     case QEvent::Move:
         if (watched->isWidgetType())
             followFocus(static_cast<QWidget*>(watched));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QInputMethodEvent>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class QInputMethodEvent;
+class QKeyEvent;
 class QWidget;
 
 // The word a Japanese input method holds while it converts (the preedit): the box shows it, but
@@ -35,12 +38,22 @@ class QWidget;
 //   and ibus take the press of a key they convert, choose or commit with, which then reaches no
 //   box. A press that reaches a box showing its word is the input method's too (imeKey): the door
 //   of the keys (KeyAtPress) lets no such press of ↓ ↑ Enter or the page keys go further, and a
-//   list or a grid moves on no key imeKey names;
+//   list or a grid moves on no key imeKey names. A key pressed before the word began is not the
+//   input method's, whenever it arrives: fcitx5 hands a key it passes on back to the window
+//   later, through the window system's queue, while the word of a letter pressed after that key
+//   reaches the box at once, so on a busy machine the word can show before the key arrives. The
+//   window system hands the presses over in the order they were pressed (each with its time);
+//   the word began with a press handed over before it showed. A key handed over no later than
+//   the last press before the word showed was pressed before the word began, and acts as if the
+//   word were not there: the box hides the word while the key acts (so that nothing commits it
+//   where it showed), and the box that holds the focus afterwards shows it, as the input method
+//   goes on converting it there (a cell editor the key moved gives its new cell's text to the
+//   box without resetting the input method, which would forget the word);
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
 //   and the input method would open its candidate list where the caret was.
-class ImeKakutei : public QObject
+class ImeKakutei : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -59,9 +72,15 @@ public:
     // a box inside it) shows a word in conversion, and the input method passed the key on. False
     // for any other event.
     static bool imeKey(const QObject* box, const QEvent* event);
+    // Whether a word is being carried past a key pressed before it began (hidden while the key
+    // acts, shown again in the focused box right after): a box given another text meanwhile
+    // keeps the input method's word, and must not reset the input method.
+    static bool carries();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Takes note of each key press the window system hands over, in its order.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     explicit ImeKakutei(QObject* parent);
@@ -69,6 +88,16 @@ private:
     bool holdsPreedit(const QWidget* window) const;
     // Whether the box, or a box inside it, shows a word in conversion.
     bool holdsWord(const QObject* watched) const;
+    // Whether the key was pressed before the box's word began: the window system handed its press
+    // over no later than the last press it had handed over when the word showed. The press is the
+    // one of the key's time and code, or the last of its code when the input method lost its time.
+    // False for a key the window system did not hand over (one sent by the program itself).
+    bool pressedBeforeWord(const QKeyEvent* key) const;
+    // Hides the box's word while a key pressed before it acts, and shows it right after.
+    void carry(QObject* watched);
+    // Shows the carried word in the box that now holds the focus, if it is in the same window
+    // and takes the input method's words; the input method sends the word's next state there.
+    void showCarried();
     // Whether the event is a late copy of a word the input method is done with: the word last
     // committed from its preedit (nothing typed since, no other word committed), or the word whose
     // preedit it took away (no new word since); such a copy is dropped.
@@ -87,4 +116,31 @@ private:
     // The word whose preedit the input method took away while the application kept the keyboard
     // (the person erased it: BackSpace, Escape), until a new word shows or one is committed.
     QString erased;
+
+    // The last presses the window system handed over (its time and key code), each with its
+    // number in the order of all of them; the number of the last one when the word showed.
+    struct HandedPress
+    {
+        quint32 time = 0;
+        quint32 code = 0;
+        quint64 order = 0;
+    };
+    QList<HandedPress> handed;
+    quint64 handedCount = 0;
+    quint64 wordBegan = 0;
+
+    // The box's preedit as the input method formatted it (its caret, its underline).
+    QList<QInputMethodEvent::Attribute> attributes;
+    // The word hidden while a key pressed before it acts, until it is shown again or the input
+    // method sends anything new.
+    struct Carried
+    {
+        QPointer<QObject> from;
+        QString text;
+        QList<QInputMethodEvent::Attribute> attributes;
+        quint64 began = 0;
+    };
+    Carried carried;
+    // The event being sent is the filter's own hiding of a carried word.
+    bool hiding = false;
 };
