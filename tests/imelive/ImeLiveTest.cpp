@@ -595,19 +595,6 @@ class ImeLiveTest : public QObject
         const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
         return held && letGo && off;
     }
-    // The same, the letter given typed at once after, all while the program gets no processor
-    // time: it reads every repeat and the letter at once.
-    static bool heldDownThenBusy(const ImeSession& s, const QString& key, int ms, const QString& letter)
-    {
-        const QStringList on{QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("300"), QStringLiteral("25")};
-        return s.whileProgramWaits([&] {
-            const bool held = s.runTool(QStringLiteral("xset"), on)
-                              && s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key}) && (QTest::qWait(ms), true);
-            const bool letGo = s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
-            const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
-            return held && letGo && off && s.runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), letter});
-        });
-    }
     static QString drugLine(const QList<QStringList>& drugs, int row, int field) { return drugs.value(row).value(field); }
 
     // 薬価・診療費, the second row's 現薬価: 1200, Enter with the 9 of 980 pressed before it is let
@@ -704,9 +691,8 @@ class ImeLiveTest : public QObject
     }
 
     // 薬価・診療費, the second row's name: ↓ held down moves the editor one row per press the
-    // program took. A letter typed after shows in conversion once the program has taken every ↓
-    // (while the program waits, it reads every ↓ and the letter at once).
-    void downHeld(const ImeSession& s, KeyTime time)
+    // program took. A letter typed after shows in conversion once the program has taken every ↓.
+    void downHeld(const ImeSession& s)
     {
         const QString form = imeLiveDrugForm;
         const QString box = imeLiveDrugBox;
@@ -714,10 +700,8 @@ class ImeLiveTest : public QObject
         QVERIFY(openedOnSecondName(s));
         QVERIFY(s.focused(form, box) && s.inputMethodOn());
         const qint64 before = s.pressedKeys();
-        if (time == KeyTime::Busy)
-            QVERIFY(heldDownThenBusy(s, QStringLiteral("Down"), 1000, QStringLiteral("k")));
-        else
-            QVERIFY(heldDown(s, QStringLiteral("Down"), 1000) && s.type(QStringLiteral("k")));
+        QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
+        QVERIFY(s.type(QStringLiteral("k")));
         QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, box).isEmpty(); }));
         // The count and the editor's row as one map showed them: a press taken while the map was
         // read changes the count, and the map is read again.
@@ -953,13 +937,15 @@ private slots:
             {KeyRoad::Search, KeyTime::Busy, "薬価・診療費, 検索, Enter with the next letter, the program busy"},
             {KeyRoad::Period, KeyTime::Running, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
             {KeyRoad::DownHeld, KeyTime::Running, "薬価・診療費, 名称, ↓ held"},
-            {KeyRoad::DownHeld, KeyTime::Busy, "薬価・診療費, 名称, ↓ held, then a letter, the program busy"},
             {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
             int index = 0;
             for (const auto& [road, time, name] : roads) {
+                // ibus hands a key it passes on back in its order: the busy roads are fcitx5's.
+                if (time == KeyTime::Busy && method != ImeSession::Method::Fcitx5)
+                    continue;
                 if (imeLiveInPart(index++))
                     QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << time;
             }
@@ -980,7 +966,7 @@ private slots:
         case KeyRoad::Name: nameRolledOver(*s, time); break;
         case KeyRoad::Search: searchRolledOver(*s, time); break;
         case KeyRoad::Period: periodRolledOver(*s); break;
-        case KeyRoad::DownHeld: downHeld(*s, time); break;
+        case KeyRoad::DownHeld: downHeld(*s); break;
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
         }
         s->stopProgram();

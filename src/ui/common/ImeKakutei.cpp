@@ -197,9 +197,11 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::InputMethod: {
         if (hiding)
             break;
-        // The input method has gone on with the word: it shows where the input method sends it.
-        carried = {};
         const auto* typed = static_cast<QInputMethodEvent*>(event);
+        // The input method has gone on with the word: it shows where the input method sends it. An
+        // event that shows and commits nothing tells nothing new (ibus sends one at many keys).
+        if (!typed->preeditString().isEmpty() || !typed->commitString().isEmpty())
+            carried = {};
         if (staleCopy(typed))
             return true;
         // The input method takes the word back because another program's window has the keyboard
