@@ -424,6 +424,11 @@ private slots:
             QCOMPARE(drug->row(), 2);
             QCOMPARE(drug->textMatrix(1, 1), QStringLiteral("薬1"));
             QCOMPARE(drug->textMatrix(2, 1), QStringLiteral("くすり薬2"));
+            // The editor's undo history still holds the row it left: undo brings none of it here.
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(drug->textMatrix(2, 1), QStringLiteral("くすり薬2"));
+            QCOMPARE(drug->textMatrix(1, 1), QStringLiteral("薬1"));
         }
     }
 

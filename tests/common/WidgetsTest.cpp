@@ -474,6 +474,40 @@ private slots:
         QCOMPARE(dialogText, QString());
     }
 
+    // ibus takes its word away and commits it at once when Qt resets its context (a line edit's
+    // Enter asks it to commit). A letter typed right after Enter, whose word showed after the
+    // reset went out, lands; a word the person erased before Enter lands nowhere.
+    void wordAResetCommitsLandsUnlessErased_data()
+    {
+        QTest::addColumn<bool>("erased");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("a letter typed as Enter went out") << false << QStringLiteral("南ｘ");
+        QTest::addRow("a word erased, then Enter") << true << QStringLiteral("南");
+    }
+    void wordAResetCommitsLandsUnlessErased()
+    {
+        QFETCH(bool, erased);
+        QFETCH(QString, expected);
+        CommandWindow w(QStringLiteral("日付"));
+        int entered = 0;
+        connect(w.box, &QLineEdit::returnPressed, [&] { ++entered; });
+        ImeTyping ime(ImeTyping::Method::Ibus);
+        QVERIFY(WindowMouse::click(w.box));
+        ImeTyping::commit(w.box, QStringLiteral("南"));
+        if (erased) {
+            ime.preedit(w.box, QStringLiteral("ご"));
+            ime.erase(w.box);
+        }
+        QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
+        if (!erased)
+            ime.preedit(w.box, QStringLiteral("ｘ"));
+        ime.ibusReset(w.box);
+        QCoreApplication::processEvents();
+        QCOMPARE(entered, 1);
+        QCOMPARE(w.box->text(), expected);
+        QCOMPARE(ime.shownIn(w.box), QString());
+    }
+
     // A list or a grid in which the input method converts a word (typed while it has the focus):
     // ↑ ↓ and the page keys that the input method passes on while it shows the word move no
     // highlight; once the word is committed they move it.
@@ -535,6 +569,24 @@ private slots:
                               timed);
         QCOMPARE(view->currentIndex().row() != 20, before);
         ImeTyping::commit(view, QStringLiteral("ｋ"));
+    }
+
+    // A key pressed before the word began that moves the focus to another box (Tab): fcitx5
+    // commits its word into the box it leaves, yet the word was typed after the key: it lands in
+    // the box the key moved to.
+    void keyPressedBeforeTheWordTakesItToTheNextBox()
+    {
+        CommandWindow w(QStringLiteral("日付"));
+        auto* other = new QLineEdit(&w.window);
+        other->setGeometry(10, 76, 200, 20);
+        QVERIFY(WindowMouse::click(w.box));
+        ImeTyping::commit(w.box, QStringLiteral("南"));
+        ImeTyping ime;
+        ime.keyHandedBackLate(w.box, Qt::Key_Tab, QStringLiteral("ｋ"), ImeTyping::KeyOrder::Before, true);
+        QCoreApplication::processEvents();
+        QVERIFY(other->hasFocus());
+        QCOMPARE(w.box->text(), QStringLiteral("南"));
+        QCOMPARE(other->text(), QStringLiteral("ｋ"));
     }
 
     void windowClickMissesACoveredControl()

@@ -27,12 +27,13 @@ enum class ImeRoad {
 enum class ImeEnding { Converting, Erased };
 
 // Keys that overlap or repeat as a person's do: the next key pressed before Enter or ↓ is let go
-// (in 現薬価, 名称 and 検索 of 薬価・診療費, in 診療記録印刷's period), ↓ held in 名称, and the Enter that
-// closes 診療記録印刷's refusal held on.
-enum class KeyRoad { Price, Name, Search, Period, DownHeld, MessageEnterHeld };
+// (in 現薬価, 名称 and 検索 of 薬価・診療費, in 個体登録's 名号, whose Enter moves on to 特徴, in
+// 診療記録印刷's period), ↓ held in 名称, and the Enter that closes 診療記録印刷's refusal held on.
+enum class KeyRoad { Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
-// busy to run it), so that it reads them all at once: the input method then hands a key it
-// passes on back to the program after the word of the letter pressed next has shown.
+// busy to run it), so that it reads them all at once: the input method then has the next letter
+// before the reset that the key's action asks for, and fcitx5 hands the key it passes on back to
+// the program after the word of that letter has shown.
 enum class KeyTime { Running, Busy };
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
@@ -644,7 +645,7 @@ class ImeLiveTest : public QObject
 
     // 薬価・診療費 with a drug of the 規格 くすり far down the list: the word typed into 検索 and
     // committed with Enter, which searches nothing; Enter again with a letter pressed before it is
-    // let go: the list shows that drug, and the letter stands in the box.
+    // let go: the list shows that drug, and the letter stands in the box after the word.
     void searchRolledOver(ImeSession& s, KeyTime time)
     {
         const QString form = imeLiveDrugForm;
@@ -665,9 +666,46 @@ class ImeLiveTest : public QObject
         QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, search).isEmpty() && s.text(form, search) == imeLiveKusuri.kana; }));
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), QString());
         QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x"), time));
-        QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty(); }), qPrintable(s.log()));
-        QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
+        // The letter shows in conversion, or committed after the word: the line edit's Enter resets
+        // the input method, and where the reset reaches it after the letter, the letter's word is
+        // taken away (ibus commits it, fcitx5 forgets it, the program lands it). Enter then
+        // commits a letter still in conversion: either way the box ends with the word and the
+        // letter.
+        const QString kana = imeLiveKusuri.kana;
+        QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty() || s.text(form, search) != kana; }),
+                 qPrintable(s.log()));
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), name);
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY2(imeLiveWaitFor([&] {
+                     const QString text = s.text(form, search);
+                     return s.preedit(form, search).isEmpty() && text.size() == kana.size() + 1 && text.startsWith(kana);
+                 }),
+                 qPrintable(s.text(form, search) + QLatin1Char('\n') + s.log()));
+    }
+
+    // 個体登録's 名号 with a word committed with Enter; Enter again with a letter pressed before it
+    // is let go: Enter moves on to 特徴, where the letter stands (in conversion, or committed where
+    // the input method committed it as the focus moved); 名号 keeps the word alone.
+    void nextBoxRolledOver(const ImeSession& s, KeyTime time)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tokutyo = QStringLiteral("inpTx0");
+        const QString kana = imeLiveHanako.kana;
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou));
+        QVERIFY(leaveInConversion(s, form, meigou, imeLiveHanako));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, meigou).isEmpty() && s.text(form, meigou) == kana; }));
+        QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x"), time));
+        QVERIFY(s.focused(form, tokutyo));
+        QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, tokutyo).isEmpty() || !s.text(form, tokutyo).isEmpty(); }),
+                 qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.log()));
+        // Enter commits a letter still in conversion (or, the letter committed, moves on).
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, tokutyo).isEmpty() && s.text(form, tokutyo).size() == 1; }),
+                 qPrintable(s.text(form, tokutyo) + QLatin1Char('\n') + s.log()));
+        QCOMPARE(s.text(form, meigou), kana);
     }
 
     // 診療記録印刷's period, the year box clicked: 7, Enter with the 4 pressed before it is let go,
@@ -935,6 +973,8 @@ private slots:
             {KeyRoad::Name, KeyTime::Busy, "薬価・診療費, 名称, ↓ with the next word's first letter, the program busy"},
             {KeyRoad::Search, KeyTime::Running, "薬価・診療費, 検索, Enter with the next letter"},
             {KeyRoad::Search, KeyTime::Busy, "薬価・診療費, 検索, Enter with the next letter, the program busy"},
+            {KeyRoad::NextBox, KeyTime::Running, "個体登録, 名号, Enter to 特徴 with the next letter"},
+            {KeyRoad::NextBox, KeyTime::Busy, "個体登録, 名号, Enter to 特徴 with the next letter, the program busy"},
             {KeyRoad::Period, KeyTime::Running, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
             {KeyRoad::DownHeld, KeyTime::Running, "薬価・診療費, 名称, ↓ held"},
             {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"}};
@@ -943,9 +983,6 @@ private slots:
                 continue;
             int index = 0;
             for (const auto& [road, time, name] : roads) {
-                // ibus hands a key it passes on back in its order: the busy roads are fcitx5's.
-                if (time == KeyTime::Busy && method != ImeSession::Method::Fcitx5)
-                    continue;
                 if (imeLiveInPart(index++))
                     QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << time;
             }
@@ -965,6 +1002,7 @@ private slots:
         case KeyRoad::Price: priceRolledOver(*s); break;
         case KeyRoad::Name: nameRolledOver(*s, time); break;
         case KeyRoad::Search: searchRolledOver(*s, time); break;
+        case KeyRoad::NextBox: nextBoxRolledOver(*s, time); break;
         case KeyRoad::Period: periodRolledOver(*s); break;
         case KeyRoad::DownHeld: downHeld(*s); break;
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;

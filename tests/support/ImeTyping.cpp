@@ -27,6 +27,7 @@ quint8 imeTypingCode(Qt::Key key)
     case Qt::Key_Down: return 116;
     case Qt::Key_Up: return 111;
     case Qt::Key_Return: return 36;
+    case Qt::Key_Tab: return 23;
     default: return 0;
     }
 }
@@ -71,10 +72,26 @@ void ImeTyping::commit(QWidget* target, const QString& text)
 void ImeTyping::erase(QWidget* target)
 {
     const QString shown = pending;
+    // The window system hands the BackSpace over; the input method takes it.
+    imeTypingTime += 100;
+    imeTypingHandOver(22, imeTypingTime);
     QInputMethodEvent hidden(QString(), {});
+    withdrawing = true;
     QCoreApplication::sendEvent(target, &hidden);
+    withdrawing = false;
     if (method == Method::Ibus)
         pending = shown;
+}
+
+void ImeTyping::ibusReset(QWidget* target)
+{
+    const QString held = pending;
+    QInputMethodEvent hidden(QString(), {});
+    withdrawing = true;
+    QCoreApplication::sendEvent(target, &hidden);
+    withdrawing = false;
+    if (!held.isEmpty())
+        commit(target, held);
 }
 
 void ImeTyping::keyClick(QWidget* target, Qt::Key key)
@@ -132,6 +149,10 @@ bool ImeTyping::eventFilter(QObject* watched, QEvent* event)
     // The word the box shows, whoever sent it: a commit by the program empties it here too.
     if (event->type() == QEvent::InputMethod && !sendingCopy) {
         const auto* typed = static_cast<QInputMethodEvent*>(event);
+        // The program hiding the word (an event that shows and commits nothing) leaves it with
+        // the input method, which still converts it.
+        if (!withdrawing && typed->preeditString().isEmpty() && typed->commitString().isEmpty())
+            return QObject::eventFilter(watched, event);
         if (method == Method::Ibus && !imeTypingConfirms && !pending.isEmpty() && typed->commitString() == pending)
             sendLateCopy(pending);
         box = watched;

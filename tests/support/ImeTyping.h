@@ -26,10 +26,14 @@ public:
     void preedit(QWidget* box, const QString& text);
     // The conversion confirmed: text lands in the box.
     static void commit(QWidget* box, const QString& text);
-    // The word being converted erased to its last letter with BackSpace: the box shows no preedit.
+    // The word being converted erased to its last letter with BackSpace (the window system hands
+    // its press over, the input method takes it): the box shows no preedit.
     // ibus keeps the preedit it showed last (Qt's module hides it, and commits it at the next change
     // of focus, as when a word is converted); fcitx5 forgets it.
     void erase(QWidget* box);
+    // Qt resets ibus's context (a line edit's Enter asks the input method to commit): ibus takes
+    // away the word it holds, shown or erased, and commits it at once, into box.
+    void ibusReset(QWidget* box);
     // A key pressed and let go in the box's window as the input method hands it on to the box (the
     // window's focused box): while it holds a word in the box, it takes the press of ↓ ↑ Enter and the page keys (Enter commits the word, the others move in
     // its candidate list, which leaves the word as it shows) and passes the release on, as fcitx5
@@ -58,6 +62,8 @@ private:
 
     Method method;
     bool sendingCopy = false;
+    // The input method itself takes its word away (erased, reset).
+    bool withdrawing = false;
     QPointer<QObject> box;
     QString pending;
     QPoint candidates;

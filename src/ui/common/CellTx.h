@@ -32,7 +32,14 @@ signals:
     // What the box holds changed while it edits the cell.
     void cellEdited(int row, int col, const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     int cellRow = -1;
     int cellCol = -1;
+    // The box took its cell's text as typed text (a word being carried to it): its undo history
+    // still holds the cell it left, so undo and redo are refused until it takes a text anew.
+    bool undoCut = false;
 };

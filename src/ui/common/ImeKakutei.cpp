@@ -7,8 +7,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTransform>
 #include <QTimer>
+#include <QTransform>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -61,6 +61,11 @@ bool ImeKakutei::staleCopy(const QInputMethodEvent* event) const
     return event->commitString() == landed || event->commitString() == erased;
 }
 
+bool ImeKakutei::keyedSinceShown() const
+{
+    return handedCount != shownAt;
+}
+
 bool ImeKakutei::withdrawn(const QObject* watched, const QInputMethodEvent* event) const
 {
     return watched == box && !text.isEmpty() && event->preeditString().isEmpty() && event->commitString().isEmpty()
@@ -84,6 +89,8 @@ void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
     // A word shows where none did: the presses handed over until now came before it.
     if ((watched != box || text.isEmpty()) && !event->preeditString().isEmpty())
         wordBegan = handedCount;
+    if (!event->preeditString().isEmpty())
+        shownAt = handedCount;
     // Each event replaces the box's preedit with its own (none when it only commits).
     box = watched;
     text = event->preeditString();
@@ -154,13 +161,33 @@ void ImeKakutei::showCarried()
 {
     const Carried word = std::exchange(carried, {});
     QWidget* focus = QApplication::focusWidget();
-    const auto* from = qobject_cast<const QWidget*>(word.from.data());
-    if (word.text.isEmpty() || !focus || !from || focus->window() != from->window()
-        || !focus->testAttribute(Qt::WA_InputMethodEnabled))
+    QWidget* from = qobject_cast<QWidget*>(word.from.data());
+    if (word.text.isEmpty() || !from)
+        return;
+    const bool focusTakes = focus && focus->window() == from->window() && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    if (word.committed) {
+        // Committed while the key acted: it lands once, where the key left the focus (or in its
+        // own box, the focus gone elsewhere), and the input method's late copy of it is dropped.
+        QInputMethodEvent committed;
+        committed.setCommitString(word.text);
+        QCoreApplication::sendEvent(focusTakes ? focus : from, &committed);
+        landed = word.text;
+        return;
+    }
+    if (!focusTakes)
         return;
     QInputMethodEvent shown(word.text, word.attributes);
     QCoreApplication::sendEvent(focus, &shown);
     wordBegan = word.began;
+}
+
+bool ImeKakutei::keepsCarried(const QObject* watched, const QInputMethodEvent* event)
+{
+    if (carried.text.isEmpty() || watched != carried.from || event->commitString() != carried.text
+        || !event->preeditString().isEmpty() || event->replacementLength() != 0)
+        return false;
+    carried.committed = true;
+    return true;
 }
 
 bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
@@ -198,6 +225,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (hiding)
             break;
         const auto* typed = static_cast<QInputMethodEvent*>(event);
+        if (keepsCarried(watched, typed))
+            return true;
         // The input method has gone on with the word: it shows where the input method sends it. An
         // event that shows and commits nothing tells nothing new (ibus sends one at many keys).
         if (!typed->preeditString().isEmpty() || !typed->commitString().isEmpty())
@@ -205,8 +234,10 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (staleCopy(typed))
             return true;
         // The input method takes the word back because another program's window has the keyboard
-        // (Qt has not told the window yet): it lands in its box as when the window loses it.
-        if (withdrawn(watched, typed) && KeyboardFocus::leftApplication()) {
+        // (Qt has not told the window yet), or because its context was reset (no key was pressed
+        // that could have erased it): it lands in its box as when the window loses it. fcitx5
+        // forgets the word of a reset context; ibus commits it right after, a copy then dropped.
+        if (withdrawn(watched, typed) && (KeyboardFocus::leftApplication() || !keyedSinceShown())) {
             commit();
             return true;
         }

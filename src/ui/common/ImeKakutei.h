@@ -24,9 +24,15 @@ class QWidget;
 //   moves to a window the command opened. Such a copy (the word just committed from its preedit,
 //   again, before anything new was typed) is dropped wherever it is sent;
 // - a word the input method takes away with nothing committed while the application keeps the
-//   keyboard was erased by the person (BackSpace, Escape). ibus keeps it, and commits it at the
-//   next change of focus (a command's dialog, a click into another box): that copy is dropped
-//   wherever it is sent, until a new word shows;
+//   keyboard, after a key was pressed, was erased by the person (BackSpace, Escape). ibus keeps
+//   it, and commits it at the next change of focus (a command's dialog, a click into another box)
+//   or at the next reset of its context: that copy is dropped wherever it is sent, until a new
+//   word shows;
+// - a word the input method takes away with no key pressed since it showed was taken by a reset
+//   of the input method's context: Qt resets it when the focus moves and at a line edit's Enter,
+//   and where that reaches the input method after the next letter's press (the person types on
+//   at once, the program is busy) the letter's word shows, then goes. fcitx5 forgets it, ibus
+//   commits it right after: it lands in its box, and ibus's commit is dropped as a copy;
 // - a word the input method takes away because another program's window took the keyboard (ibus
 //   does so before Qt tells the window it lost activation) lands in its box, as when a command
 //   commits it;
@@ -48,7 +54,10 @@ class QWidget;
 //   word were not there: the box hides the word while the key acts (so that nothing commits it
 //   where it showed), and the box that holds the focus afterwards shows it, as the input method
 //   goes on converting it there (a cell editor the key moved gives its new cell's text to the
-//   box without resetting the input method, which would forget the word);
+//   box without resetting the input method, which would forget the word). Where the key moved
+//   the focus to another box, the input method commits the word while the key acts (fcitx5, into
+//   the box it leaves) or later (ibus, into the focused box): it lands in the focused box either
+//   way;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -96,12 +105,21 @@ private:
     // Hides the box's word while a key pressed before it acts, and shows it right after.
     void carry(QObject* watched);
     // Shows the carried word in the box that now holds the focus, if it is in the same window
-    // and takes the input method's words; the input method sends the word's next state there.
+    // and takes the input method's words; the input method sends the word's next state there. A
+    // carried word the input method committed meanwhile lands in that box instead.
     void showCarried();
+    // Whether the event commits the carried word into the box it showed in while the key acts: the
+    // input method commits it so when the key moves the focus (fcitx5, into the box it leaves) or
+    // asks it to commit (a line edit's Enter). The word is kept, to land when the key has acted.
+    bool keepsCarried(const QObject* watched, const QInputMethodEvent* event);
     // Whether the event is a late copy of a word the input method is done with: the word last
     // committed from its preedit (nothing typed since, no other word committed), or the word whose
-    // preedit it took away (no new word since); such a copy is dropped.
+    // preedit it took away (no new word since, and something happened since); such a copy is
+    // dropped.
     bool staleCopy(const QInputMethodEvent* event) const;
+    // Whether the window system handed a key press over since the box's preedit last changed: a
+    // preedit the input method takes away after none was erased by no key of the person's.
+    bool keyedSinceShown() const;
     // Whether the event takes the box's preedit away with nothing committed.
     bool withdrawn(const QObject* watched, const QInputMethodEvent* event) const;
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
@@ -128,6 +146,8 @@ private:
     QList<HandedPress> handed;
     quint64 handedCount = 0;
     quint64 wordBegan = 0;
+    // The number of the last press handed over when the box's preedit last changed.
+    quint64 shownAt = 0;
 
     // The box's preedit as the input method formatted it (its caret, its underline).
     QList<QInputMethodEvent::Attribute> attributes;
@@ -139,6 +159,8 @@ private:
         QString text;
         QList<QInputMethodEvent::Attribute> attributes;
         quint64 began = 0;
+        // The input method committed it while the key acted.
+        bool committed = false;
     };
     Carried carried;
     // The event being sent is the filter's own hiding of a carried word.
