@@ -474,24 +474,29 @@ private slots:
         QCOMPARE(dialogText, QString());
     }
 
-    // ibus takes its word away and commits it at once when Qt resets its context (a line edit's
-    // Enter asks it to commit). A letter typed right after Enter, whose word showed after the
-    // reset went out, lands; a word the person erased before Enter lands nowhere.
-    void wordAResetCommitsLandsUnlessErased_data()
+    // Qt resets the input method at a line edit's Enter: a letter typed right after Enter, whose
+    // word showed before the reset reached the input method, is taken away (ibus commits it at
+    // once, fcitx5 forgets it) and lands; a word the person erased before Enter lands nowhere,
+    // though ibus commits it at the reset.
+    void wordAResetTakesLandsUnlessErased_data()
     {
+        QTest::addColumn<ImeTyping::Method>("method");
         QTest::addColumn<bool>("erased");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("a letter typed as Enter went out") << false << QStringLiteral("南ｘ");
-        QTest::addRow("a word erased, then Enter") << true << QStringLiteral("南");
+        for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
+            QTest::addRow("%s: a letter typed as Enter went out", name) << method << false << QStringLiteral("南ｘ");
+            QTest::addRow("%s: a word erased, then Enter", name) << method << true << QStringLiteral("南");
+        }
     }
-    void wordAResetCommitsLandsUnlessErased()
+    void wordAResetTakesLandsUnlessErased()
     {
+        QFETCH(ImeTyping::Method, method);
         QFETCH(bool, erased);
         QFETCH(QString, expected);
         CommandWindow w(QStringLiteral("日付"));
         int entered = 0;
         connect(w.box, &QLineEdit::returnPressed, [&] { ++entered; });
-        ImeTyping ime(ImeTyping::Method::Ibus);
+        ImeTyping ime(method);
         QVERIFY(WindowMouse::click(w.box));
         ImeTyping::commit(w.box, QStringLiteral("南"));
         if (erased) {
@@ -501,7 +506,7 @@ private slots:
         QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
         if (!erased)
             ime.preedit(w.box, QStringLiteral("ｘ"));
-        ime.ibusReset(w.box);
+        ime.reset(w.box);
         QCoreApplication::processEvents();
         QCOMPARE(entered, 1);
         QCOMPARE(w.box->text(), expected);

@@ -83,14 +83,14 @@ void ImeTyping::erase(QWidget* target)
         pending = shown;
 }
 
-void ImeTyping::ibusReset(QWidget* target)
+void ImeTyping::reset(QWidget* target)
 {
     const QString held = pending;
     QInputMethodEvent hidden(QString(), {});
     withdrawing = true;
     QCoreApplication::sendEvent(target, &hidden);
     withdrawing = false;
-    if (!held.isEmpty())
+    if (method == Method::Ibus && !held.isEmpty())
         commit(target, held);
 }
 

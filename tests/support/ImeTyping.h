@@ -31,9 +31,10 @@ public:
     // ibus keeps the preedit it showed last (Qt's module hides it, and commits it at the next change
     // of focus, as when a word is converted); fcitx5 forgets it.
     void erase(QWidget* box);
-    // Qt resets ibus's context (a line edit's Enter asks the input method to commit): ibus takes
-    // away the word it holds, shown or erased, and commits it at once, into box.
-    void ibusReset(QWidget* box);
+    // Qt resets the input method's context (a line edit's Enter asks it to commit) after the
+    // input method showed its word: it takes the word away; ibus then commits the word it holds,
+    // shown or erased, at once, into box, and fcitx5 forgets it.
+    void reset(QWidget* box);
     // A key pressed and let go in the box's window as the input method hands it on to the box (the
     // window's focused box): while it holds a word in the box, it takes the press of ↓ ↑ Enter and the page keys (Enter commits the word, the others move in
     // its candidate list, which leaves the word as it shows) and passes the release on, as fcitx5
