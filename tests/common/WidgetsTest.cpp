@@ -505,7 +505,7 @@ private slots:
         }
         QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
         if (!erased)
-            ime.preedit(w.box, QStringLiteral("ｘ"));
+            ime.letter(w.box, QStringLiteral("ｘ"));
         ime.reset(w.box);
         QCoreApplication::processEvents();
         QCOMPARE(entered, 1);

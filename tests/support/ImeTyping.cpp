@@ -60,6 +60,13 @@ void ImeTyping::preedit(QWidget* target, const QString& text)
     QCoreApplication::sendEvent(target, &event);
 }
 
+void ImeTyping::letter(QWidget* target, const QString& word)
+{
+    imeTypingTime += 100;
+    imeTypingHandOver(53, imeTypingTime);  // x
+    preedit(target, word);
+}
+
 void ImeTyping::commit(QWidget* target, const QString& text)
 {
     QInputMethodEvent event;

@@ -24,6 +24,9 @@ public:
 
     // The box shows text as the word being converted; its text does not hold it yet.
     void preedit(QWidget* box, const QString& text);
+    // A letter's key pressed (the window system hands the press over, the input method takes it)
+    // and its word shown in the box.
+    void letter(QWidget* box, const QString& word);
     // The conversion confirmed: text lands in the box.
     static void commit(QWidget* box, const QString& text);
     // The word being converted erased to its last letter with BackSpace (the window system hands

@@ -61,9 +61,9 @@ bool ImeKakutei::staleCopy(const QInputMethodEvent* event) const
     return event->commitString() == landed || event->commitString() == erased;
 }
 
-bool ImeKakutei::keyedSinceShown() const
+bool ImeKakutei::resetTookWord() const
 {
-    return handedCount != shownAt;
+    return handedCount > 0 && handedCount == shownAt;
 }
 
 bool ImeKakutei::withdrawn(const QObject* watched, const QInputMethodEvent* event) const
@@ -237,7 +237,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         // (Qt has not told the window yet), or because its context was reset (no key was pressed
         // that could have erased it): it lands in its box as when the window loses it. fcitx5
         // forgets the word of a reset context; ibus commits it right after, a copy then dropped.
-        if (withdrawn(watched, typed) && (KeyboardFocus::leftApplication() || !keyedSinceShown())) {
+        if (withdrawn(watched, typed) && (KeyboardFocus::leftApplication() || resetTookWord())) {
             commit();
             return true;
         }

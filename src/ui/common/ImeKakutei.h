@@ -114,12 +114,13 @@ private:
     bool keepsCarried(const QObject* watched, const QInputMethodEvent* event);
     // Whether the event is a late copy of a word the input method is done with: the word last
     // committed from its preedit (nothing typed since, no other word committed), or the word whose
-    // preedit it took away (no new word since, and something happened since); such a copy is
-    // dropped.
+    // preedit it took away (no new word since); such a copy is dropped.
     bool staleCopy(const QInputMethodEvent* event) const;
-    // Whether the window system handed a key press over since the box's preedit last changed: a
-    // preedit the input method takes away after none was erased by no key of the person's.
-    bool keyedSinceShown() const;
+    // Whether a preedit the input method takes away now was taken by a reset of its context: the
+    // window system hands the presses over, and handed none over since the preedit last changed
+    // (the person erases with a key). Where it hands none over at all (a Wayland desktop), a word
+    // taken away is taken for erased.
+    bool resetTookWord() const;
     // Whether the event takes the box's preedit away with nothing committed.
     bool withdrawn(const QObject* watched, const QInputMethodEvent* event) const;
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
