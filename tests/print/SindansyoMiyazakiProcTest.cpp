@@ -144,6 +144,24 @@ private slots:
         QVERIFY(d.findText(name.left(10)));
     }
 
+    // Every treatment row the visit box leaves out is named, each by its row: two rows whose
+    // texts start with the same sixteen characters were named once while both were left out.
+    void everyRowLeftOutNamed()
+    {
+        SindansyoChart chart = miyazakiChart();
+        const QString drug = QStringLiteral("ボログルコン酸カルシウム・マグネシウム注射液");
+        for (int k = 1; k <= 5; ++k)
+            chart.tiryo(0, k, {"筋肉内注射", "ペニシリン", "5mLバイアル", "1.5", "0301", "1234"});
+        chart.tiryo(0, 6, {"静脈内注射", drug, "500mL", "1", "0301", "1234"});
+        chart.tiryo(0, 7, {"静脈内注射", drug, "250mL", "2", "0301", "1234"});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        QCOMPARE(d.cuts().filter(QStringLiteral("の処置「")),
+                 QStringList({"第1回（5.4.3）の6行目の処置「ボログルコン酸カルシウム・マグネ…」",
+                              "第1回（5.4.3）の7行目の処置「ボログルコン酸カルシウム・マグネ…」"}));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(RecordingPrintDevice::Kind::Text))
+            QVERIFY2(!op.text.contains(QStringLiteral("ボログルコン")), qPrintable(op.text));
+    }
+
     // The history report keeps before the cause's column at 98 and the cause before the calving
     // dates at 176: a line of twenty full-width characters is a little smaller, a run without a
     // break point (a lot number) breaks inside the column (it ran on into the cause).

@@ -1,6 +1,7 @@
 #include "core/backup/BackUpPlan.h"
 
 #include "core/chart/KarteScan.h"
+#include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SetteiDamage.h"
@@ -48,7 +49,9 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers, &karteDamage, true);
     plan.add(s.karteFolder(), s.KarteFileList.others(), VerifiedCopy::Mode::WhenDiffers, nullptr);
     const QString set = DataPath::file(QStringLiteral("set"));
-    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always, setteiDamage());
+    const VerifiedCopy::Judge settei = setteiDamage();
+    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always, settei);
+    plan.addCodeTables(settei);
     return plan;
 }
 
@@ -145,6 +148,20 @@ VerifiedCopy::Judge BackUpPlan::setteiDamage()
         evidence.driveCopy = there;
         return SetteiDamage::of(source, bytes, evidence);
     };
+}
+
+// The code tables the person edits in the code-table register go beside the settings, judged
+// the same way: the disease lists the installation brings are never written, and their names
+// would meet the settings' own (NameCode.ini).
+void BackUpPlan::addCodeTables(const VerifiedCopy::Judge& judge)
+{
+    QSet<QString> tables;
+    for (const QString& path : CodeTableLoader::registerPaths())
+        tables.insert(QFileInfo(path).fileName().toCaseFolded());
+    const QString code = DataPath::file(QStringLiteral("Code"));
+    QStringList names = fileNames(code, true);
+    names.removeIf([&](const QString& name) { return !tables.contains(name.toCaseFolded()); });
+    add(code, names, VerifiedCopy::Mode::Always, judge);
 }
 
 void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,

@@ -48,8 +48,8 @@ public:
     QStringList skipped;
     int listed = 0;        // the files listed in the source folders, sent or not
 
-    // The year's charts (KarteFileList, refreshed here), the other files of their folder and every
-    // settings file into BackUp.
+    // The year's charts (KarteFileList, refreshed here), the other files of their folder, every
+    // settings file and the code tables of the code-table register into BackUp.
     static BackUpPlan karte(const QString& driveRoot);
     // The treatment books and lists of cb, or the post-mortem data of kdata, into BackUp2.
     static BackUpPlan tiryobo(const QString& driveRoot);
@@ -74,6 +74,7 @@ public:
 
 private:
     static BackUpPlan folderCopy(Kind kind, const QString& driveRoot, const QString& dataFolder);
+    void addCodeTables(const VerifiedCopy::Judge& judge);
     void add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,
              const VerifiedCopy::Judge& judge = &textDamage, bool recalled = false);
 };

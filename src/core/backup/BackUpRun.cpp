@@ -209,9 +209,10 @@ QString BackUpRun::takeBackText(const Result& result)
                          .arg(drive, QDir::toNativeSeparators(chartFolder))
                      + mendRoad());
     if (otherFile)
-        roads.append(QStringLiteral("ほかのファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの同じ名前のファイル"
-                                    "と置き換えてコピーすると、前の内容に戻ります。")
-                         .arg(drive));
+        roads.append((chartFolder.isEmpty() ? QStringLiteral("壊れたファイルは") : QStringLiteral("ほかのファイルは"))
+                     + QStringLiteral("、ドライブの %1 にある同じ名前のファイルを、データフォルダの同じ名前のファイル"
+                                      "と置き換えてコピーすると、前の内容に戻ります。")
+                           .arg(drive));
     roads.append(QStringLiteral("そのあと、もう一度実行してください。"));
     return roads.join(QString());
 }

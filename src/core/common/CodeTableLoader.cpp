@@ -93,6 +93,15 @@ QString CodeTableLoader::sinryoMiyazakiPath()
     return DataPath::map(QStringLiteral("C:\\Nolvari\\Code\\SinryoCode_Miyazaki.ini"));
 }
 
+QStringList CodeTableLoader::registerPaths()
+{
+    QStringList paths{yakkaCodePath()};
+    for (int k = 1; k <= 9; ++k)
+        paths.append(sinryoCodePath(k));
+    paths += {lenCodePath(), yakkaMiyazakiPath(), sinryoMiyazakiPath()};
+    return paths;
+}
+
 bool CodeTableLoader::isMiyazaki(Ken ken)
 {
     return ken == Ken::Miyazaki;

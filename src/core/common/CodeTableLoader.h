@@ -44,6 +44,9 @@ public:
     static QString lenCodePath();
     static QString yakkaMiyazakiPath();
     static QString sinryoMiyazakiPath();
+    // Every code file the code-table register writes, the Miyazaki tables too (the files a backup
+    // keeps a copy of, beside the settings).
+    static QStringList registerPaths();
 
     static bool isMiyazaki(Ken ken);
 };

@@ -14,44 +14,68 @@ namespace {
 // The files whose readers expect more of them than text, by their folder and name (letter case
 // ignored). The registers and settings the master register writes end every line with its line
 // end, and those of them that hold one value are never written empty; the prefecture and the
-// year always hold a line (a person writes them); the code tables and the list of dead or
-// shipped animals end every line with its line end.
+// year always hold a line (a person writes them); the site rows, the farmers' end of cover, the
+// code tables, the disease lists and the list of dead or shipped animals end every line with its
+// line end. The code-table register ends every fee table with its closing lines, and the disease
+// lists come with the installation, so neither is ever empty; the drug and distance tables held
+// lines where the fee tables price anything.
 struct KnownFile
 {
     const char* folder;
     const char* name;
     SetteiDamage::Kind kind;
+    bool loaded = false;     // a code table, whose load names bytes that do not decode itself
+    bool miyazaki = false;   // read in a 宮崎県 installation only
+    bool backedUp = true;    // the backup keeps a copy on the drive
 };
+
+constexpr SetteiDamage::Kind Lines{true, true};
+constexpr SetteiDamage::Kind Ends{false, true};
+constexpr SetteiDamage::Kind Priced{false, true, false, false, true};
 
 const KnownFile knownFiles[] = {
     {"set", "info.ini", {true, false}},
     {"set", "KiokuNendo.ini", {true, false}},
-    {"set", "DoctorName.ini", {true, true}},
-    {"set", "DocAd.ini", {true, true}},
-    {"set", "DocBunrui.ini", {true, true}},
-    {"set", "PrintSet.ini", {true, true}},
-    {"set", "InpSpt.ini", {true, true}},
-    {"set", "Kariban.ini", {true, true}},
+    {"set", "DoctorName.ini", Lines},
+    {"set", "DocAd.ini", Lines},
+    {"set", "DocBunrui.ini", Lines},
+    {"set", "PrintSet.ini", Lines},
+    {"set", "InpSpt.ini", Lines},
+    {"set", "Kariban.ini", Lines},
     {"set", "NameCode.ini", {false, true, true, false}},
     {"set", "TikuName.ini", {false, true, false, true}},
-    {"set", "Gensyo.ini", {false, true}},
-    {"set", "Rinkoku.ini", {false, true}},
-    {"set", "Genin.ini", {false, true}},
-    {"set", "DellInfo.ini", {false, true}},
-    {"Code", "YakkaCode.ini", {false, true}},
-    {"Code", "SinryoCode1.ini", {false, true}},
-    {"Code", "SinryoCode2.ini", {false, true}},
-    {"Code", "SinryoCode3.ini", {false, true}},
-    {"Code", "SinryoCode4.ini", {false, true}},
-    {"Code", "SinryoCode5.ini", {false, true}},
-    {"Code", "SinryoCode6.ini", {false, true}},
-    {"Code", "SinryoCode7.ini", {false, true}},
-    {"Code", "SinryoCode8.ini", {false, true}},
-    {"Code", "SinryoCode9.ini", {false, true}},
-    {"Code", "LenCode.ini", {false, true}},
-    {"Code", "YakkaCode_Miyazaki.ini", {false, true}},
-    {"Code", "SinryoCode_Miyazaki.ini", {false, true}},
+    {"set", "Gensyo.ini", Ends},
+    {"set", "Rinkoku.ini", Ends},
+    {"set", "Genin.ini", Ends},
+    {"set", "DellInfo.ini", Ends},
+    {"set", "SiteProfile.ini", Ends},
+    {"set", "ManryoDay.ini", Ends},
+    {"Code", "YakkaCode.ini", Priced, true},
+    {"Code", "SinryoCode1.ini", Lines, true},
+    {"Code", "SinryoCode2.ini", Lines, true},
+    {"Code", "SinryoCode3.ini", Lines, true},
+    {"Code", "SinryoCode4.ini", Lines, true},
+    {"Code", "SinryoCode5.ini", Lines, true},
+    {"Code", "SinryoCode6.ini", Lines, true},
+    {"Code", "SinryoCode7.ini", Lines, true},
+    {"Code", "SinryoCode8.ini", Lines, true},
+    {"Code", "SinryoCode9.ini", Lines, true},
+    {"Code", "LenCode.ini", Priced, true},
+    {"Code", "YakkaCode_Miyazaki.ini", Ends, true, true},
+    {"Code", "SinryoCode_Miyazaki.ini", Ends, true, true},
+    {"Code", "BigCode.ini", Lines, false, false, false},
+    {"Code", "MidleCode.ini", Lines, false, false, false},
+    {"Code", "NameCode.ini", Lines, false, false, false},
 };
+
+const KnownFile* knownFile(const QString& folder, const QString& name)
+{
+    for (const KnownFile& known : knownFiles)
+        if (folder.compare(QLatin1String(known.folder), Qt::CaseInsensitive) == 0
+            && name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
+            return &known;
+    return nullptr;
+}
 
 // Whether bytes hold a line with something in it.
 bool holdsALine(const QByteArray& bytes)
@@ -78,18 +102,26 @@ QByteArray fileBytes(const QString& localPath, bool* exists)
     *exists = TextFile::readBytes(localPath, bytes) == TextFile::Status::Ok;
     return bytes;
 }
+
+
+// Whether a fee table holds a line with a name (a field before its first comma): the closing
+// lines the register ends it with name nothing.
+bool namesAFee(const QByteArray& bytes)
+{
+    for (const QByteArrayView line : TextFile::lineViews(bytes)) {
+        const qsizetype comma = line.indexOf(',');
+        if (!line.left(comma < 0 ? line.size() : comma).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 SetteiDamage::Kind SetteiDamage::kindOf(const QString& localPath)
 {
     const QFileInfo info(localPath);
-    const QString folder = info.absoluteDir().dirName();
-    const QString name = info.fileName();
-    for (const KnownFile& known : knownFiles)
-        if (folder.compare(QLatin1String(known.folder), Qt::CaseInsensitive) == 0
-            && name.compare(QLatin1String(known.name), Qt::CaseInsensitive) == 0)
-            return known.kind;
-    return {};
+    const KnownFile* known = knownFile(info.absoluteDir().dirName(), info.fileName());
+    return known ? known->kind : Kind();
 }
 
 SetteiDamage::Evidence SetteiDamage::Evidence::ofDataFolder()
@@ -98,13 +130,16 @@ SetteiDamage::Evidence SetteiDamage::Evidence::ofDataFolder()
     evidence.chartsExist = !SharedState::get().KarteFileList.isEmpty();
     bool exists = false;
     evidence.farmersExist = holdsALine(fileBytes(DataPath::file(QStringLiteral("set\\NameCode.ini")), &exists));
+    for (int k = 1; k <= 9 && !evidence.feesExist; ++k)
+        evidence.feesExist = namesAFee(fileBytes(CodeTableLoader::sinryoCodePath(k), &exists));
     return evidence;
 }
 
 bool SetteiDamage::heldLines(const Kind& kind, const Evidence& evidence)
 {
     return kind.alwaysLines || (evidence.driveCopy && holdsALine(*evidence.driveCopy))
-        || (kind.farmers && evidence.chartsExist) || (kind.districts && evidence.farmersExist);
+        || (kind.farmers && evidence.chartsExist) || (kind.districts && evidence.farmersExist)
+        || (kind.priced && evidence.feesExist);
 }
 
 QString SetteiDamage::emptyReason(const Kind& kind, const Evidence& evidence)
@@ -116,6 +151,8 @@ QString SetteiDamage::emptyReason(const Kind& kind, const Evidence& evidence)
         why = QStringLiteral("ドライブにある同じ名前のファイルには行があります");
     else if (kind.farmers)
         why = QStringLiteral("この年度のカルテがあるのに、農家の行がありません");
+    else if (kind.priced)
+        why = QStringLiteral("診療費の表には行があるのに、この表には行がありません");
     else
         why = QStringLiteral("農家の登録に行があるのに、地区の行がありません");
     return QStringLiteral("0 バイトです（%1）").arg(why);
@@ -143,43 +180,31 @@ QString SetteiDamage::reason(const QString& localPath, const QByteArray& bytes, 
 
 QString SetteiDamage::of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence)
 {
-    const TextFile file = TextFile::fromBytes(localPath, bytes);
-    if (!file.ok())
-        return file.errorText;
     const QString why = reason(localPath, bytes, evidence);
-    return why.isEmpty() ? QString() : QStringLiteral("ファイルが壊れています: %1（%2）").arg(localPath, why);
+    return why.isEmpty() ? QString() : QStringLiteral("ファイルが壊れています: %1（%2）").arg(DataPath::named(localPath), why);
 }
 
 QStringList SetteiDamage::atStart(Ken ken)
 {
-    QStringList files;
-    for (const KnownFile& known : knownFiles)
-        if (QLatin1String(known.folder) == QLatin1String("set"))
-            files.append(DataPath::file(QStringLiteral("set\\") + QLatin1String(known.name)));
-    const int setFiles = int(files.size());
-    files.append(CodeTableLoader::yakkaCodePath());
-    for (int k = 1; k <= 9; ++k)
-        files.append(CodeTableLoader::sinryoCodePath(k));
-    files.append(CodeTableLoader::lenCodePath());
-    if (CodeTableLoader::isMiyazaki(ken))
-        files += {CodeTableLoader::yakkaMiyazakiPath(), CodeTableLoader::sinryoMiyazakiPath()};
-
     QStringList damaged;
     std::optional<Evidence> evidence;
     const QDir root(DataPath::root());
-    for (int i = 0; i < files.size(); ++i) {
+    for (const KnownFile& known : knownFiles) {
+        if (known.miyazaki && !CodeTableLoader::isMiyazaki(ken))
+            continue;
+        const QString path = DataPath::file(QLatin1String(known.folder) + QLatin1Char('\\') + QLatin1String(known.name));
         bool exists = false;
-        const QByteArray bytes = fileBytes(files.at(i), &exists);
+        const QByteArray bytes = fileBytes(path, &exists);
         if (!exists)
             continue;
         // The code tables' own message names a code table that does not decode.
-        if (i >= setFiles && !TextFile::fromBytes(files.at(i), bytes).ok())
+        if (known.loaded && !TextFile::fromBytes(path, bytes).ok())
             continue;
         if (!evidence && bytes.isEmpty())
             evidence = Evidence::ofDataFolder();
-        const QString why = reason(files.at(i), bytes, evidence.value_or(Evidence()));
+        const QString why = reason(path, bytes, evidence.value_or(Evidence()));
         if (!why.isEmpty())
-            damaged.append(QStringLiteral("%1（%2）").arg(root.relativeFilePath(files.at(i)), why));
+            damaged.append(QStringLiteral("%1（%2）").arg(root.relativeFilePath(path), why));
     }
     return damaged;
 }
@@ -191,20 +216,33 @@ QString SetteiDamage::startMessage(const QStringList& damaged)
     QString text = QStringLiteral("次のファイルが壊れています（停電などで、途中で切れたか空になったと思われます）。"
                                   "このまま、読めるところだけを使って続けます。\n")
                    + damaged.join(QLatin1Char('\n'));
-    const auto inFolder = [&](const char* folder) {
-        for (const QString& file : damaged)
-            if (file.section(QLatin1Char('/'), 0, 0).compare(QLatin1String(folder), Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    // Which of the roads back the damaged files need: the drive's copy of the settings, the
+    // drive's copy of the code tables, or the installation's copy of the disease lists.
+    bool setFile = false, codeTable = false, diseaseList = false;
+    for (const QString& file : damaged) {
+        const QString folder = file.section(QLatin1Char('/'), 0, 0);
+        const KnownFile* known = knownFile(folder, file.section(QLatin1Char('/'), 1).section(QStringLiteral("（"), 0, 0));
+        const bool code = folder.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0;
+        setFile = setFile || !code;
+        codeTable = codeTable || (code && (!known || known->backedUp));
+        diseaseList = diseaseList || (code && known && !known->backedUp);
+    }
+    const auto fromDrive = [](const QString& what, const QString& folder) {
+        return QStringLiteral("\n\n%1は、カルテのバックアップでドライブの BackUp フォルダに入っています。"
+                              "取り戻すには、このプログラムを終了してから、ドライブの BackUp フォルダにある同じ名前のファイル"
+                              "（前のバックアップのときの内容）を、データフォルダの %2 フォルダにコピーしてください。"
+                              "それより前の内容は、ドライブの BackUp.nolvari-previous フォルダの中の、日付と時刻の名前の"
+                              "フォルダに残っていることがあります。")
+            .arg(what, folder);
     };
-    if (inFolder("set"))
-        text += QStringLiteral("\n\nset フォルダのファイルは、カルテのバックアップでドライブの BackUp フォルダに入っています。"
-                               "取り戻すには、このプログラムを終了してから、ドライブの BackUp フォルダにある同じ名前のファイル"
-                               "（前のバックアップのときの内容）を、データフォルダの set フォルダにコピーしてください。"
-                               "それより前の内容は、ドライブの BackUp.nolvari-previous フォルダの中の、日付と時刻の名前の"
-                               "フォルダに残っていることがあります。");
-    if (inFolder("Code"))
-        text += QStringLiteral("\n\nCode フォルダのファイルはバックアップに入りません。前に取っておいた同じ名前のファイルを"
-                               "データフォルダの Code フォルダにコピーするか、「薬価・診療費」の画面で入れ直してください。");
+    if (setFile)
+        text += fromDrive(QStringLiteral("set フォルダのファイル"), QStringLiteral("set"));
+    if (codeTable)
+        text += fromDrive(QStringLiteral("Code フォルダの薬価・診療費の表"), QStringLiteral("Code"))
+                + QStringLiteral("ドライブにないときは、「薬価・診療費」の画面で入れ直してください。");
+    if (diseaseList)
+        text += QStringLiteral("\n\nCode フォルダの病名の表（BigCode.ini、MidleCode.ini、NameCode.ini）はバックアップに"
+                               "入りません。このプログラムを入れたときの同じ名前のファイルを、データフォルダの Code フォルダに"
+                               "コピーしてください。");
     return text;
 }

@@ -24,6 +24,7 @@ public:
         bool lineEnds = false;     // every line, the last one too, is written with its line end
         bool farmers = false;      // the farmer register (set/NameCode.ini)
         bool districts = false;    // the district register (set/TikuName.ini)
+        bool priced = false;       // the drug or distance table, which prices beside the fee tables
     };
     // What else tells that a file held lines.
     struct Evidence
@@ -31,7 +32,9 @@ public:
         const QByteArray* driveCopy = nullptr;  // the drive's copy of the file, when there is one
         bool chartsExist = false;               // the data year's folder holds charts
         bool farmersExist = false;              // the farmer register holds a line
-        // The data folder's: its year's charts (the shared listing) and its farmer register.
+        bool feesExist = false;                 // a fee table holds a line with a name
+        // The data folder's: its year's charts (the shared listing), its farmer register and
+        // its fee tables.
         static Evidence ofDataFolder();
     };
 
@@ -40,13 +43,14 @@ public:
     // Why the readers of the file at localPath take its bytes for damaged; empty when they read
     // them soundly.
     static QString reason(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
-    // The readers' report of the damage: the file named, and why (the text reader's own report
-    // of bytes that do not decode); empty for a sound file.
+    // The readers' report of the damage: the file named by its place in the data folder
+    // ("set/NameCode.ini"), as the start names it, and why; empty for a sound file.
     static QString of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
 
-    // The files the program reads at its start that are damaged, each by its place in the data
-    // folder and why ("set/NameCode.ini（…）"). A code table that does not decode is left to the
-    // code tables' own message.
+    // The files the program reads that are damaged (the settings, the registers, the code tables
+    // and the disease lists), each by its place in the data folder and why
+    // ("set/NameCode.ini（…）"). A code table that does not decode is left to the code tables' own
+    // message.
     static QStringList atStart(Ken ken);
     // The start's one message of them, with the road back: the drive's copy; empty for none.
     static QString startMessage(const QStringList& damaged);

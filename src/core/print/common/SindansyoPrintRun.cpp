@@ -58,6 +58,11 @@ QString SindansyoPrintRun::tiryoCut(const QString& what, const TiryoLine& line)
     return what + PrintDevice::cutName(text.isEmpty() ? line.text(TiryoLine::Bunrui) : text);
 }
 
+QString SindansyoPrintRun::tiryoRowCut(const QString& what, int row, const TiryoLine& line)
+{
+    return tiryoCut(QStringLiteral("%1行目の").arg(row) + what, line);
+}
+
 QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)
 {
     return QStringLiteral("第%1回（%2）の%3").arg(visit).arg(date, what);

@@ -66,6 +66,9 @@ public:
     // its rows ("処置") and the line by its text (content, standard and quantity as a row shows
     // them), by its start: "処置「ボログルコン酸カルシウム・マグネ…」".
     static QString tiryoCut(const QString& what, const TiryoLine& line);
+    // A treatment line a visit box leaves out whole, named by its row of the visit as well
+    // ("6行目の処置「ブドウ糖注射液５０％…」"): two rows whose texts start alike are two names.
+    static QString tiryoRowCut(const QString& what, int row, const TiryoLine& line);
     // The refusal of an entry whose chart file name is not a plain name of the year folder.
     static QString badKarteFileText(const QString& karteFile);
     // What the cuts of an entry are named after: its disease and first examination

@@ -460,7 +460,7 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
         if (y + RowPitch / 2 > s.bottom()) {
-            s.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("処置"), s.tiryo(k)));
+            s.cut(SindansyoPrintRun::tiryoRowCut(QStringLiteral("処置"), k, s.tiryo(k)));
             continue;
         }
         // The document fee's code and points in a row's boxes: its row at the slot's top (3.5).

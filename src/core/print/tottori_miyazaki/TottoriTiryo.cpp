@@ -141,5 +141,5 @@ void TottoriTiryo::print(PrintDevice& device, const TottoriSlot& s)
         }
     });
     for (const int k : left)
-        s.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("処置"), s.tiryo(k)));
+        s.cut(SindansyoPrintRun::tiryoRowCut(QStringLiteral("処置"), k, s.tiryo(k)));
 }
