@@ -209,20 +209,35 @@ private slots:
     }
 
     // A farmer register that a power cut emptied or cut inside a line never replaces the drive's
-    // copy: the end names it with why and how to take the copy back. Where the drive has no copy,
-    // an emptied register beside the year's charts is copied as it is and named.
+    // copy: the end names it by its place in the data folder, with why and how to take the copy
+    // back. Where the drive has no copy, an emptied register beside the year's charts is copied as
+    // it is and named. The site rows, the farmers' end of cover and the code register's tables
+    // are judged and kept the same way.
     void damagedRegisterNeverReplacesTheDriveCopy_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("driveCopy");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("emptied") << "emptied" << true << "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
-        QTest::newRow("cut inside a line") << "cut" << true << "最後の行（4 行目）が途中で切れています（行の終わりがありません）";
-        QTest::newRow("emptied, no copy on the drive") << "emptied" << false
+        const auto cutAt = [](int line) {
+            return QStringLiteral("最後の行（%1 行目）が途中で切れています（行の終わりがありません）").arg(line);
+        };
+        QTest::newRow("emptied") << "set/NameCode.ini" << "emptied" << true
+                                 << "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
+        QTest::newRow("cut inside a line") << "set/NameCode.ini" << "cut" << true << cutAt(4);
+        QTest::newRow("emptied, no copy on the drive") << "set/NameCode.ini" << "emptied" << false
                                                        << "0 バイトです（この年度のカルテがあるのに、農家の行がありません）";
+        QTest::newRow("site rows cut") << "set/SiteProfile.ini" << "cut" << true << cutAt(5);
+        QTest::newRow("end of cover cut") << "set/ManryoDay.ini" << "cut" << true << cutAt(2);
+        QTest::newRow("fee table emptied") << "Code/SinryoCode3.ini" << "emptied" << true
+                                           << "0 バイトです（このファイルには、いつも行があります）";
+        QTest::newRow("drug table cut") << "Code/YakkaCode.ini" << "cut" << true << cutAt(38);
+        QTest::newRow("distance table emptied, no copy on the drive")
+            << "Code/LenCode.ini" << "emptied" << false << "0 バイトです（診療費の表には行があるのに、この表には行がありません）";
     }
     void damagedRegisterNeverReplacesTheDriveCopy()
     {
+        QFETCH(QString, file);
         QFETCH(QString, kind);
         QFETCH(bool, driveCopy);
         QFETCH(QString, reason);
@@ -231,23 +246,23 @@ private slots:
         TestDrive drive;
         BackUpForm form;
         QVERIFY(showWithDriveChosen(form));
-        const QString path = inst.file("set/NameCode.ini");
-        const QByteArray sound = bytesOf(path);
+        const QString onDrive = drive.file("BackUp/" + QFileInfo(file).fileName());
+        const QByteArray sound = bytesOf(inst.file(file));
         if (driveCopy) {
             start(form);
-            QCOMPARE(bytesOf(drive.file("BackUp/NameCode.ini")), sound);
+            QCOMPARE(bytesOf(onDrive), sound);
         }
         const QByteArray damaged = kind == "emptied" ? QByteArray() : sound.left(sound.size() - 6);
-        inst.put("set/NameCode.ini", damaged);
+        inst.put(file, damaged);
         start(form);
-        QCOMPARE(bytesOf(drive.file("BackUp/NameCode.ini")), driveCopy ? sound : damaged);
+        QCOMPARE(bytesOf(onDrive), driveCopy ? sound : damaged);
         const QStringList told = lastMessage().split('\n');
         QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
-        QVERIFY2(told.contains(QStringLiteral("ファイルが壊れています: %1（%2）").arg(path, reason)), qPrintable(lastMessage()));
+        QVERIFY2(told.contains(QStringLiteral("ファイルが壊れています: %1（%2）").arg(file, reason)), qPrintable(lastMessage()));
         if (driveCopy)
-            QVERIFY2(told.last().startsWith(QStringLiteral("ほかのファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの"
-                                                           "同じ名前のファイルと置き換えてコピーすると、前の内容に戻ります。").arg(drive.file("BackUp"))),
-                     qPrintable(lastMessage()));
+            QCOMPARE(told.last(), QStringLiteral("壊れたファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの"
+                                                 "同じ名前のファイルと置き換えてコピーすると、前の内容に戻ります。そのあと、もう一度"
+                                                 "実行してください。").arg(drive.file("BackUp")));
     }
 
     // 鳥取県 "検案書" without post-mortem data: the window says there is nothing to back up,

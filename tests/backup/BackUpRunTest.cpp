@@ -260,7 +260,7 @@ private slots:
                                          << "読み取り専用のドライブです";
         QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
                                            << "書き込んだ内容を読み戻すと元と違いました";
-        // %1: the chart's path.
+        // %1: the drive's chart.
         const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）") + stoppedTail(sampleChart, 0);
         QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
                                      << stopped;
@@ -303,8 +303,8 @@ private slots:
         QCOMPARE(report.section('\n', 0, 0), message);
         const bool lostDrive = int(BackUpRun::Outcome::DeviceUnavailable) == outcome;
         QCOMPARE(report.section('\n', 1),
-                 lostDrive ? reason.arg(inst.file("H7/" + sampleChart))
-                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）" + stoppedTail(sampleChart, 0));
+                 lostDrive ? reason.arg(drive.file("BackUp/" + sampleChart))
+                           : "コピーできません: " + drive.file("BackUp/" + sampleChart) + "（" + reason + "）" + stoppedTail(sampleChart, 0));
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -698,8 +698,8 @@ private slots:
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
-        const QString source = BackUpPlan::karte(drive.path()).entries.at(stoppedAt).source;
-        const QString chart = QFileInfo(source).fileName();
+        const QString target = BackUpPlan::karte(drive.path()).entries.at(stoppedAt).target;
+        const QString chart = QFileInfo(target).fileName();
         int written = 0;
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString&, QByteArray&) {
             if (stage != VerifiedCopy::Stage::Write || ++written != 3)
@@ -710,7 +710,7 @@ private slots:
         const BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
         QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
-                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）").arg(source)
+                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）").arg(target)
                      + stoppedTail(chart, 0));
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
@@ -982,7 +982,7 @@ private slots:
                      + QStringLiteral("\nドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
                            .arg(thisRun)
                            .arg(drive.file("BackUp.nolvari-previous/20250701-090000")));
-        QVERIFY2(failed.startsWith(inst.file("H7/")), qPrintable(failed));
+        QVERIFY2(failed.startsWith(drive.path() + "/"), qPrintable(failed));
     }
 
     // A copier ended without its finish, as a run that stops at a failing file ends it: the

@@ -67,10 +67,11 @@ struct Installation
         root.write("set/DellInfo.ini", {});
         root.write("set/TikuName.ini", {"東谷", "北浜", "本院"});
         root.write("set/NameCode.ini", registerLines);
-        for (const char* code : {"YakkaCode", "SinryoCode1", "SinryoCode2", "SinryoCode3", "SinryoCode4",
-                                    "SinryoCode5", "SinryoCode6", "SinryoCode7", "SinryoCode8", "SinryoCode9",
-                                    "LenCode", "YakkaCode_Miyazaki", "SinryoCode_Miyazaki"})
+        for (const char* code : {"YakkaCode", "LenCode", "YakkaCode_Miyazaki", "SinryoCode_Miyazaki"})
             root.write(QStringLiteral("Code/%1.ini").arg(code), {});
+        // A fee table as the code register writes it without a fee: its closing lines.
+        for (int k = 1; k <= 9; ++k)
+            root.write(QStringLiteral("Code/SinryoCode%1.ini").arg(k), {",,,", ",,,", ",,,"});
     }
 
     void chart(const QString& code, const QString& earTag, const QString& name,
@@ -222,6 +223,8 @@ private slots:
     // in its last line) is named at start by its place in the data folder, with the road back (the
     // drive's copy, or for a code table another copy or the code register), in one message, and
     // the program goes on. A register emptied where nothing shows it held lines is no damage.
+    // Every other file the program reads whose damage its format tells is in the table below, cut
+    // inside its last line and emptied.
     void damagedFilesAreNamedAtStart_data()
     {
         QTest::addColumn<QString>("file");
@@ -243,7 +246,40 @@ private slots:
                                                    << fromDrive;
         QTest::newRow("fee table cut") << "Code/SinryoCode3.ini" << QByteArray("x,10,10,\r\n,,,\r\n,,") << false
                                        << "Code/SinryoCode3.ini（最後の行（3 行目）が途中で切れています（行の終わりがありません））"
-                                       << "Code フォルダのファイルはバックアップに入りません。";
+                                       << "Code フォルダの薬価・診療費の表は、カルテのバックアップでドライブの BackUp フォルダに";
+
+        // file, its sound lines, why it is damaged when emptied (empty: an empty file is sound), the road.
+        const QString codeRoad = "Code フォルダの薬価・診療費の表は、カルテのバックアップでドライブの BackUp フォルダに";
+        const QString diseaseRoad = "Code フォルダの病名の表（BigCode.ini、MidleCode.ini、NameCode.ini）はバックアップに";
+        const QString always = "このファイルには、いつも行があります";
+        const struct
+        {
+            const char* file;
+            QStringList lines;
+            QString emptied;
+            QString road;
+        } files[] = {
+            {"set/SiteProfile.ini", mainSites, "", fromDrive},
+            {"set/ManryoDay.ini", {"東谷,山本 一郎,R7.3.31", "北浜,山本 一郎,R8.3.31"}, "", fromDrive},
+            {"Code/BigCode.ini", {"1,循環器病", "3,呼吸器病"}, always, diseaseRoad},
+            {"Code/MidleCode.ini", {"1,1_3,心臓の疾患", "1,4_6,血管の疾患"}, always, diseaseRoad},
+            {"Code/NameCode.ini", {"1,1,1,心内膜炎", "1,2,0,心膜炎"}, always, diseaseRoad},
+            {"Code/SinryoCode1.ini", {"診断書,100,100,", ",,,", ",,,", ",,,"}, always, codeRoad},
+            {"Code/SinryoCode9.ini", {"内用,10,10,", ",,,", ",,,", ",,,"}, always, codeRoad},
+            {"Code/YakkaCode.ini", {"内散'ビタミン剤'100g'*'120''1'g"}, "診療費の表には行があるのに、この表には行がありません", codeRoad},
+            {"Code/LenCode.ini", {"1'0'2'300'"}, "診療費の表には行があるのに、この表には行がありません", codeRoad},
+        };
+        for (const auto& f : files) {
+            const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            QTest::addRow("%s cut inside a line", f.file)
+                << f.file << sound.left(sound.size() - 4) << false
+                << QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））").arg(f.file).arg(f.lines.size())
+                << f.road;
+            QTest::addRow("%s emptied", f.file)
+                << f.file << QByteArray() << false
+                << (f.emptied.isEmpty() ? QString() : QStringLiteral("%1（0 バイトです（%2））").arg(f.file, f.emptied))
+                << (f.emptied.isEmpty() ? QString() : f.road);
+        }
     }
     void damagedFilesAreNamedAtStart()
     {
@@ -255,6 +291,10 @@ private slots:
         Installation inst("鳥取県,0");
         if (chart)
             inst.chart("00010001", "1234", "はな");
+        // A fee, and the drug and distance tables that price beside it.
+        inst.root.write("Code/SinryoCode2.ini", {"処置料,10,10,", ",,,", ",,,", ",,,"});
+        inst.root.write("Code/YakkaCode.ini", {"内散'整腸剤'500g'*'3''1'g"});
+        inst.root.write("Code/LenCode.ini", {"1'0'2'300'"});
         TestFixture::writeBytes(inst.root.file(file), bytes);
         MainForm form;
         QVERIFY(form.loadOk());

@@ -171,7 +171,8 @@ QString VerifiedCopy::Result::text() const
         reason = step == Step::Read ? QStringLiteral("ファイルがありません") : QStringLiteral("フォルダがありません");
     else
         reason = FileErrorText::errnoReasonOrCode(code);
-    return FileErrorText::compose(QString::fromUtf16(whats[int(step)]), QDir::toNativeSeparators(path), reason);
+    return FileErrorText::compose(QString::fromUtf16(whats[int(step)]), QDir::toNativeSeparators(there.isEmpty() ? path : there),
+                                  reason);
 }
 
 VerifiedCopy::~VerifiedCopy()
@@ -238,6 +239,13 @@ QString VerifiedCopy::targetPath(const QList<Folder>& folders, const Pending& p)
     return pathIn(folders, p.into, p.target);
 }
 
+VerifiedCopy::Result VerifiedCopy::failedAt(Status status, int code, const QList<Folder>& folders, const Pending& p)
+{
+    Result result{status, code, p.named, p.step};
+    result.there = targetPath(folders, p);
+    return result;
+}
+
 QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QByteArray& name)
 {
     for (const Folder& opened : folders)
@@ -274,7 +282,9 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     const Place to = place(target);
     if (to.folder < 0) {
         held.resize(offset);
-        return {classify(-to.folder), -to.folder, source, Step::Copy};
+        Result failed{classify(-to.folder), -to.folder, source, Step::Copy};
+        failed.there = target;
+        return failed;
     }
     const qsizetype size = held.size() - offset;
     const auto notCopied = [&](Status status, const QString& damage) {
@@ -391,7 +401,7 @@ VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
         code = writeOnce(p);
     if (code != 0) {
         batch.held.resize(p.offset);
-        return {classify(code), code, p.named, p.step};
+        return failedAt(classify(code), code, folders, p);
     }
     batch.pending.append(p);
     return {Status::Copied, 0, p.named, p.step};
@@ -465,8 +475,8 @@ VerifiedCopy::Result VerifiedCopy::verify(Batch& b, qsizetype at, QByteArray& sc
     if (code == 0 && hookRef())
         code = hookRef()(Stage::ReadBack, temporaryPath(b.folders, p), scratch);
     if (code == 0 && QByteArrayView(scratch) != QByteArrayView(b.held).sliced(p.offset, p.size))
-        return {Status::Failed, 0, p.named, p.step};
-    return {code == 0 ? Status::Copied : classify(code), code, p.named, p.step};
+        return failedAt(Status::Failed, 0, b.folders, p);
+    return code == 0 ? Result{Status::Copied, 0, p.named, p.step} : failedAt(classify(code), code, b.folders, p);
 }
 
 // Everything written goes to the medium: by one flush of each file system the batch's copies are
@@ -493,7 +503,7 @@ VerifiedCopy::Result VerifiedCopy::toMedium(const Batch& b)
             flushed.append(folder->device);
         }
         if (code != 0)
-            return {classify(code), code, p.named, p.step};
+            return failedAt(classify(code), code, b.folders, p);
     }
     return {};
 }
@@ -542,7 +552,7 @@ qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& fa
         if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
             code = errno;
         if (code != 0) {
-            failure = {classify(code), code, p.named, p.step};
+            failure = failedAt(classify(code), code, b.folders, p);
             upTo = i;
             break;
         }
@@ -581,7 +591,7 @@ VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked
         if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
             code = errno;
         if (code != 0) {
-            const Result failed{classify(code), code, p.named, p.step};
+            const Result failed = failedAt(classify(code), code, b.folders, p);
             remove(b, i);
             return failed;
         }

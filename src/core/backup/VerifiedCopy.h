@@ -58,6 +58,9 @@ public:
         // The readers' report of a damaged source (Kept; Unchanged: the target holds the same
         // bytes; Copied: there was no file at the target); empty for a sound one.
         QString damage;
+        // The drive's file a copy that failed was writing: the failure is told with it, not with
+        // the source, since the drive's side is what failed.
+        QString there;
 
         Result() = default;
         Result(Status status, int code, QString path, Step step = Step::Copy)
@@ -257,6 +260,8 @@ private:
     static void remove(Batch& batch, qsizetype from);
     static QString temporaryPath(const QList<Folder>& folders, const Pending& pending);
     static QString targetPath(const QList<Folder>& folders, const Pending& pending);
+    // A pending copy's failure, told with the file it was to become.
+    static Result failedAt(Status status, int code, const QList<Folder>& folders, const Pending& pending);
     static QString pathIn(const QList<Folder>& folders, int folder, const QByteArray& name);
 
     Batch batch;                     // the copies being written
