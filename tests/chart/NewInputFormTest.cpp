@@ -216,7 +216,8 @@ private slots:
 
     // A right click on 【日　付】 of [診察-1] refuses with treatment lines, and with [診察-2] dated;
     // otherwise it asks to delete the chart's episode and, at OK, deletes it from the chart file
-    // (the other episodes stay); Cancel keeps the date.
+    // (the other episodes stay) and the editor closes (it stayed open on the deleted episode, and
+    // its 終了 then said the episode was not saved); Cancel keeps the date.
     void clearingTheFirstDateDeletesTheEpisode()
     {
         Editor e({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
@@ -247,20 +248,36 @@ private slots:
                  QStringList{"【診察-1】を削除するとこのカルテ自体を削除することになります。よろしいですか？"});
         QCOMPARE(exam1->Hyoji_DayGd->text(), QStringLiteral("7.5.1"));
         QCOMPARE(e.lines(), cleared);
+        MsgBox::clearLog();
         click(exam1->SinsatuDayGd, Qt::RightButton);
-        QCOMPARE(exam1->Hyoji_DayGd->text(), QString());
+        QCOMPARE(messageTexts(),
+                 QStringList{"【診察-1】を削除するとこのカルテ自体を削除することになります。よろしいですか？"});
+        QVERIFY(!form->isVisible());
+        QVERIFY(SharedState::get().OpenEditor == nullptr);
         const QStringList deleted = e.lines();
         QCOMPARE(deleted.size(), 2 + KarteBlock::LineCount);
         QCOMPARE(deleted.mid(2), cleared.mid(2 + KarteBlock::LineCount));
-        MsgBox::clearLog();
-        click(form->CmdGd->at(0));
-        QCOMPARE(messageTexts(), QStringList{"【診察-1】の日付がありませんので保存しません。\r\n終了しますか？"});
+    }
+
+    // Escape with the category panel open closes the panel alone, as a menu closes itself (it
+    // closed the whole editor, saving); the next Escape closes the editor.
+    void escapeClosesTheCategoryPanelFirst()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        clickCell(form->InputWaku.at(0)->TiryoGrid, 1, 1);
+        QVERIFY(form->BunruiPict->isVisible());
+        QTest::keyClick(form->BunruiPict, Qt::Key_Escape);
+        QVERIFY(!form->BunruiPict->isVisible());
+        QVERIFY(form->isVisible());
+        QVERIFY(MsgBox::log().isEmpty());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
-        QCOMPARE(e.lines(), deleted);
     }
 
     // 茨城県: deleting [診察-1] and closing up over an undated [診察-2] asks to delete the chart's
-    // episode and, at OK, deletes it from the chart file; Cancel keeps it.
+    // episode and, at OK, deletes it from the chart file and the editor closes; Cancel keeps it.
     void closingUpOverTheFirstExaminationDeletesTheEpisode()
     {
         Editor e({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")}, Ken::Ibaraki);
@@ -277,7 +294,7 @@ private slots:
         click(form->InputWaku.at(0)->Label1, Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(MsgBox::log().size(), 3);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了"));
-        QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QString());
+        QVERIFY(!form->isVisible());
         QCOMPARE(e.lines().mid(2), before.mid(2 + KarteBlock::LineCount));
     }
 

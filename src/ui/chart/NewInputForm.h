@@ -178,8 +178,8 @@ private:
     // cannot is named and shown with the focus in it, its text kept to be corrected.
     bool mojiOk();
     // Saves and shows the result; reports a write that failed. Nothing is saved while a box
-    // holds a character that cannot be stored.
-    void KarteSaveProc();
+    // holds a character that cannot be stored. True when the episode was written.
+    bool KarteSaveProc();
     // Before a print or a copy of the episode: prices the chart, saves it and shows it. False,
     // with the failure told, when the chart may not be saved or the save failed.
     bool KeisanSaveProc();

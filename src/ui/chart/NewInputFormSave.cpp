@@ -115,16 +115,18 @@ bool NewInputForm::mojiOk()
     return true;
 }
 
-void NewInputForm::KarteSaveProc()
+bool NewInputForm::KarteSaveProc()
 {
     if (!mojiOk()) {
         hyoji();
-        return;
+        return false;
     }
     QString error;
-    if (!Model.KarteSaveProc(&error) && Model.saveAllowed())
+    const bool saved = Model.KarteSaveProc(&error);
+    if (!saved && Model.saveAllowed())
         tell(error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error);
     hyoji();
+    return saved;
 }
 
 bool NewInputForm::KeisanSaveProc()
@@ -160,6 +162,11 @@ void NewInputForm::reject()
 {
     if (closing)
         return;
+    // Escape with the category panel open closes the panel alone, as a menu closes itself.
+    if (BunruiPict->isVisible()) {
+        BunruiGd_Click(15);
+        return;
+    }
     if (Model.Set.Hinagata)
         endWindow(QDialog::Rejected);
     else

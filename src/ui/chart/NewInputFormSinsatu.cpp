@@ -78,8 +78,10 @@ void NewInputForm::SinsatuDayGd_MouseDown(int j, Qt::MouseButton button)
             return;
         p.SinsatuDate.clear();
         if (!question.isEmpty()) {
-            // The episode goes from the chart now, as the question said.
-            KarteSaveProc();
+            // The episode goes from the chart now, as the question said, and the editor, left
+            // with nothing of it, closes.
+            if (KarteSaveProc())
+                endWindow(QDialog::Accepted);
             return;
         }
     }
@@ -249,7 +251,10 @@ void NewInputForm::clearSinsatu(int j)
         return;
     SinsatuEdit::clear(Model, j);
     Model.TensuKeisanProc();
-    KarteSaveProc();
+    // Examination 1 cleared takes the episode from the chart, as the warning said: the editor
+    // closes.
+    if (KarteSaveProc() && !warning.isEmpty())
+        endWindow(QDialog::Accepted);
 }
 
 void NewInputForm::tuikaSakujyo(int j)
@@ -274,10 +279,12 @@ void NewInputForm::tuikaSakujyo(int j)
         return;
     }
     TensuKeisanProc();
-    // Examination 1 closed up to none: the episode goes from the chart now, as the warning said.
-    if (!warning.isEmpty())
-        KarteSaveProc();
+    // Examination 1 closed up to none: the episode goes from the chart now, as the warning said,
+    // and the editor closes.
+    const bool dropped = !warning.isEmpty() && KarteSaveProc();
     tell(QStringLiteral("終了"));
+    if (dropped)
+        endWindow(QDialog::Accepted);
 }
 
 void NewInputForm::CopyGd_Click(int k)
