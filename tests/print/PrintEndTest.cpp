@@ -373,10 +373,11 @@ private slots:
         form.HidukeGd->setText("R7.5.20");
         QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
         const QList<MsgBox::Call> said = MsgBox::log();
-        QVERIFY(said.size() >= 2);
-        QVERIFY2(said.at(said.size() - 2).text.contains("カルテのファイル名が正しくありません: " + karteFile),
-                 qPrintable(said.at(said.size() - 2).text));
-        QCOMPARE(said.last().text, SindansyoPrintRun::nothingPrintedText());
+        QVERIFY(!said.isEmpty());
+        QVERIFY2(said.last().text.contains("カルテのファイル名が正しくありません: " + karteFile), qPrintable(said.last().text));
+        // The refusal says why nothing printed: no second message follows it.
+        for (const MsgBox::Call& call : said)
+            QVERIFY(call.text != SindansyoPrintRun::nothingPrintedText());
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 

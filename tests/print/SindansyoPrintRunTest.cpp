@@ -92,22 +92,25 @@ private slots:
         QCOMPARE(device->texts(), (QStringList{"肺炎", "肺炎"}));
     }
 
-    // No page: nothing is sent and the message says so, never "印刷終了".
+    // No page: nothing is sent and one message says why, never "印刷終了": the refusal where an
+    // entry was refused (it was followed by "印刷するページがないため…"), else that nothing printed.
     void nothingPrinted_data()
     {
         QTest::addColumn<QStringList>("jobs");
-        QTest::newRow("refused") << QStringList{"x'a'b"};
-        QTest::newRow("no page") << QStringList{"0'a'b"};
-        QTest::newRow("no entry") << QStringList{};
+        QTest::addColumn<QStringList>("told");
+        const QString nothing = "印刷:" + SindansyoPrintRun::nothingPrintedText();
+        QTest::newRow("refused") << QStringList{"x'a'b"} << QStringList{"確認:印刷できません。"};
+        QTest::newRow("no page") << QStringList{"0'a'b"} << QStringList{nothing};
+        QTest::newRow("no entry") << QStringList{} << QStringList{nothing};
     }
     void nothingPrinted()
     {
         QFETCH(QStringList, jobs);
+        QFETCH(QStringList, told);
         auto device = recordPrints();
         QCOMPARE(SindansyoPrintStart::run(SindansyoPrintContext(), jobs, fakeBody, [](const QString&) {}), 0);
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::EndDoc).isEmpty());
-        QCOMPARE(MsgBox::log().last().text, SindansyoPrintRun::nothingPrintedText());
-        QVERIFY(!titledMessages().join('\n').contains("印刷終了"));
+        QCOMPARE(titledMessages(), told);
     }
 
     // What a layout cut is named, certificate and visit, while the document has not yet gone to

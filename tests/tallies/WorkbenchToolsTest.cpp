@@ -1,3 +1,4 @@
+#include "MessageLog.h"
 #include "PdfWords.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
@@ -21,6 +22,7 @@
 #include "ui/tallies/CheckForm.h"
 #include "ui/tallies/OptionForm.h"
 #include "ui/tallies/SyukeiForm.h"
+#include "ui/tallies/YakuhinCommand.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,6 +79,45 @@ private slots:
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("転送"));
     }
 
+    // The drug list prints what was tallied: before "集計開始" it refuses (it printed an empty
+    // list headed with a period never tallied), and months changed after the tally do not head
+    // the tallied rows.
+    void drugListPrintsWhatWasTallied()
+    {
+        SyukeiInstallation inst("鳥取県,0", true);
+        auto device = std::make_shared<RecordingPrintDevice>();
+        int opened = 0;
+        PrintDeviceSource::setFactory([device, &opened](const QString&) {
+            ++opened;
+            return device;
+        });
+        QStringList before;
+        QString year;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            auto* options = qobject_cast<OptionForm*>(&dialog);
+            if (!options)
+                return 0;
+            year = options->inpTx[2]->text();
+            options->inpTx[0]->setText("4");
+            options->inpTx[1]->setText("7");
+            WindowMouse::click(options->CmdGd->at(2));
+            before = messageTexts();
+            WindowMouse::click(options->CmdGd->at(3));
+            options->inpTx[0]->setText("8");
+            options->inpTx[1]->setText("9");
+            WindowMouse::click(options->CmdGd->at(2));
+            WindowMouse::click(options->CmdGd->at(0));
+            return 0;
+        });
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        QVERIFY(WindowMouse::click(form.ComandGd->at(10)));
+        QCOMPARE(before, QStringList{YakuhinCommand::notTalliedText()});
+        QCOMPARE(opened, 1);
+        QVERIFY2(device->texts().contains(QStringLiteral("令和 %1 年 4 月～ 7 月までの薬品使用明細").arg(year)),
+                 qPrintable(device->texts().join('|')));
+    }
+
     // At the Ibaraki clinic, "重複チェック" on the list extracted by submission month ("全")
     // opens the check on that list: every dated visit of the year's episodes shows once.
     void duplicateCheck()
@@ -113,6 +154,39 @@ private slots:
         QCOMPARE(shown, visits);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("重複診療チェック"));
     }
+    // "印刷開始" of the power-of-attorney window with every row switched to "しない" says there is
+    // nothing to print, once, without asking for paper (it asked, then said "終了しました。" having
+    // written nothing).
+    void attorneyWithNothingToPrint()
+    {
+        SyukeiInstallation inst("鳥取県,0", true);
+        int opened = 0;
+        PrintDeviceSource::setFactory([&opened](const QString&) {
+            ++opened;
+            return std::make_shared<RecordingPrintDevice>();
+        });
+        QStringList told;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            auto* attorney = qobject_cast<IninjyoForm*>(&dialog);
+            if (!attorney)
+                return 0;
+            WindowMouse::click(attorney->CmdGd->at(3));
+            MsgBox::clearLog();
+            WindowMouse::click(attorney->CmdGd->at(1));
+            told = messageTexts();
+            WindowMouse::click(attorney->CmdGd->at(0));
+            return 0;
+        });
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        QVERIFY(WindowMouse::click(form.SyoriOp[1]));
+        pickMonth(form, 12);
+        QVERIFY(form.grid().rows() > 3);
+        QVERIFY(WindowMouse::click(form.ComandGd->at(9)));
+        QCOMPARE(told, QStringList{IninjyoForm::nothingText()});
+        QCOMPARE(opened, 0);
+    }
+
     // In 鳥取県 "委任状印刷" opens the power-of-attorney window over the extracted list, at the
     // workbench's top edge; its print puts every listed disease in a PDF on the old and the new form.
     void attorneyWindow()

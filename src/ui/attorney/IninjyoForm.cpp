@@ -34,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 using L = IninjyoList;
 const QColor BackColor(234, 255, 232);
@@ -295,6 +297,11 @@ void IninjyoForm::printStart()
     const PrintOffsetFile offsets{HoseiTx[0]->text(), HoseiTx[1]->text()};
     if (const QString refusal = offsets.refusal(QStringLiteral("X="), QStringLiteral("Y=")); !refusal.isEmpty()) {
         MsgBox::show(refusal, QStringLiteral("確認"));
+        return;
+    }
+    // With every row switched to "しない" there is nothing to print: no question, no paper.
+    if (std::none_of(Rows.cbegin(), Rows.cend(), &IninjyoList::prints)) {
+        MsgBox::show(nothingText(), QStringLiteral("確認"));
         return;
     }
     if (DateGd->text() == NoDate

@@ -42,6 +42,7 @@ public:
 
     // The list as shown (rows below the heading row).
     QList<QStringList> Rows;
+    static QString nothingText() { return QStringLiteral("印刷する行がありません（印刷欄が「する」の行がありません）。"); }
 
     // The document date kept between openings during one run of the program.
     static QString& IninjyoDateKioku();

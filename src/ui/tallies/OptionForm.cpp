@@ -189,7 +189,7 @@ YakuhinCommand::Controls OptionForm::yakuhinControls()
     QList<QWidget*> commands;
     for (int index : CmdGd->indexes())
         commands.append(CmdGd->at(index));
-    return {inpTx[0], inpTx[1], inpTx[2], DataGrid, TitleGd[1], commands, [this] { GridHeightProc(); }};
+    return {inpTx[0], inpTx[1], inpTx[2], DataGrid, TitleGd[1], commands, [this] { GridHeightProc(); }, &tallied};
 }
 
 void OptionForm::reject()

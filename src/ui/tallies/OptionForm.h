@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class FlexGrid;
 class LabelButtonArray;
@@ -57,4 +58,6 @@ private:
     YakuhinCommand::Controls yakuhinControls();
 
     int mode = 0;
+    // The period the drug-use grid was last tallied for; none before a tally.
+    std::optional<YakuhinSyukei::Joken> tallied;
 };

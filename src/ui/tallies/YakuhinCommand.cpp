@@ -103,6 +103,8 @@ void YakuhinCommand::YakuhinSyukeiProc(const Controls& c)
     };
     const YakuhinSyukei syukei = YakuhinSyukei::YakuhinSyukeiProc(boxes(c), s.karteFolder(), s.KarteFileList.names(), progress);
     fillGrid(*c.DataGrid, syukei.rows());
+    if (c.tallied)
+        *c.tallied = boxes(c);
     if (c.GridHeightProc)
         c.GridHeightProc();
     setRunning(c, false);
@@ -113,11 +115,15 @@ void YakuhinCommand::YakuhinSyukeiProc(const Controls& c)
 
 void YakuhinCommand::YakuhinMeisaiPrintProc(const Controls& c)
 {
+    if (!c.tallied || !*c.tallied) {
+        MsgBox::show(notTalliedText(), QStringLiteral("確認"));
+        return;
+    }
     const SyoriTyuGuard guard(c.DataGrid);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("薬品使用明細"));
     QString error;
     const bool ended =
-        ::YakuhinMeisaiPrintProc(*device, gridRows(*c.DataGrid), boxes(c), SharedState::get().TwipPerMm, &error);
+        ::YakuhinMeisaiPrintProc(*device, gridRows(*c.DataGrid), **c.tallied, SharedState::get().TwipPerMm, &error);
     PrintEndMessage(*device, ended, error);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class QLabel;
@@ -26,6 +27,8 @@ public:
         QLabel* status = nullptr;      // TitleGd(1), "集計中・・・・・" while a tally runs
         QList<QWidget*> commands;      // disabled while a tally runs
         std::function<void()> GridHeightProc;   // row heights after the grid is filled
+        // The period of the grid's rows, kept by the window: set by a tally, read by the print.
+        std::optional<YakuhinSyukei::Joken>* tallied = nullptr;
     };
 
     // DataGrid as the drug-tally mode shows it: the heading row "No", "薬名", "規格・適用",
@@ -41,11 +44,13 @@ public:
     // disabled and the window taking no input, and the end says "集計終了。" with the charts
     // passed over.
     static void YakuhinSyukeiProc(const Controls& c);
-    // "印刷開始": the list of the grid's rows; a failed print is reported, "終了しました。" only
-    // when the pages were produced.
+    // "印刷開始": the list of the grid's rows under the period they were tallied for; a failed
+    // print is reported, "終了しました。" only when the pages were produced. Before a tally it
+    // refuses: there is no list, and the boxes' period was never tallied.
     static void YakuhinMeisaiPrintProc(const Controls& c);
     // "集計結果をExcelに送る": the whole grid, headings and all five columns.
     static void transfer(FlexGrid& DataGrid);
 
     static QString statusText() { return QStringLiteral("集計中・・・・・"); }
+    static QString notTalliedText() { return QStringLiteral("集計していないため、印刷できません。先に「集計開始」で集計してください。"); }
 };

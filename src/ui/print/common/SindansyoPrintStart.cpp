@@ -18,8 +18,9 @@ void SindansyoPrintStart::keep(const SindansyoPrintRun::HandBack& handBack)
 }
 
 int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& printContext,
-                                   const QStringList& jobs, const SindansyoPrintRun::Body& body)
+                                   const QStringList& jobs, const SindansyoPrintRun::Body& body, int* refused)
 {
+    int told = 0;
     SindansyoPrintContext context = printContext;
     context.PrintHosei = PrintPageModel::loadPrintSetFile();
     int pages = 0;
@@ -27,16 +28,21 @@ int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintCont
         const PrintJobEntry entry = PrintJobEntry::split(job);
         if (!SindansyoPrintContext::plainKarteFile(entry.karteFile)) {
             MsgBox::show(SindansyoPrintRun::badKarteFileText(entry.karteFile), QStringLiteral("確認"));
+            ++told;
             continue;
         }
         device.setCutSubject(SindansyoPrintRun::entrySubject(entry));
         const SindansyoPrintRun::Result result = body(device, context, entry);
         device.setCutSubject(QString());
         keep(result.handBack);
-        if (!result.refusal.isEmpty())
+        if (!result.refusal.isEmpty()) {
             MsgBox::show(result.refusal, QStringLiteral("確認"));
+            ++told;
+        }
         pages += result.pages;
     }
+    if (refused)
+        *refused = told;
     return pages;
 }
 
@@ -47,12 +53,13 @@ int SindansyoPrintStart::run(const SindansyoPrintContext& context, const QString
     device->setCurrentX(0);
     device->setCurrentY(0);
     status(SindansyoPrintRun::printingText());
-    const int pages = printJobs(*device, context, jobs, body);
+    int refused = 0;
+    const int pages = printJobs(*device, context, jobs, body, &refused);
     status(QString());
     const bool done = pages > 0 && PrintEndProc(*device, QStringLiteral("印刷終了"), QStringLiteral("印刷"));
     if (ended)
         *ended = done;
-    if (pages <= 0)
+    if (pages <= 0 && refused == 0)
         MsgBox::show(SindansyoPrintRun::nothingPrintedText(), QStringLiteral("印刷"));
     return pages;
 }
