@@ -188,21 +188,28 @@ private slots:
 
     // Disease 1 keeps to its box above disease 2 (a name of three lines printed its third line
     // over disease 2's first): a name its box holds prints at its place as it always has, a
-    // longer one from there in smaller type and closer lines, and what still does not fit is cut
-    // and named by its row and its start. Both layouts of the form print it so.
+    // longer one from there in smaller type, and what still does not fit is cut and named by its
+    // row and its start. A name of 39 to 46 characters goes into two lines at the box's pitch in
+    // about 7.9 points (with the lines made closer too it came out at 6.2 points). Both layouts of
+    // the form print it so.
     void diseaseOneKeepsAboveDiseaseTwo_data()
     {
         QTest::addColumn<QString>("byo1");
         QTest::addColumn<bool>("cut");
+        QTest::addColumn<double>("twoLinesAt");   // the least type of its two lines; 0: not asked
         const QString three = QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）に続発した急性壊疽性乳房炎（大腸菌性）");
-        QTest::newRow("two lines") << QStringLiteral("第四胃左方変位に続発した産褥性低カルシウム血症") << false;
-        QTest::newRow("three lines") << three << false;
-        QTest::newRow("past the box") << three.repeated(4) << true;
+        const QString long50 = QStringLiteral("第四胃左方変位に続発した産褥性低カルシウム血症および急性壊疽性乳房炎（大腸菌性）による起立不能症候群");
+        QTest::newRow("two lines") << QStringLiteral("第四胃左方変位に続発した産褥性低カルシウム血症") << false << 0.0;
+        QTest::newRow("three lines, 42 characters") << three << false << 7.8;
+        QTest::newRow("39 characters") << long50.left(39) << false << 7.8;
+        QTest::newRow("46 characters") << long50.left(46) << false << 7.8;
+        QTest::newRow("past the box") << three.repeated(4) << true << 0.0;
     }
     void diseaseOneKeepsAboveDiseaseTwo()
     {
         QFETCH(QString, byo1);
         QFETCH(bool, cut);
+        QFETCH(double, twoLinesAt);
         const QString byo2 = QStringLiteral("創傷性第二胃炎（第二胃切開異物摘出術後）");
         SindansyoChart chart = miyazakiChart();
         chart.block.setCell(0, 2, byo1);
@@ -224,14 +231,22 @@ private slots:
                 // 9.2 pt less what keeps the two lines' ink apart
                 PRINT_VERIFY(hasItem(device, byo1.left(19), 1, 9.0, PrintAlign::Left, 27.0, 57.5));
             double byo1Bottom = 0, byo2Top = 1000;
+            QList<const RecordingPrintDevice::Op*> byo1Lines;
             for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
                 if (op.page != 1 || std::abs(itemPointMm(op, PrintAlign::Left).x() - 27.0) > 0.1)
                     continue;
                 const QRectF ink = PaperCheck::inkBoxMm(op);
-                if (byo1.contains(op.text))
+                if (byo1.contains(op.text)) {
                     byo1Bottom = std::max(byo1Bottom, ink.bottom());
-                else if (byo2.contains(op.text))
+                    byo1Lines.append(&op);
+                } else if (byo2.contains(op.text)) {
                     byo2Top = std::min(byo2Top, ink.top());
+                }
+            }
+            if (twoLinesAt > 0) {
+                QCOMPARE(byo1Lines.size(), 2);
+                for (const RecordingPrintDevice::Op* line : std::as_const(byo1Lines))
+                    QVERIFY2(line->fontSize >= twoLinesAt, qPrintable(QStringLiteral("%1 at %2 pt").arg(line->text).arg(line->fontSize)));
             }
             QVERIFY2(byo1Bottom > 0 && byo1Bottom < byo2Top, qPrintable(QStringLiteral("%1 above %2").arg(byo1Bottom).arg(byo2Top)));
         }

@@ -18,6 +18,7 @@
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,8 +117,19 @@ void drawByoName1(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& 
         MojiFitProc(device, text, at, MojiFit::wrappedInkApart(ByoNameChars, ByoNamePitch));
         return;
     }
+    const float widthMm = ByoCodeX - WrappedGap - at.x;
+    // Two lines keep the box's own pitch, whose room they fill, in the largest type it keeps
+    // apart: with the pitch made smaller along with the type, a name of 39 to 46 characters came
+    // out at 6.2 points where 7.9 fit.
+    const float twoLineSize = std::min(at.size, MojiSlot::apartSize(ByoNamePitch));
     const bool whole = MojiSlotFitProc(device, limit, MojiSlot::minScale(at.size, ByoNamePitch), [&](MojiSlot& slot) {
-        slot.wrapText(text, ByoNameChars, at.size, at.font, at.x, at.y, ByoNamePitch, at.align, ByoCodeX - WrappedGap - at.x);
+        const MojiPlace two{.size = twoLineSize, .font = at.font, .x = at.x, .y = at.y, .align = at.align};
+        const MojiMeasure wrapped = MojiMeasure::wrap(slot.chars(ByoNameChars), widthMm);
+        if (MojiMeasureProc(device, text, two, wrapped).lines.size() <= 2)
+            slot.wrapText(text, ByoNameChars, twoLineSize / slot.scale(), at.font, at.x, at.y, ByoNamePitch / slot.scale(),
+                          at.align, widthMm);
+        else
+            slot.wrapText(text, ByoNameChars, at.size, at.font, at.x, at.y, ByoNamePitch, at.align, widthMm);
     });
     if (!whole)
         device.cut(QStringLiteral("第1病名") + PrintDevice::cutName(text));
