@@ -41,9 +41,10 @@ private slots:
     void init() { TestFixture::resetGlobals(); }
     void cleanup() { ModalHost::setHandler({}); }
 
-    // "薬品集計印刷" opens the tally dialog: its year box holds the Reiwa year, "集計開始" fills
-    // the grid from every chart of the year, "印刷開始" prints the list under 令和, the transfer
-    // copies the grid.
+    // "薬品集計印刷" opens the tally dialog: its year box holds the Reiwa year, "印刷開始" before
+    // "集計開始" refuses (it printed an empty list headed with a period never tallied), "集計開始"
+    // fills the grid from every chart of the year, "印刷開始" prints the list under 令和 and the
+    // period tallied (not the months typed since), the transfer copies the grid.
     void drugTally()
     {
         SyukeiInstallation inst("鳥取県,0", true);
@@ -51,6 +52,8 @@ private slots:
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
         int gridRows = 0;
         QString year;
+        QStringList refused;
+        bool printedBeforeTheTally = true;
         ModalHost::setHandler([&](QDialog& dialog) {
             auto* options = qobject_cast<OptionForm*>(&dialog);
             if (!options)
@@ -58,8 +61,13 @@ private slots:
             year = options->inpTx[2]->text();
             options->inpTx[0]->setText("4");
             options->inpTx[1]->setText("7");
+            WindowMouse::click(options->CmdGd->at(2));
+            refused = messageTexts();
+            printedBeforeTheTally = !device->ops.isEmpty();
             WindowMouse::click(options->CmdGd->at(3));
             gridRows = options->DataGrid->rows();
+            options->inpTx[0]->setText("8");
+            options->inpTx[1]->setText("9");
             WindowMouse::click(options->CmdGd->at(2));
             WindowMouse::click(options->CmdGd->at(4));
             WindowMouse::click(options->CmdGd->at(0));
@@ -69,6 +77,8 @@ private slots:
         QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
         QVERIFY(WindowMouse::click(form.ComandGd->at(10)));
         QCOMPARE(year, SharedState::get().ReiwaNen);
+        QCOMPARE(refused, QStringList{YakuhinCommand::notTalliedText()});
+        QVERIFY(!printedBeforeTheTally);
         const SharedState& s = SharedState::get();
         const YakuhinSyukei expected = YakuhinSyukei::YakuhinSyukeiProc({year, "4", "7"}, s.karteFolder(), s.KarteFileList.names());
         QVERIFY(!expected.rows().isEmpty());
@@ -77,45 +87,6 @@ private slots:
         QVERIFY(device->texts().contains(expected.rows().first().name));
         QVERIFY(ClipboardText::get().startsWith(QStringLiteral("No\t薬名\t規格・適用\t数量\t\r1\t") + expected.rows().first().name));
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("転送"));
-    }
-
-    // The drug list prints what was tallied: before "集計開始" it refuses (it printed an empty
-    // list headed with a period never tallied), and months changed after the tally do not head
-    // the tallied rows.
-    void drugListPrintsWhatWasTallied()
-    {
-        SyukeiInstallation inst("鳥取県,0", true);
-        auto device = std::make_shared<RecordingPrintDevice>();
-        int opened = 0;
-        PrintDeviceSource::setFactory([device, &opened](const QString&) {
-            ++opened;
-            return device;
-        });
-        QStringList before;
-        QString year;
-        ModalHost::setHandler([&](QDialog& dialog) {
-            auto* options = qobject_cast<OptionForm*>(&dialog);
-            if (!options)
-                return 0;
-            year = options->inpTx[2]->text();
-            options->inpTx[0]->setText("4");
-            options->inpTx[1]->setText("7");
-            WindowMouse::click(options->CmdGd->at(2));
-            before = messageTexts();
-            WindowMouse::click(options->CmdGd->at(3));
-            options->inpTx[0]->setText("8");
-            options->inpTx[1]->setText("9");
-            WindowMouse::click(options->CmdGd->at(2));
-            WindowMouse::click(options->CmdGd->at(0));
-            return 0;
-        });
-        SyukeiForm form;
-        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
-        QVERIFY(WindowMouse::click(form.ComandGd->at(10)));
-        QCOMPARE(before, QStringList{YakuhinCommand::notTalliedText()});
-        QCOMPARE(opened, 1);
-        QVERIFY2(device->texts().contains(QStringLiteral("令和 %1 年 4 月～ 7 月までの薬品使用明細").arg(year)),
-                 qPrintable(device->texts().join('|')));
     }
 
     // At the Ibaraki clinic, "重複チェック" on the list extracted by submission month ("全")

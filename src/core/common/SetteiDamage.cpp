@@ -29,43 +29,43 @@ struct KnownFile
     bool backedUp = true;    // the backup keeps a copy on the drive
 };
 
-constexpr SetteiDamage::Kind Lines{true, true};
-constexpr SetteiDamage::Kind Ends{false, true};
-constexpr SetteiDamage::Kind Priced{false, true, false, false, true};
+constexpr SetteiDamage::Kind HoldsLines{true, true};
+constexpr SetteiDamage::Kind EndsLines{false, true};
+constexpr SetteiDamage::Kind PricedLines{false, true, false, false, true};
 
 const KnownFile knownFiles[] = {
     {"set", "info.ini", {true, false}},
     {"set", "KiokuNendo.ini", {true, false}},
-    {"set", "DoctorName.ini", Lines},
-    {"set", "DocAd.ini", Lines},
-    {"set", "DocBunrui.ini", Lines},
-    {"set", "PrintSet.ini", Lines},
-    {"set", "InpSpt.ini", Lines},
-    {"set", "Kariban.ini", Lines},
+    {"set", "DoctorName.ini", HoldsLines},
+    {"set", "DocAd.ini", HoldsLines},
+    {"set", "DocBunrui.ini", HoldsLines},
+    {"set", "PrintSet.ini", HoldsLines},
+    {"set", "InpSpt.ini", HoldsLines},
+    {"set", "Kariban.ini", HoldsLines},
     {"set", "NameCode.ini", {false, true, true, false}},
     {"set", "TikuName.ini", {false, true, false, true}},
-    {"set", "Gensyo.ini", Ends},
-    {"set", "Rinkoku.ini", Ends},
-    {"set", "Genin.ini", Ends},
-    {"set", "DellInfo.ini", Ends},
-    {"set", "SiteProfile.ini", Ends},
-    {"set", "ManryoDay.ini", Ends},
-    {"Code", "YakkaCode.ini", Priced, true},
-    {"Code", "SinryoCode1.ini", Lines, true},
-    {"Code", "SinryoCode2.ini", Lines, true},
-    {"Code", "SinryoCode3.ini", Lines, true},
-    {"Code", "SinryoCode4.ini", Lines, true},
-    {"Code", "SinryoCode5.ini", Lines, true},
-    {"Code", "SinryoCode6.ini", Lines, true},
-    {"Code", "SinryoCode7.ini", Lines, true},
-    {"Code", "SinryoCode8.ini", Lines, true},
-    {"Code", "SinryoCode9.ini", Lines, true},
-    {"Code", "LenCode.ini", Priced, true},
-    {"Code", "YakkaCode_Miyazaki.ini", Ends, true, true},
-    {"Code", "SinryoCode_Miyazaki.ini", Ends, true, true},
-    {"Code", "BigCode.ini", Lines, false, false, false},
-    {"Code", "MidleCode.ini", Lines, false, false, false},
-    {"Code", "NameCode.ini", Lines, false, false, false},
+    {"set", "Gensyo.ini", EndsLines},
+    {"set", "Rinkoku.ini", EndsLines},
+    {"set", "Genin.ini", EndsLines},
+    {"set", "DellInfo.ini", EndsLines},
+    {"set", "SiteProfile.ini", EndsLines},
+    {"set", "ManryoDay.ini", EndsLines},
+    {"Code", "YakkaCode.ini", PricedLines, true},
+    {"Code", "SinryoCode1.ini", HoldsLines, true},
+    {"Code", "SinryoCode2.ini", HoldsLines, true},
+    {"Code", "SinryoCode3.ini", HoldsLines, true},
+    {"Code", "SinryoCode4.ini", HoldsLines, true},
+    {"Code", "SinryoCode5.ini", HoldsLines, true},
+    {"Code", "SinryoCode6.ini", HoldsLines, true},
+    {"Code", "SinryoCode7.ini", HoldsLines, true},
+    {"Code", "SinryoCode8.ini", HoldsLines, true},
+    {"Code", "SinryoCode9.ini", HoldsLines, true},
+    {"Code", "LenCode.ini", PricedLines, true},
+    {"Code", "YakkaCode_Miyazaki.ini", EndsLines, true, true},
+    {"Code", "SinryoCode_Miyazaki.ini", EndsLines, true, true},
+    {"Code", "BigCode.ini", HoldsLines, false, false, false},
+    {"Code", "MidleCode.ini", HoldsLines, false, false, false},
+    {"Code", "NameCode.ini", HoldsLines, false, false, false},
 };
 
 const KnownFile* knownFile(const QString& folder, const QString& name)
