@@ -231,22 +231,22 @@ private slots:
                 // 9.2 pt less what keeps the two lines' ink apart
                 PRINT_VERIFY(hasItem(device, byo1.left(19), 1, 9.0, PrintAlign::Left, 27.0, 57.5));
             double byo1Bottom = 0, byo2Top = 1000;
-            QList<const RecordingPrintDevice::Op*> byo1Lines;
+            QList<std::pair<QString, double>> byo1Lines;   // each line's text and type
             for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
                 if (op.page != 1 || std::abs(itemPointMm(op, PrintAlign::Left).x() - 27.0) > 0.1)
                     continue;
                 const QRectF ink = PaperCheck::inkBoxMm(op);
                 if (byo1.contains(op.text)) {
                     byo1Bottom = std::max(byo1Bottom, ink.bottom());
-                    byo1Lines.append(&op);
+                    byo1Lines.append({op.text, op.fontSize});
                 } else if (byo2.contains(op.text)) {
                     byo2Top = std::min(byo2Top, ink.top());
                 }
             }
             if (twoLinesAt > 0) {
                 QCOMPARE(byo1Lines.size(), 2);
-                for (const RecordingPrintDevice::Op* line : std::as_const(byo1Lines))
-                    QVERIFY2(line->fontSize >= twoLinesAt, qPrintable(QStringLiteral("%1 at %2 pt").arg(line->text).arg(line->fontSize)));
+                for (const auto& [text, size] : std::as_const(byo1Lines))
+                    QVERIFY2(size >= twoLinesAt, qPrintable(QStringLiteral("%1 at %2 pt").arg(text).arg(size)));
             }
             QVERIFY2(byo1Bottom > 0 && byo1Bottom < byo2Top, qPrintable(QStringLiteral("%1 above %2").arg(byo1Bottom).arg(byo2Top)));
         }
@@ -767,8 +767,8 @@ private slots:
         QTest::newRow("course cut") << "食欲不振" << 300 << 0 << QStringList{"第1回（5.4.3）の経過"};
         // The treatment lines that do not fit are named by their text.
         QTest::newRow("seven rows") << "食欲不振" << 20 << 7
-                                    << QStringList{"第1回（5.4.3）の処置" + PrintDevice::cutName("整腸剤6"),
-                                                   "第1回（5.4.3）の処置" + PrintDevice::cutName("整腸剤7")};
+                                    << QStringList{"第1回（5.4.3）の6行目の処置" + PrintDevice::cutName("整腸剤6"),
+                                                   "第1回（5.4.3）の7行目の処置" + PrintDevice::cutName("整腸剤7")};
     }
     void keptInsideSlots()
     {

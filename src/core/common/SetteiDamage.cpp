@@ -110,7 +110,7 @@ bool namesAFee(const QByteArray& bytes)
 {
     for (const QByteArrayView line : TextFile::lineViews(bytes)) {
         const qsizetype comma = line.indexOf(',');
-        if (!line.left(comma < 0 ? line.size() : comma).trimmed().isEmpty())
+        if (!line.first(comma < 0 ? line.size() : comma).trimmed().isEmpty())
             return true;
     }
     return false;

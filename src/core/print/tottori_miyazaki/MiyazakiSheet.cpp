@@ -125,7 +125,8 @@ void drawByoName1(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& 
     const bool whole = MojiSlotFitProc(device, limit, MojiSlot::minScale(at.size, ByoNamePitch), [&](MojiSlot& slot) {
         const MojiPlace two{.size = twoLineSize, .font = at.font, .x = at.x, .y = at.y, .align = at.align};
         const MojiMeasure wrapped = MojiMeasure::wrap(slot.chars(ByoNameChars), widthMm);
-        if (MojiMeasureProc(device, text, two, wrapped).lines.size() <= 2)
+        const QStringList lines = MojiMeasureProc(device, text, two, wrapped).lines;
+        if (lines.size() - lines.count(QString()) <= 2)
             slot.wrapText(text, ByoNameChars, twoLineSize / slot.scale(), at.font, at.x, at.y, ByoNamePitch / slot.scale(),
                           at.align, widthMm);
         else
