@@ -10,6 +10,7 @@
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/ExchangeSide.h"
 #include "core/backup/VerifiedCopy.h"
+#include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/RemovableDrives.h"
 #include "core/common/SharedState.h"
@@ -174,9 +175,13 @@ QString generationsOnASmallDrive(const BackUpInstallation& inst, const TestDrive
     return told.join('\n');
 }
 
+// The settings files and the code register's tables of the installation, which every run copies.
 int settingsCount(const BackUpInstallation& inst)
 {
-    return int(QDir(inst.file("set")).entryList(QDir::Files).size());
+    int tables = 0;
+    for (const QString& path : CodeTableLoader::registerPaths())
+        tables += QFileInfo::exists(path) ? 1 : 0;
+    return int(QDir(inst.file("set")).entryList(QDir::Files).size()) + tables;
 }
 } // namespace
 
@@ -188,8 +193,9 @@ private slots:
     void init() { TestFixture::resetGlobals(); VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
     void cleanup() { VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
 
-    // A new medium gets everything; a second run copies every settings file and no chart; a chart
-    // edited without a change of length and a drive copy altered since are both copied again.
+    // A new medium gets everything; a second run copies every settings file and code table and no
+    // chart; a chart edited without a change of length and a drive copy altered since are both
+    // copied again.
     void chartRunCopiesWhatDiffers()
     {
         BackUpInstallation inst("鳥取県,0");
@@ -348,7 +354,7 @@ private slots:
 
         const QStringList charts = DataPath::list(inst.file("H7"), "*.sxd");
         const QStringList settings = DataPath::list(inst.file("set"), "*");
-        QCOMPARE(result.copied, charts.size() - 1 + settings.size());
+        QCOMPARE(result.copied, charts.size() - 1 + settingsCount(inst));
         for (const QString& name : charts + settings)
             QCOMPARE(QFile::exists(drive.file("BackUp/" + name)), name != chart);
         QVERIFY(!QFile::exists(drive.file("BackUp/index.ini")));

@@ -180,6 +180,9 @@ QString SetteiDamage::reason(const QString& localPath, const QByteArray& bytes, 
 
 QString SetteiDamage::of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence)
 {
+    const TextFile file = TextFile::fromBytes(localPath, bytes);
+    if (!file.ok())
+        return file.errorText;
     const QString why = reason(localPath, bytes, evidence);
     return why.isEmpty() ? QString() : QStringLiteral("ファイルが壊れています: %1（%2）").arg(DataPath::named(localPath), why);
 }

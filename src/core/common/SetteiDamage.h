@@ -44,7 +44,8 @@ public:
     // them soundly.
     static QString reason(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
     // The readers' report of the damage: the file named by its place in the data folder
-    // ("set/NameCode.ini"), as the start names it, and why; empty for a sound file.
+    // ("set/NameCode.ini"), as the start names it, and why (the text reader's own report of bytes
+    // that do not decode, which names it so too); empty for a sound file.
     static QString of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
 
     // The files the program reads that are damaged (the settings, the registers, the code tables
