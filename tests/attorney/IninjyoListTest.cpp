@@ -360,7 +360,8 @@ private slots:
     }
 
     // No row switched to "する", or no row at all: no sheet is printed and no file is made, in
-    // every prefecture's layout, and the end message is still shown, naming no file.
+    // every prefecture's layout, and one message says there is nothing to print, with no question
+    // for paper before it (it asked for paper, then said "終了しました。" having written nothing).
     void nothingToPrint_data()
     {
         QTest::addColumn<QString>("info");
@@ -395,8 +396,8 @@ private slots:
         WindowMouse::click(form.CmdGd->at(1));
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-        QVERIFY(!MsgBox::log().isEmpty());
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        QCOMPARE(MsgBox::log().size(), 1);
+        QCOMPARE(MsgBox::log().last().text, IninjyoForm::nothingText());
     }
 
     // On the Tottori sample: the mandates print to PDF on the old and the new form.

@@ -270,7 +270,7 @@ private slots:
 
     // While the print dialog is open, the chart changes on another machine: another episode
     // added leaves the episode's place told; the first of the key removed, or one more of it
-    // added, leaves it untold: nothing prints and the message names the chart and the episode.
+    // added, leaves it untold: nothing prints and one message names the chart and the episode.
     void changedChartPrintsNoOtherEpisode_data()
     {
         QTest::addColumn<QString>("change");
@@ -312,7 +312,8 @@ private slots:
         QCOMPARE(refusals.size(), 1);
         for (const QString& named : {PlaceChart, QStringLiteral("第四胃変位"), QStringLiteral("7.4.3"), QStringLiteral("開き直")})
             QVERIFY2(refusals.first().contains(named), qPrintable(refusals.first()));
-        QVERIFY2(texts.contains("印刷するページがないため、印刷しませんでした。"), qPrintable(texts.join('\n')));
+        // The refusal says why nothing printed: no second message follows it.
+        QVERIFY2(!texts.contains("印刷するページがないため、印刷しませんでした。"), qPrintable(texts.join('\n')));
     }
 };
 

@@ -125,39 +125,6 @@ private slots:
         QCOMPARE(shown, visits);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("重複診療チェック"));
     }
-    // "印刷開始" of the power-of-attorney window with every row switched to "しない" says there is
-    // nothing to print, once, without asking for paper (it asked, then said "終了しました。" having
-    // written nothing).
-    void attorneyWithNothingToPrint()
-    {
-        SyukeiInstallation inst("鳥取県,0", true);
-        int opened = 0;
-        PrintDeviceSource::setFactory([&opened](const QString&) {
-            ++opened;
-            return std::make_shared<RecordingPrintDevice>();
-        });
-        QStringList told;
-        ModalHost::setHandler([&](QDialog& dialog) {
-            auto* attorney = qobject_cast<IninjyoForm*>(&dialog);
-            if (!attorney)
-                return 0;
-            WindowMouse::click(attorney->CmdGd->at(3));
-            MsgBox::clearLog();
-            WindowMouse::click(attorney->CmdGd->at(1));
-            told = messageTexts();
-            WindowMouse::click(attorney->CmdGd->at(0));
-            return 0;
-        });
-        SyukeiForm form;
-        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
-        QVERIFY(WindowMouse::click(form.SyoriOp[1]));
-        pickMonth(form, 12);
-        QVERIFY(form.grid().rows() > 3);
-        QVERIFY(WindowMouse::click(form.ComandGd->at(9)));
-        QCOMPARE(told, QStringList{IninjyoForm::nothingText()});
-        QCOMPARE(opened, 0);
-    }
-
     // In 鳥取県 "委任状印刷" opens the power-of-attorney window over the extracted list, at the
     // workbench's top edge; its print puts every listed disease in a PDF on the old and the new form.
     void attorneyWindow()

@@ -243,7 +243,8 @@ private slots:
         FlexGrid grid(&window);
         YakuhinCommand::setupGrid(grid);
         int heights = 0;
-        const YakuhinCommand::Controls c{&from, &to, &nen, &grid, &status, {}, [&heights] { ++heights; }};
+        std::optional<YakuhinSyukei::Joken> tallied;
+        const YakuhinCommand::Controls c{&from, &to, &nen, &grid, &status, {}, [&heights] { ++heights; }, &tallied};
         nen.setText("7");
 
         YakuhinCommand::YakuhinSyukeiProc(c);
