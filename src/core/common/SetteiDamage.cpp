@@ -103,7 +103,6 @@ QByteArray fileBytes(const QString& localPath, bool* exists)
     return bytes;
 }
 
-
 // Whether a fee table holds a line with a name (a field before its first comma): the closing
 // lines the register ends it with name nothing.
 bool namesAFee(const QByteArray& bytes)
