@@ -48,7 +48,7 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers, &karteDamage, true);
     plan.add(s.karteFolder(), s.KarteFileList.others(), VerifiedCopy::Mode::WhenDiffers, nullptr);
     const QString set = DataPath::file(QStringLiteral("set"));
-    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always, setteiDamage());
+    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::WhenDiffers, setteiDamage());
     return plan;
 }
 
@@ -179,4 +179,9 @@ QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftove
 QString BackUpPlan::driveFolder(const QString& driveRoot, const QString& name)
 {
     return DataPath::resolve(driveRoot + QLatin1Char('/') + name);
+}
+
+QStringList BackUpPlan::backUpFolders(const QString& driveRoot)
+{
+    return {driveFolder(driveRoot, QStringLiteral("BackUp")), driveFolder(driveRoot, QStringLiteral("BackUp2"))};
 }
