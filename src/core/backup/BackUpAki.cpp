@@ -74,9 +74,12 @@ bool BackUpAki::makeRoom(qsizetype at)
     qint64 gives = 0;
     for (const QString& generation : removable)
         gives += BackUpSedai::takes(generation);
-    // Room the drive says it has already, yet a copy found none, is no room a generation makes.
-    if (free < 0 || free >= need || free + gives < need)
-        return refuse(need, free, block);
+    // Room the drive says it has already, yet a copy found none (no name left in a folder, say),
+    // is no room a generation makes: the run stops on its failure alone.
+    if (free < 0 || free >= need)
+        return false;
+    if (free + gives < need)
+        return refuse(need, free);
     for (const QString& generation : removable) {
         if (free >= need)
             break;
@@ -87,9 +90,9 @@ bool BackUpAki::makeRoom(qsizetype at)
     return true;
 }
 
-bool BackUpAki::refuse(qint64 need, qint64 free, qint64 block)
+bool BackUpAki::refuse(qint64 need, qint64 free)
 {
-    shortBytes = std::max(need - std::max<qint64>(free, 0), block);
+    shortBytes = need - free;
     const QStringList all = sedai.all();
     qint64 gives = 0;
     for (const QString& generation : all)

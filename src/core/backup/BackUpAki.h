@@ -41,7 +41,8 @@ private:
     qint64 needOf(const BackUpPlan::Entry& entry, qint64 block) const;
     // What the entries from at on need, with a margin for the record, the stamp and the folders.
     qint64 needFrom(qsizetype at, qint64 block);
-    bool refuse(qint64 need, qint64 free, qint64 block);
+    // No generation removed: what the run lacks, and what a person may remove for it.
+    bool refuse(qint64 need, qint64 free);
 
     const BackUpSedai& sedai;
     const BackUpPlan& plan;

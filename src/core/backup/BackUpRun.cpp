@@ -336,12 +336,10 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     return stamped(plan, result);
 }
 
-// A run that placed no file found the drive's folder as a complete run left it: a stamp that
-// reads stays, unwritten.
+// The stamp tells when the drive's folder last held every file of the data folder: the time of
+// each run that got through, written whatever the run copied.
 BackUpRun::Result BackUpRun::stamped(const BackUpPlan& plan, const Result& result)
 {
-    if (result.copied == 0 && !BackUpStamp::read(plan.folder).isEmpty())
-        return result;
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     const auto stampFailed = [&](Result stopped) {
         stopped.copied = result.copied;
@@ -381,7 +379,10 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
 // the file the run had reached: the one whose copy failed, else the one it was at.
 BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* sedai)
 {
-    for (const QString& folder : targetFolders(plan))
+    QStringList written = targetFolders(plan);
+    if (sedai)
+        written += BackUpSedai::made(sedai->parent());
+    for (const QString& folder : std::as_const(written))
         VerifiedCopy::removeTemporaries(folder);
     VerifiedCopy copier;
     qsizetype at = 0;

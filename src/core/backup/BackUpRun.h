@@ -29,7 +29,7 @@
 // replaces in its generation on the drive (BackUpSedai); where the drive runs short of room it
 // removes older generations only when the rest of the run then fits (BackUpAki), else it removes
 // none and stops saying what a person can do. Its end names where the previous bytes are and every
-// generation it removed. A run that placed no file leaves a readable stamp as it was.
+// generation it removed.
 class BackUpRun
 {
 public:
@@ -92,7 +92,7 @@ private:
     // Whether the previous bytes of the folder's files are written as copies into the folder of
     // generations: it is on another file system than the folder.
     static bool copiesPrevious(const QString& folder, const QString& generations);
-    // The stamp written and read back, unless the run placed no file and the stamp reads.
+    // The stamp of a run that got through, written and read back.
     Result stamped(const BackUpPlan& plan, const Result& result);
     // What a person can do for the room a run lacked, and the generations it removed.
     static QString roomText(const Result& result);

@@ -343,11 +343,12 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
             copied.damage = damage;
             return copied;
         }
-        // The previous bytes go first, from the scratch into the batch after the source's.
+        // The previous bytes go first, from the scratch into the batch after the source's, under a
+        // temporary name in their folder, so that they are renamed within their file system.
         const QByteArray sourceBytes = held.sliced(offset);
         held.resize(offset);
         held.append(scratch);
-        const Result kept = writeTemporary({to.folder, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
+        const Result kept = writeTemporary({into, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
                                             true, false, previousPath + QLatin1Char('/') + QFile::decodeName(to.name),
                                             Step::Copy, offset, scratch.size()});
         if (!kept.ok())

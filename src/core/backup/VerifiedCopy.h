@@ -36,7 +36,7 @@
 // file system has no links, moved), the folder's names flushed, and only then is the new copy
 // renamed over the file (where it was moved, the file's name is missing from its folder until
 // then). On another file system its bytes go, as a copy of their own in the same batch before the
-// copy that replaces them, under a temporary name beside the file, are flushed and read back as
+// copy that replaces them, under a temporary name in the folder of previous bytes, are flushed and read back as
 // every copy is, and are renamed into the folder of previous bytes, whose names are then flushed;
 // only then is the new copy renamed over the file. At every moment the previous bytes are in the
 // file or in the folder of previous bytes. A copy that finds no room on the medium asks makeRoom
