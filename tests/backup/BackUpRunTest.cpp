@@ -239,6 +239,44 @@ QString previousBytesAfterAStop(const BackUpInstallation& inst, const TestDrive&
     return keptFirst == first ? QString() : QStringLiteral("no generation holds the previous bytes");
 }
 
+// On a small drive (tmpfs), three chart backups of eight charts changed each time leave two
+// generations beside BackUp; then a treatment-book backup needs more room than the drive has
+// left. What it did, as a text to compare: its outcome, the generations it removed, those left
+// beside BackUp, whether the book is on the drive, and its report.
+QString backUp2OnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    const QByteArray chart = soundChart(QStringLiteral("名"), 15);
+    const qint64 size = onPages(chart.size());
+    qint64 base = 0;
+    for (const QString& folder : {QStringLiteral("H7"), QStringLiteral("set")})
+        for (const QFileInfo& file : QDir(inst.file(folder)).entryInfoList(QDir::Files))
+            base += onPages(file.size());
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 28 * size + 24 * 4096); !error.isEmpty())
+        return error;
+    for (int run = 1; run <= 3; ++run) {
+        for (int i = 0; i < 8; ++i)
+            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), soundChart(QStringLiteral("名%1").arg(run), 15));
+        if (runKarte(drive, QDateTime(QDate(2025, 6, run), QTime(9, 0, 0))).outcome != BackUpRun::Outcome::Done)
+            return QStringLiteral("chart run %1 failed").arg(run);
+    }
+    const QByteArray book = QByteArray("book line\r\n").repeated(int(6 * size / 11));
+    inst.put("cb/H7_00010001_1234_0.txb", book);
+    BackUpRun run(driveOf(drive));
+    run.clock = [] { return QDateTime(QDate(2025, 6, 4), QTime(9, 0, 0)); };
+    const BackUpRun::Result result = run.backUp(BackUpPlan::tiryobo(drive.path()));
+    QStringList removed;
+    for (const QString& folder : result.removed)
+        removed.append(QFileInfo(folder).fileName());
+    QStringList left;
+    for (const QString& folder : BackUpSedai::made(drive.file("BackUp.nolvari-previous")))
+        left.append(QFileInfo(folder).fileName());
+    return QStringLiteral("outcome %1, removed %2, left %3, book %4\n")
+               .arg(int(result.outcome))
+               .arg(removed.join(','), left.join(','))
+               .arg(bytesOf(drive.file("BackUp2/H7_00010001_1234_0.txb")) == book)
+           + BackUpRun::report(BackUpPlan::Tiryobo, result);
+}
+
 int settingsCount(const BackUpInstallation& inst)
 {
     return int(QDir(inst.file("set")).entryList(QDir::Files).size());
@@ -1135,6 +1173,23 @@ private slots:
         QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
         QCOMPARE(drive.names("BackUp2"), (QStringList{"BunbenKouho.ini", "H7_00010001_1234_0.txb", "index.ini"}));
         QVERIFY(!QFileInfo::exists(drive.file("BackUp")));
+    }
+
+    // A treatment-book backup short of room gives up the older generation of the chart backup on
+    // the same drive (never the newest), and names it.
+    void backUp2RunGivesUpBackUpsOlderGeneration()
+    {
+        BackUpInstallation inst("茨城県,IBF1A");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return backUp2OnASmallDrive(inst, drive); });
+        QCOMPARE(account,
+                 QStringLiteral("outcome %1, removed 20250602-090000, left 20250603-090000, book 1\n"
+                                "治療簿のバックアップが正常に終了しました。\n"
+                                "ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、古いものから消しました。\n%2")
+                     .arg(int(BackUpRun::Outcome::Done))
+                     .arg(drive.file("BackUp.nolvari-previous/20250602-090000")));
     }
 
     // A save killed before its end can leave its temporary file (hidden, under the program's
