@@ -716,6 +716,46 @@ private slots:
         }
     }
 
+    // The record of the charts judged sound grows by a line for each chart a run found sound that
+    // it did not hold as it is now, and is left as it was by a run that changed nothing; a later
+    // line of a name stands for it. An addition cut short (a last line without its end) is never
+    // read, and the next run that adds writes the record anew without it.
+    void recordGrowsByWhatChanged()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        const QString record = drive.file("BackUp.nolvari-sound");
+        const auto lineCount = [&] { return bytesOf(record).count("\r\n"); };
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray first = bytesOf(record);
+        QCOMPARE(lineCount(), 1 + 6);
+        const QDateTime written = QFileInfo(record).lastModified();
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(bytesOf(record), first);
+        QCOMPARE(QFileInfo(record).lastModified(), written);
+
+        const QString other = QStringLiteral("H7_00020001_5678_0.sxd");
+        for (const QString& name : {sampleChart, other})
+            inst.put("H7/" + name, sameLengthEdit(bytesOf(inst.file("H7/" + name))));
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray grown = bytesOf(record);
+        QVERIFY(grown.startsWith(first));
+        QCOMPARE(lineCount(), 1 + 6 + 2);
+        QVERIFY(grown.sliced(first.size()).contains("\t" + sampleChart.toLatin1() + "\r\n"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(drive.file("BackUp/" + sampleChart)).constData(), &info), 0);
+        const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        QVERIFY(KenzenKiroku(drive.file("BackUp")).vouches(sampleChart.toLatin1(), {qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)}));
+
+        TestFixture::writeBytes(record, grown + "123\t456\t789\tH7_0");
+        QVERIFY(!KenzenKiroku(drive.file("BackUp")).vouches("H7_0", {123, 456, 789}));
+        inst.put("H7/" + sampleChart, bytesOf(inst.file("H7/" + sampleChart)) + "\r\n");
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        QVERIFY(!bytesOf(record).contains("H7_0\r\n") && bytesOf(record).endsWith("\r\n"));
+        QCOMPARE(lineCount(), 1 + 6);
+    }
+
     // On a drive that runs short of room, a run works out what the rest of it needs before it
     // removes anything. Where removing older generations makes that room, it removes the oldest
     // made first (not the first by name: the clock was set back), keeps the newest before it and
