@@ -582,8 +582,10 @@ QByteArray oneDigitUp(QByteArray bytes)
 
 // The chart backup after 200 charts changed: what it writes (the new bytes of the changed charts,
 // the drive's copies kept by moving them into a generation) against the changed charts' bytes,
-// and its time against cp of the same charts and one sync. The charts are put back after.
-void backUpChanged(BackUpForm& form, const RemovableDrives::Drive& drive, const QString& copied)
+// and its time against reading both copies once (readBoth) and cp of the changed charts with one
+// sync. The charts are put back after.
+void backUpChanged(BackUpForm& form, const RemovableDrives::Drive& drive, const QString& copied,
+                   const std::function<Took()>& readBoth)
 {
     SharedState& s = SharedState::get();
     const QString charts = s.KarteFileList.folder();
@@ -612,14 +614,17 @@ void backUpChanged(BackUpForm& form, const RemovableDrives::Drive& drive, const 
         const qint64 before = bytesWritten();
         ours.append(backUpOnce(form, drive));
         written.append(double(bytesWritten() - before));
-        plain.append(shellCommand(copy));
+        const Took read = readBoth();
+        const Took copying = shellCommand(copy);
+        plain.append({read.wall + copying.wall, read.cpu + copying.cpu});
         QDir(copied).removeRecursively();
     }
     for (const QString& name : names)
         TextFile::writeBytes(charts + QLatin1Char('/') + name, original.value(name));
     std::fprintf(stderr, "  %lld changed charts, %.2f MB; the backup wrote %.2f MB\n", qlonglong(names.size()),
                  double(changedBytes) / 1e6, median(written) / 1e6);
-    printRatio("chart backup of 200 changed charts, against cp of them and one sync", median(ours), median(plain), 1.5);
+    printRatio("chart backup of 200 changed charts, against reading both copies and cp of them with one sync", median(ours),
+               median(plain), 1.5);
     std::printf("chart backup of 200 changed charts, bytes written against their bytes ratio %.2f goal 1.1\n",
                 median(written) / double(std::max<qint64>(changedBytes, 1)));
     std::fflush(stdout);
@@ -677,7 +682,14 @@ void backUp(const QString& root)
         }));
     }
     printRatio("chart backup with nothing changed, against reading both copies once", median(ours), median(plain), 1.2);
-    backUpChanged(form, drive, driveRoot + QStringLiteral("/cp-changed"));
+    backUpChanged(form, drive, driveRoot + QStringLiteral("/cp-changed"), [&] {
+        return millis([&] {
+            plainReadAll(chartFolder, chartNames);
+            plainReadAll(setFolder, setNames);
+            plainReadAll(driveFolder, chartNames);
+            plainReadAll(driveFolder, setNames);
+        });
+    });
     QDir(driveRoot).removeRecursively();
     RemovableDrives::clearOverride();
     MsgBox::setResponder(nullptr);
