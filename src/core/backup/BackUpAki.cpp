@@ -80,6 +80,7 @@ bool BackUpAki::makeRoom(qsizetype at)
         return false;
     if (free + gives < need)
         return refuse(need, free);
+    const qsizetype before = removedList.size();
     for (const QString& generation : removable) {
         if (free >= need)
             break;
@@ -87,7 +88,9 @@ bool BackUpAki::makeRoom(qsizetype at)
             removedList.append(generation);
         free = freeBytes(plan.folder);
     }
-    return true;
+    // Generations that would not go (a person's folder in one) made no room: the copy is not
+    // written again.
+    return removedList.size() > before;
 }
 
 bool BackUpAki::refuse(qint64 need, qint64 free)
