@@ -384,9 +384,10 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         written += BackUpSedai::made(sedai->parent());
     for (const QString& folder : std::as_const(written))
         VerifiedCopy::removeTemporaries(folder);
-    VerifiedCopy copier;
+    // The room's account outlives the copier that asks it.
     qsizetype at = 0;
     std::optional<BackUpAki> aki;
+    VerifiedCopy copier;
     if (sedai) {
         copier.keepPrevious(sedai->folder());
         aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()));
