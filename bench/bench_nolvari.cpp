@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -556,6 +557,79 @@ Took backUpOnce(BackUpForm& form, const RemovableDrives::Drive& drive)
     return took;
 }
 
+// The bytes this process has handed to the system to write so far (/proc/self/io, "wchar").
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
+// One byte of a chart changed, its length kept: the first digit from the middle on, one up.
+QByteArray oneDigitUp(QByteArray bytes)
+{
+    for (qsizetype at = bytes.size() / 2; at < bytes.size(); ++at)
+        if (bytes.at(at) >= '0' && bytes.at(at) <= '9') {
+            bytes[at] = char('0' + (bytes.at(at) - '0' + 1) % 10);
+            break;
+        }
+    return bytes;
+}
+
+// The chart backup after 200 charts changed: what it writes (the new bytes of the changed charts,
+// the drive's copies kept by moving them into a generation) against the changed charts' bytes,
+// and its time against reading both copies once (readBoth) and cp of the changed charts with one
+// sync. The charts are put back after.
+void backUpChanged(BackUpForm& form, const RemovableDrives::Drive& drive, const QString& copied,
+                   const std::function<Took()>& readBoth)
+{
+    SharedState& s = SharedState::get();
+    const QString charts = s.KarteFileList.folder();
+    const QStringList names = s.KarteFileList.names().mid(0, 200);
+    QHash<QString, QByteArray> original;
+    qint64 changedBytes = 0;
+    QString copy = QStringLiteral("mkdir -p %1 && cp").arg(shellQuoted(copied));
+    for (const QString& name : names) {
+        QFile file(charts + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly))
+            original.insert(name, file.readAll());
+        changedBytes += original.value(name).size();
+        copy += QLatin1Char(' ') + shellQuoted(charts + QLatin1Char('/') + name);
+    }
+    copy += QStringLiteral(" %1/ && sync").arg(shellQuoted(copied));
+    QList<Took> ours;
+    QList<Took> plain;
+    QList<double> written;
+    for (int i = 1; i <= 3; ++i) {
+        for (const QString& name : names) {
+            QByteArray bytes = original.value(name);
+            for (int k = 0; k < i; ++k)
+                bytes = oneDigitUp(bytes);
+            TextFile::writeBytes(charts + QLatin1Char('/') + name, bytes);
+        }
+        const qint64 before = bytesWritten();
+        ours.append(backUpOnce(form, drive));
+        written.append(double(bytesWritten() - before));
+        const Took read = readBoth();
+        const Took copying = shellCommand(copy);
+        plain.append({read.wall + copying.wall, read.cpu + copying.cpu});
+        QDir(copied).removeRecursively();
+    }
+    for (const QString& name : names)
+        TextFile::writeBytes(charts + QLatin1Char('/') + name, original.value(name));
+    std::fprintf(stderr, "  %lld changed charts, %.2f MB; the backup wrote %.2f MB\n", qlonglong(names.size()),
+                 double(changedBytes) / 1e6, median(written) / 1e6);
+    printRatio("chart backup of 200 changed charts, against reading both copies and cp of them with one sync", median(ours),
+               median(plain), 1.5);
+    std::printf("chart backup of 200 changed charts, bytes written against their bytes ratio %.2f goal 1.1\n",
+                median(written) / double(std::max<qint64>(changedBytes, 1)));
+    std::fflush(stdout);
+}
+
 // The chart backup onto a folder of the same disk standing for the drive: a first run against
 // cp -r of the same files followed by one sync, and a run with nothing changed against reading
 // both copies once. Every first run starts on an empty folder with nothing left to flush.
@@ -608,6 +682,14 @@ void backUp(const QString& root)
         }));
     }
     printRatio("chart backup with nothing changed, against reading both copies once", median(ours), median(plain), 1.2);
+    backUpChanged(form, drive, driveRoot + QStringLiteral("/cp-changed"), [&] {
+        return millis([&] {
+            plainReadAll(chartFolder, chartNames);
+            plainReadAll(setFolder, setNames);
+            plainReadAll(driveFolder, chartNames);
+            plainReadAll(driveFolder, setNames);
+        });
+    });
     QDir(driveRoot).removeRecursively();
     RemovableDrives::clearOverride();
     MsgBox::setResponder(nullptr);

@@ -137,37 +137,46 @@ QString generationsAccount(const TestDrive& drive, const QList<QByteArray>& vers
 }
 
 // Eight charts backed up by five runs onto a small drive (tmpfs), each run after all of them were
-// changed: the first three fit, the fourth needs the room of the oldest generation, the fifth
-// (charts three times as long) more than every generation it may remove. What each run left, as
-// a text to compare: its outcome, error and kept files, then the generations with the version
-// of the charts each holds, and whether a person's file and folder beside them stayed.
+// changed, the clock set back a month from the third run on, so that the names of the generations
+// run against the order they were made in: the first three fit, the fourth needs the room of the
+// oldest made generation (named after the newest), the fifth (charts twice as long) more than the
+// one generation it may remove. What each run left, as a text to compare: its outcome, error,
+// kept files and removed generations, then the generations with the version of the charts each
+// holds (by name); the fourth and fifth runs' reports; whether a person's file and folder beside
+// the generations stayed.
 QString generationsOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive)
 {
     const auto chart = [](int version, int episodes) { return soundChart(QStringLiteral("名%1").arg(version), episodes); };
     QList<QByteArray> versions;
     for (int v = 1; v <= 4; ++v)
         versions.append(chart(v, 15));
-    versions.append(chart(5, 45));
+    versions.append(chart(5, 30));
     qint64 base = 0;
     for (const QString& folder : {QStringLiteral("H7"), QStringLiteral("set")})
         for (const QFileInfo& file : QDir(inst.file(folder)).entryInfoList(QDir::Files))
             base += onPages(file.size());
     const qint64 size = onPages(versions.first().size());
-    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 36 * size + 16 * 4096); !error.isEmpty())
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 28 * size + 24 * 4096); !error.isEmpty())
         return error;
     TestFixture::writeBytes(drive.file("BackUp.nolvari-previous/mine.txt"), "a person's note");
     TestFixture::writeBytes(drive.file("BackUp.nolvari-previous/20250101-000000 copy/note.txt"), "a person's folder");
+    const QDate days[] = {QDate(2025, 6, 1), QDate(2025, 6, 2), QDate(2025, 5, 1), QDate(2025, 5, 2), QDate(2025, 5, 3)};
     QStringList told;
     for (int run = 1; run <= 5; ++run) {
         for (int i = 0; i < 8; ++i)
             inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), versions.at(run - 1));
-        const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 6, run), QTime(9, 0, 0)));
-        told.append(QStringLiteral("run %1: outcome %2, error %3, kept %4; %5")
+        const BackUpRun::Result result = runKarte(drive, QDateTime(days[run - 1], QTime(9, 0, 0)));
+        QStringList removed;
+        for (const QString& folder : result.removed)
+            removed.append(QFileInfo(folder).fileName());
+        told.append(QStringLiteral("run %1: outcome %2, error %3, kept %4, removed %5; %6")
                         .arg(run)
                         .arg(int(result.outcome))
                         .arg(result.failure.code)
                         .arg(result.kept)
-                        .arg(generationsAccount(drive, versions)));
+                        .arg(removed.join(','), generationsAccount(drive, versions)));
+        if (run >= 4)
+            told.append(BackUpRun::report(BackUpPlan::Karte, result));
     }
     told.append(QStringLiteral("the person's file and folder: %1, %2")
                     .arg(bytesOf(drive.file("BackUp.nolvari-previous/mine.txt")) == "a person's note")
@@ -175,7 +184,101 @@ QString generationsOnASmallDrive(const BackUpInstallation& inst, const TestDrive
     return told.join('\n');
 }
 
-// The settings files and the code register's tables of the installation, which every run copies.
+// A chart replaced by a run that a hook stops at the step named: empty when the drive's previous
+// bytes of it were then in BackUp or in the run's generation, and the next run replaced it with
+// its previous bytes in a generation; else what was found.
+QString previousBytesAfterAStop(const BackUpInstallation& inst, const TestDrive& drive, const QString& step)
+{
+    if (runKarte(drive).outcome != BackUpRun::Outcome::Done)
+        return QStringLiteral("the first run failed");
+    const QByteArray first = bytesOf(inst.file("H7/" + sampleChart));
+    inst.put("H7/" + sampleChart, sameLengthEdit(first));
+    const QString keptTemporary = "." + sampleChart + ".nolvari-previous.nolvari-copying";
+    const QString newTemporary = "." + sampleChart + ".nolvari-copying";
+    const QString drivesFile = drive.file("BackUp/" + sampleChart);
+    const bool noLinks = step.contains("move");
+    VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& path, QByteArray& bytes) {
+        if (stage == VerifiedCopy::Stage::Write && path.endsWith(keptTemporary) && step == "write of the kept bytes")
+            return EIO;
+        if (stage == VerifiedCopy::Stage::ReadBack && path.endsWith(keptTemporary) && step == "kept bytes read back wrong")
+            bytes = sameLengthEdit(bytes);
+        if (stage == VerifiedCopy::Stage::Write && path.endsWith(newTemporary) && step == "write of the new copy")
+            return ENOSPC;
+        return 0;
+    });
+    VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep medium, const QString& path) {
+        if (medium == VerifiedCopy::MediumStep::Link)
+            return noLinks ? EPERM : step == "link of the drive's file" ? ENODEV : 0;
+        if (medium == VerifiedCopy::MediumStep::Rename && path == drivesFile && step == "move of the drive's file where links fail")
+            return ENODEV;
+        if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(keptTemporary) && step == "rename of the kept bytes")
+            return ENODEV;
+        if (medium == VerifiedCopy::MediumStep::FolderFlush && path.contains(".nolvari-previous") && step == "flush of the generation")
+            return EIO;
+        if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(newTemporary) && step.startsWith("rename of the new copy"))
+            return ENODEV;
+        if (medium == VerifiedCopy::MediumStep::FolderFlush && path.endsWith("/BackUp") && step == "flush of BackUp")
+            return EIO;
+        return 0;
+    });
+    const QString generation = drive.file("BackUp.nolvari-previous/20250702-090000");
+    const BackUpRun::Result stopped = runKarte(drive, QDateTime(QDate(2025, 7, 2), QTime(9, 0, 0)));
+    VerifiedCopy::setHook(nullptr);
+    VerifiedCopy::setMediumHook(nullptr);
+    const QString report = BackUpRun::report(BackUpPlan::Karte, stopped);
+    if (stopped.outcome == BackUpRun::Outcome::Done)
+        return QStringLiteral("the run was not stopped: ") + report;
+    const QByteArray there = bytesOf(drivesFile);
+    const bool inGeneration = bytesOf(generation + "/" + sampleChart) == first;
+    const bool missing = !QFileInfo::exists(drivesFile);
+    if (!(there == first || ((there == sameLengthEdit(first) || (missing && noLinks)) && inGeneration)))
+        return QStringLiteral("after the stop the previous bytes are lost: ") + report;
+    const BackUpRun::Result again = runKarte(drive, QDateTime(QDate(2025, 7, 3), QTime(9, 0, 0)));
+    if (again.outcome != BackUpRun::Outcome::Done || bytesOf(drivesFile) != sameLengthEdit(first))
+        return QStringLiteral("the next run did not replace the chart: ") + BackUpRun::report(BackUpPlan::Karte, again);
+    const QByteArray keptFirst = there == first ? bytesOf(again.previous + "/" + sampleChart) : bytesOf(generation + "/" + sampleChart);
+    return keptFirst == first ? QString() : QStringLiteral("no generation holds the previous bytes");
+}
+
+// On a small drive (tmpfs), three chart backups of eight charts changed each time leave two
+// generations beside BackUp; then a treatment-book backup needs more room than the drive has
+// left. What it did, as a text to compare: its outcome, the generations it removed, those left
+// beside BackUp, whether the book is on the drive, and its report.
+QString backUp2OnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    const QByteArray chart = soundChart(QStringLiteral("名"), 15);
+    const qint64 size = onPages(chart.size());
+    qint64 base = 0;
+    for (const QString& folder : {QStringLiteral("H7"), QStringLiteral("set")})
+        for (const QFileInfo& file : QDir(inst.file(folder)).entryInfoList(QDir::Files))
+            base += onPages(file.size());
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 28 * size + 24 * 4096); !error.isEmpty())
+        return error;
+    for (int run = 1; run <= 3; ++run) {
+        for (int i = 0; i < 8; ++i)
+            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), soundChart(QStringLiteral("名%1").arg(run), 15));
+        if (runKarte(drive, QDateTime(QDate(2025, 6, run), QTime(9, 0, 0))).outcome != BackUpRun::Outcome::Done)
+            return QStringLiteral("chart run %1 failed").arg(run);
+    }
+    const QByteArray book = QByteArray("book line\r\n").repeated(int(6 * size / 11));
+    inst.put("cb/H7_00010001_1234_0.txb", book);
+    BackUpRun run(driveOf(drive));
+    run.clock = [] { return QDateTime(QDate(2025, 6, 4), QTime(9, 0, 0)); };
+    const BackUpRun::Result result = run.backUp(BackUpPlan::tiryobo(drive.path()));
+    QStringList removed;
+    for (const QString& folder : result.removed)
+        removed.append(QFileInfo(folder).fileName());
+    QStringList left;
+    for (const QString& folder : BackUpSedai::made(drive.file("BackUp.nolvari-previous")))
+        left.append(QFileInfo(folder).fileName());
+    return QStringLiteral("outcome %1, removed %2, left %3, book %4\n")
+               .arg(int(result.outcome))
+               .arg(removed.join(','), left.join(','))
+               .arg(bytesOf(drive.file("BackUp2/H7_00010001_1234_0.txb")) == book)
+           + BackUpRun::report(BackUpPlan::Tiryobo, result);
+}
+
+// The settings files and the code register's tables of the installation, which a run copies where they differ from the drive's.
 int settingsCount(const BackUpInstallation& inst)
 {
     int tables = 0;
@@ -193,9 +296,9 @@ private slots:
     void init() { TestFixture::resetGlobals(); VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
     void cleanup() { VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
 
-    // A new medium gets everything; a second run copies every settings file and code table and no
-    // chart; a chart edited without a change of length and a drive copy altered since are both
-    // copied again.
+    // A new medium gets everything; a second run copies nothing (the settings and code tables equal
+    // to the drive's are not copied again); a chart edited without a change of length and a drive copy altered
+    // since are both copied again.
     void chartRunCopiesWhatDiffers()
     {
         BackUpInstallation inst("鳥取県,0");
@@ -210,12 +313,12 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), bytesOf(inst.file("H7/" + sampleChart)));
         QCOMPARE(bytesOf(drive.file("BackUp/info.ini")), bytesOf(inst.file("set/info.ini")));
 
-        QCOMPARE(runKarte(drive).copied, settingsCount(inst));
+        QCOMPARE(runKarte(drive).copied, 0);
 
         const QByteArray edited = sameLengthEdit(bytesOf(inst.file("H7/" + sampleChart)));
         inst.put("H7/" + sampleChart, edited);
         TestFixture::writeBytes(drive.file("BackUp/H7_00020001_5678_0.sxd"), "altered on the drive");
-        QCOMPARE(runKarte(drive).copied, settingsCount(inst) + 2);
+        QCOMPARE(runKarte(drive).copied, 2);
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), edited);
         QCOMPARE(bytesOf(drive.file("BackUp/H7_00020001_5678_0.sxd")), bytesOf(inst.file("H7/H7_00020001_5678_0.sxd")));
     }
@@ -550,13 +653,17 @@ private slots:
 
     // A run stopped at any step of a replacement (the drive pulled out, a write or read-back that
     // fails): the drive's previous bytes of the chart are in BackUp or in the generation, whole,
-    // at that moment; the next run completes the replacement and the generation holds them.
+    // at that moment (BackUp's copy as it was, the new one, or, after the drive's file was moved
+    // on a file system without links, none); the next run completes the replacement and a
+    // generation holds them. The drive's file goes into the generation by a link, by a move where
+    // links fail (FAT), or as a copy of its bytes where the generation is on another file system.
     void previousBytesSurviveAStopAtEveryStep_data()
     {
         QTest::addColumn<QString>("step");
-        for (const char* step : {"write of the kept bytes", "kept bytes read back wrong", "rename of the kept bytes",
+        for (const char* step : {"link of the drive's file", "move of the drive's file where links fail",
                                  "flush of the generation", "write of the new copy", "rename of the new copy",
-                                 "flush of BackUp"})
+                                 "rename of the new copy after a move", "flush of BackUp", "write of the kept bytes",
+                                 "kept bytes read back wrong", "rename of the kept bytes"})
             QTest::newRow(step) << QString::fromLatin1(step);
     }
     void previousBytesSurviveAStopAtEveryStep()
@@ -565,44 +672,18 @@ private slots:
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
-        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
-        const QByteArray first = bytesOf(inst.file("H7/" + sampleChart));
-        inst.put("H7/" + sampleChart, sameLengthEdit(first));
-        const QString keptTemporary = "." + sampleChart + ".nolvari-previous.nolvari-copying";
-        const QString newTemporary = "." + sampleChart + ".nolvari-copying";
-        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& path, QByteArray& bytes) {
-            if (stage == VerifiedCopy::Stage::Write && path.endsWith(keptTemporary) && step == "write of the kept bytes")
-                return EIO;
-            if (stage == VerifiedCopy::Stage::ReadBack && path.endsWith(keptTemporary) && step == "kept bytes read back wrong")
-                bytes = sameLengthEdit(bytes);
-            if (stage == VerifiedCopy::Stage::Write && path.endsWith(newTemporary) && step == "write of the new copy")
-                return ENOSPC;
-            return 0;
+        SharedState::get().refreshKarteFileList();
+        // The bytes kept as a copy of their own: the generations on a file system of their own.
+        const bool copied = step.contains("kept bytes");
+        const QString account = ChildProcess::run([&] {
+            if (copied) {
+                QDir().mkpath(drive.file("BackUp.nolvari-previous"));
+                if (const QString error = ChildProcess::mountSmallDrive(drive.file("BackUp.nolvari-previous"), 4 << 20); !error.isEmpty())
+                    return error;
+            }
+            return previousBytesAfterAStop(inst, drive, step);
         });
-        VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep medium, const QString& path) {
-            if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(keptTemporary) && step == "rename of the kept bytes")
-                return ENODEV;
-            if (medium == VerifiedCopy::MediumStep::FolderFlush && path.contains(".nolvari-previous") && step == "flush of the generation")
-                return EIO;
-            if (medium == VerifiedCopy::MediumStep::Rename && path.endsWith(newTemporary) && step == "rename of the new copy")
-                return ENODEV;
-            if (medium == VerifiedCopy::MediumStep::FolderFlush && path.endsWith("/BackUp") && step == "flush of BackUp")
-                return EIO;
-            return 0;
-        });
-        const QString generation = drive.file("BackUp.nolvari-previous/20250702-090000");
-        const BackUpRun::Result stopped = runKarte(drive, QDateTime(QDate(2025, 7, 2), QTime(9, 0, 0)));
-        QVERIFY(stopped.outcome != BackUpRun::Outcome::Done);
-        const QByteArray there = bytesOf(drive.file("BackUp/" + sampleChart));
-        QVERIFY2(there == first || (there == sameLengthEdit(first) && bytesOf(generation + "/" + sampleChart) == first),
-                 qPrintable(BackUpRun::report(BackUpPlan::Karte, stopped)));
-        VerifiedCopy::setHook(nullptr);
-        VerifiedCopy::setMediumHook(nullptr);
-        const BackUpRun::Result again = runKarte(drive, QDateTime(QDate(2025, 7, 3), QTime(9, 0, 0)));
-        QCOMPARE(again.outcome, BackUpRun::Outcome::Done);
-        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(first));
-        const QByteArray keptFirst = there == first ? bytesOf(again.previous + "/" + sampleChart) : bytesOf(generation + "/" + sampleChart);
-        QCOMPARE(keptFirst, first);
+        QCOMPARE(account, QString());
     }
 
     // The record of the charts judged sound vouches only for a copy on the drive as it was when
@@ -640,30 +721,87 @@ private slots:
         }
     }
 
-    // On a drive that runs short of room, a run removes the oldest generation first and keeps the
-    // newest before it and its own; where that is not room enough it stops as a full drive does,
-    // the newest generation still whole. A file or folder of a person beside the generations,
-    // whatever its name, stays (see generationsOnASmallDrive).
-    void fullDriveGivesUpTheOldestGenerationFirst()
+    // The record of the charts judged sound grows by a line for each chart a run found sound that
+    // it did not hold as it is now, and is left as it was by a run that changed nothing; a later
+    // line of a name stands for it. An addition cut short (a last line without its end) is never
+    // read, and the next run that adds writes the record anew without it.
+    void recordGrowsByWhatChanged()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        const QString record = drive.file("BackUp.nolvari-sound");
+        const auto lineCount = [&] { return bytesOf(record).count("\r\n"); };
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray first = bytesOf(record);
+        QCOMPARE(lineCount(), 1 + 6);
+        const QDateTime written = QFileInfo(record).lastModified();
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(bytesOf(record), first);
+        QCOMPARE(QFileInfo(record).lastModified(), written);
+
+        const QString other = QStringLiteral("H7_00020001_5678_0.sxd");
+        for (const QString& name : {sampleChart, other})
+            inst.put("H7/" + name, sameLengthEdit(bytesOf(inst.file("H7/" + name))));
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray grown = bytesOf(record);
+        QVERIFY(grown.startsWith(first));
+        QCOMPARE(lineCount(), 1 + 6 + 2);
+        QVERIFY(grown.sliced(first.size()).contains("\t" + sampleChart.toLatin1() + "\r\n"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(drive.file("BackUp/" + sampleChart)).constData(), &info), 0);
+        const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        QVERIFY(KenzenKiroku(drive.file("BackUp")).vouches(sampleChart.toLatin1(), {qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)}));
+
+        TestFixture::writeBytes(record, grown + "123\t456\t789\tH7_0");
+        QVERIFY(!KenzenKiroku(drive.file("BackUp")).vouches("H7_0", {123, 456, 789}));
+        inst.put("H7/" + sampleChart, bytesOf(inst.file("H7/" + sampleChart)) + "\r\n");
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        QVERIFY(!bytesOf(record).contains("H7_0\r\n") && bytesOf(record).endsWith("\r\n"));
+        QCOMPARE(lineCount(), 1 + 6);
+    }
+
+    // On a drive that runs short of room, a run works out what the rest of it needs before it
+    // removes anything. Where removing older generations makes that room, it removes the oldest
+    // made first (not the first by name: the clock was set back), keeps the newest before it and
+    // its own, and its end names every folder it removed. Where it would not, it removes none and
+    // stops saying how much room it lacks and which folders a person may remove, oldest made
+    // first. A file or folder of a person beside the generations, whatever its name, stays (see
+    // generationsOnASmallDrive).
+    void smallDriveGivesUpGenerationsOnlyForARunThatFits()
     {
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
         SharedState::get().refreshKarteFileList();
         const QString account = ChildProcess::run([&] { return generationsOnASmallDrive(inst, drive); });
-        const int done = int(BackUpRun::Outcome::Done);
-        const QString expected = QStringLiteral(
-            "run 1: outcome %1, error 0, kept 0; \n"
-            "run 2: outcome %1, error 0, kept 8; 20250602-090000=1\n"
-            "run 3: outcome %1, error 0, kept 8; 20250602-090000=1 20250603-090000=2\n"
-            "run 4: outcome %1, error 0, kept 8; 20250603-090000=2 20250604-090000=3\n");
-        QVERIFY2(account.startsWith(expected.arg(done)), qPrintable(account));
         const QStringList lines = account.split('\n');
-        QCOMPARE(lines.size(), 6);
-        QVERIFY2(lines.at(4).startsWith(QStringLiteral("run 5: outcome %1, error %2, kept ").arg(int(BackUpRun::Outcome::Failed)).arg(ENOSPC)),
-                 qPrintable(account));
-        QVERIFY2(lines.at(4).contains(QStringLiteral("; 20250604-090000=3")) && !lines.at(4).contains("20250603"), qPrintable(account));
-        QCOMPARE(lines.at(5), QStringLiteral("the person's file and folder: 1, 1"));
+        QVERIFY2(lines.size() > 8, qPrintable(account));
+        const int done = int(BackUpRun::Outcome::Done);
+        const QString parent = drive.file("BackUp.nolvari-previous");
+        QCOMPARE(lines.mid(0, 4).join('\n'),
+                 QStringLiteral("run 1: outcome %1, error 0, kept 0, removed ; \n"
+                                "run 2: outcome %1, error 0, kept 8, removed ; 20250602-090000=1\n"
+                                "run 3: outcome %1, error 0, kept 8, removed ; 20250501-090000=2 20250602-090000=1\n"
+                                "run 4: outcome %1, error 0, kept 8, removed 20250602-090000; 20250501-090000=2 20250502-090000=3")
+                     .arg(done));
+        QCOMPARE(lines.at(4), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+        QCOMPARE(lines.at(5), QStringLiteral("ドライブで置き換えたファイル 8 個の前の内容は、ドライブの %1/20250502-090000 に同じ名前で残してあります。").arg(parent));
+        QCOMPARE(lines.at(6), QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、古いものから消しました。"));
+        QCOMPARE(lines.at(7), parent + "/20250602-090000");
+        // The fifth run stopped in its first batch, which it dropped, and removed nothing.
+        QCOMPARE(lines.at(8), QStringLiteral("run 5: outcome %1, error %2, kept 0, removed ; 20250501-090000=2 20250502-090000=3")
+                                  .arg(int(BackUpRun::Outcome::Failed))
+                                  .arg(ENOSPC));
+        const QString report = lines.mid(9, lines.size() - 10).join('\n');
+        const QRegularExpressionMatch room = QRegularExpression(QStringLiteral(
+            "\nドライブの空きが、この回のバックアップにはあと約 (\\d+\\.\\d) MB 足りません。別のドライブにバックアップするか、"
+            "ドライブにある次の前の内容のフォルダーを古いものから消して空きを作り、もう一度実行してください（消したフォルダーのファイルは"
+            "取り戻せません）。\n%1/20250501-090000\n%1/20250502-090000$")
+            .arg(QRegularExpression::escape(parent))).match(report);
+        QVERIFY2(room.hasMatch() && room.captured(1).toDouble() > 0, qPrintable(report));
+        QVERIFY2(report.startsWith(QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: ")), qPrintable(report));
+        QCOMPARE(lines.last(), QStringLiteral("the person's file and folder: 1, 1"));
     }
 
     // The files of the chart folder that are no charts (a person's copy beside a chart, the copy a
@@ -982,9 +1120,13 @@ private slots:
         QCOMPARE(lines.at(2), QStringLiteral("stamp kept: yes, hidden files: "));
         QCOMPARE(lines.at(3), QStringLiteral("counted: %1, previous bytes kept: %1").arg(thisRun));
         const QString failed = lines.at(5).section(QStringLiteral("コピーできません: "), 1).section(QStringLiteral("（"), 0, 0);
+        const QString lacking = lines.at(8).section(QStringLiteral("あと約 "), 1).section(QStringLiteral(" MB"), 0, 0);
+        QVERIFY2(lacking.toDouble() > 0, qPrintable(account));
         QCOMPARE(lines.mid(4).join('\n'),
                  QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）").arg(failed)
                      + stoppedTail(QFileInfo(failed).fileName(), thisRun)
+                     + QStringLiteral("\nドライブの空きが、この回のバックアップにはあと約 %1 MB 足りません。このドライブにある前の内容の"
+                                      "フォルダーを消しても足りないため、空きの多い別のドライブにバックアップしてください。").arg(lacking)
                      + QStringLiteral("\nドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
                            .arg(thisRun)
                            .arg(drive.file("BackUp.nolvari-previous/20250701-090000")));
@@ -1076,6 +1218,23 @@ private slots:
         QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
         QCOMPARE(drive.names("BackUp2"), (QStringList{"BunbenKouho.ini", "H7_00010001_1234_0.txb", "index.ini"}));
         QVERIFY(!QFileInfo::exists(drive.file("BackUp")));
+    }
+
+    // A treatment-book backup short of room gives up the older generation of the chart backup on
+    // the same drive (never the newest), and names it.
+    void backUp2RunGivesUpBackUpsOlderGeneration()
+    {
+        BackUpInstallation inst("茨城県,IBF1A");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return backUp2OnASmallDrive(inst, drive); });
+        QCOMPARE(account,
+                 QStringLiteral("outcome %1, removed 20250602-090000, left 20250603-090000, book 1\n"
+                                "治療簿のバックアップが正常に終了しました。\n"
+                                "ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、古いものから消しました。\n%2")
+                     .arg(int(BackUpRun::Outcome::Done))
+                     .arg(drive.file("BackUp.nolvari-previous/20250602-090000")));
     }
 
     // A save killed before its end can leave its temporary file (hidden, under the program's

@@ -50,7 +50,7 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     plan.add(s.karteFolder(), s.KarteFileList.others(), VerifiedCopy::Mode::WhenDiffers, nullptr);
     const QString set = DataPath::file(QStringLiteral("set"));
     const VerifiedCopy::Judge settei = setteiDamage();
-    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always, settei);
+    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::WhenDiffers, settei);
     plan.addCodeTables(settei);
     return plan;
 }
@@ -161,7 +161,7 @@ void BackUpPlan::addCodeTables(const VerifiedCopy::Judge& judge)
     const QString code = DataPath::file(QStringLiteral("Code"));
     QStringList names = fileNames(code, true);
     names.removeIf([&](const QString& name) { return !tables.contains(name.toCaseFolded()); });
-    add(code, names, VerifiedCopy::Mode::Always, judge);
+    add(code, names, VerifiedCopy::Mode::WhenDiffers, judge);
 }
 
 void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,
@@ -196,4 +196,9 @@ QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftove
 QString BackUpPlan::driveFolder(const QString& driveRoot, const QString& name)
 {
     return DataPath::resolve(driveRoot + QLatin1Char('/') + name);
+}
+
+QStringList BackUpPlan::backUpFolders(const QString& driveRoot)
+{
+    return {driveFolder(driveRoot, QStringLiteral("BackUp")), driveFolder(driveRoot, QStringLiteral("BackUp2"))};
 }

@@ -71,6 +71,8 @@ public:
     static QStringList fileNames(const QString& localFolder, bool removeLeftovers);
     // A folder of the drive, matched ignoring case where it exists.
     static QString driveFolder(const QString& driveRoot, const QString& name);
+    // The drive's backup folders (BackUp, BackUp2), whose runs keep generations beside them.
+    static QStringList backUpFolders(const QString& driveRoot);
 
 private:
     static BackUpPlan folderCopy(Kind kind, const QString& driveRoot, const QString& dataFolder);

@@ -1,5 +1,6 @@
 #include "core/backup/BackUpRun.h"
 
+#include "core/backup/BackUpAki.h"
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/KenzenKiroku.h"
 #include "core/common/FileAccess.h"
@@ -9,8 +10,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
+#include <sys/stat.h>
 
 namespace {
 constexpr qint64 DriveCheckMillis = 1000;
@@ -82,7 +85,9 @@ QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
-    const QString previous = previousText(result);
+    QString previous = previousText(result);
+    if (const QString removed = removedText(result); !removed.isEmpty())
+        previous += (previous.isEmpty() ? QString() : QStringLiteral("\n")) + removed;
     if (result.outcome == Outcome::Incomplete || result.outcome == Outcome::Damaged) {
         const bool incomplete = result.outcome == Outcome::Incomplete && isBackUp(kind);
         QStringList parts = {unreadableText(result), damagedText(kind, result), previous};
@@ -96,7 +101,7 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
         return text + failureLine(result)
             + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n")
                   .arg(QFileInfo(result.reached).fileName())
-            + onMediumText(result.copied) + after;
+            + onMediumText(result.copied) + roomText(result) + after;
     return (stopped ? text + failureLine(result) : text) + after;
 }
 
@@ -107,6 +112,38 @@ QString BackUpRun::previousText(const Result& result)
     return QStringLiteral("ドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
         .arg(result.kept)
         .arg(QDir::toNativeSeparators(result.previous));
+}
+
+QString BackUpRun::roomText(const Result& result)
+{
+    if (result.shortBy <= 0)
+        return QString();
+    const qint64 tenths = (result.shortBy * 10 + 1024 * 1024 - 1) / (1024 * 1024);
+    const QString lacking = QStringLiteral("\nドライブの空きが、この回のバックアップにはあと約 %1 MB 足りません。")
+                                .arg(QString::number(double(tenths) / 10, 'f', 1));
+    if (result.mayRemove.isEmpty())
+        return lacking
+               + QStringLiteral("このドライブにある前の内容のフォルダーを消しても足りないため、空きの多い別のドライブに"
+                                "バックアップしてください。");
+    QStringList folders;
+    for (const QString& folder : result.mayRemove)
+        folders.append(QDir::toNativeSeparators(folder));
+    return lacking
+           + QStringLiteral("別のドライブにバックアップするか、ドライブにある次の前の内容のフォルダーを古いものから消して"
+                            "空きを作り、もう一度実行してください（消したフォルダーのファイルは取り戻せません）。\n")
+           + folders.join(QLatin1Char('\n'));
+}
+
+QString BackUpRun::removedText(const Result& result)
+{
+    if (result.removed.isEmpty())
+        return QString();
+    QStringList folders;
+    for (const QString& folder : result.removed)
+        folders.append(QDir::toNativeSeparators(folder));
+    return QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、"
+                          "古いものから消しました。\n")
+           + folders.join(QLatin1Char('\n'));
 }
 
 // Only the copies whose new names were flushed to the medium are counted: after a drive lost or
@@ -280,9 +317,14 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
         return failed(Outcome::Failed);
     if (plan.entries.isEmpty())
         return failed(Outcome::NothingSent);
-    // The run's generation is named by its start.
-    const std::optional<BackUpSedai> sedai =
-        isBackUp(plan.kind) ? std::optional<BackUpSedai>(BackUpSedai(plan.folder, clock())) : std::nullopt;
+    // The run's generation is named by its start; the drive's other backup folders give up
+    // their older generations for its room too.
+    std::optional<BackUpSedai> sedai;
+    if (isBackUp(plan.kind)) {
+        QStringList neighbours = BackUpPlan::backUpFolders(QFileInfo(plan.folder).absolutePath());
+        neighbours.removeAll(plan.folder);
+        sedai.emplace(plan.folder, clock(), neighbours);
+    }
     Result result = copyAll(plan, sedai ? &*sedai : nullptr);
     if (result.outcome != Outcome::Done)
         return result;
@@ -292,12 +334,20 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     result = judged(result);
     if (result.outcome == Outcome::Incomplete)
         return result;
+    return stamped(plan, result);
+}
+
+// The stamp tells when the drive's folder last held every file of the data folder: the time of
+// each run that got through, written whatever the run copied.
+BackUpRun::Result BackUpRun::stamped(const BackUpPlan& plan, const Result& result)
+{
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     const auto stampFailed = [&](Result stopped) {
         stopped.copied = result.copied;
         stopped.kept = result.kept;
         stopped.previous = result.previous;
         stopped.folder = result.folder;
+        stopped.removed = result.removed;
         return stoppedAt(stopped, stampPath);
     };
     if (!driveReady())
@@ -330,12 +380,19 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
 // the file the run had reached: the one whose copy failed, else the one it was at.
 BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* sedai)
 {
-    for (const QString& folder : targetFolders(plan))
+    QStringList written = targetFolders(plan);
+    if (sedai)
+        written += BackUpSedai::made(sedai->parent());
+    for (const QString& folder : std::as_const(written))
         VerifiedCopy::removeTemporaries(folder);
+    // The room's account outlives the copier that asks it.
+    qsizetype at = 0;
+    std::optional<BackUpAki> aki;
     VerifiedCopy copier;
     if (sedai) {
         copier.keepPrevious(sedai->folder());
-        copier.makeRoom = [sedai] { return sedai->makeRoom(); };
+        aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()));
+        copier.makeRoom = [&aki, &at] { return aki->makeRoom(at); };
     }
     // What earlier runs judged sound of the copies there is read only where an entry asks for it.
     const bool recalled = std::any_of(plan.entries.cbegin(), plan.entries.cend(),
@@ -345,7 +402,7 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         kiroku.emplace(plan.folder);
         copier.recall = &*kiroku;
     }
-    Result result = copyThrough(copier, plan);
+    Result result = copyThrough(copier, plan, &at);
     // The record of a run that got through every file (what the judges found sound); a record
     // not written costs the next run its judging only.
     if (kiroku && result.outcome == Outcome::Done)
@@ -360,17 +417,38 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         QDir().rmdir(sedai->folder());
     if (sedai)
         result.previous = sedai->folder();
+    if (aki) {
+        result.removed = aki->removed();
+        if (result.failure.code == ENOSPC) {
+            result.shortBy = aki->shortBy();
+            result.mayRemove = aki->mayRemove();
+        }
+    }
     return result;
 }
 
-BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan& plan)
+bool BackUpRun::copiesPrevious(const QString& folder, const QString& generations)
+{
+    QString existing = generations;
+    while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).absolutePath())
+        existing = QFileInfo(existing).absolutePath();
+    struct stat one {};
+    struct stat other {};
+    return ::stat(QFile::encodeName(folder).constData(), &one) != 0
+        || ::stat(QFile::encodeName(existing).constData(), &other) != 0 || one.st_dev != other.st_dev;
+}
+
+BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at)
 {
     Result result;
     const int total = plan.listed;
     int done = 0;
     QElapsedTimer seen;
     seen.start();
-    for (const BackUpPlan::Entry& entry : plan.entries) {
+    for (qsizetype i = 0; i < plan.entries.size(); ++i) {
+        const BackUpPlan::Entry& entry = plan.entries.at(i);
+        if (at)
+            *at = i;
         const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge, entry.recalled);
         if (copy.status == VerifiedCopy::Status::Unreadable)
             result.unreadable.append(copy);

@@ -26,8 +26,10 @@
 // damaged file whose copy there was left as it was, how to take the copy back before mending the
 // file. Before its first copy a run removes the temporary files that runs killed before their end
 // left in the folders it writes. A backup keeps the drive's previous bytes of every file it
-// replaces in its generation on the drive (BackUpSedai), making room for the run by removing the
-// oldest generations where the drive runs short of it, and its end names where they are.
+// replaces in its generation on the drive (BackUpSedai); where the drive runs short of room it
+// removes older generations only when the rest of the run then fits (BackUpAki), else it removes
+// none and stops saying what a person can do. Its end names where the previous bytes are and every
+// generation it removed.
 class BackUpRun
 {
 public:
@@ -49,6 +51,11 @@ public:
         QString folder;      // the run's folder on the drive
         QString previous;    // the run's generation, where the previous bytes of replaced files are
         int kept = 0;        // the files whose previous bytes are there
+        QStringList removed; // the older generations removed to make room, in the order they went
+        // A run the drive had no room for: the bytes it lacked, and the generations a person may
+        // remove to get them (none when all of them would not give enough).
+        qint64 shortBy = 0;
+        QStringList mayRemove;
     };
 
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
@@ -80,7 +87,16 @@ public:
 
 private:
     Result copyAll(const BackUpPlan& plan, const BackUpSedai* sedai = nullptr);
-    Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan);
+    // at: set to the index of the entry being copied.
+    Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at = nullptr);
+    // Whether the previous bytes of the folder's files are written as copies into the folder of
+    // generations: it is on another file system than the folder.
+    static bool copiesPrevious(const QString& folder, const QString& generations);
+    // The stamp of a run that got through, written and read back.
+    Result stamped(const BackUpPlan& plan, const Result& result);
+    // What a person can do for the room a run lacked, and the generations it removed.
+    static QString roomText(const Result& result);
+    static QString removedText(const Result& result);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.
     Result failedCopy(const VerifiedCopy::Result& failure) const;

@@ -5,11 +5,22 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <sys/stat.h>
+
 namespace {
 const QString SedaiForm = QStringLiteral("yyyyMMdd-HHmmss");
+
+// When the drive tells the folder was made: its birth, else its last change.
+QDateTime madeAt(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDateTime born = info.birthTime();
+    return born.isValid() ? born : info.lastModified();
+}
 } // namespace
 
-BackUpSedai::BackUpSedai(const QString& backUpFolder, const QDateTime& start)
+BackUpSedai::BackUpSedai(const QString& backUpFolder, const QDateTime& start, const QStringList& neighbours)
     : parentPath(DataPath::resolve(backUpFolder + suffix()))
 {
     QDateTime at = start;
@@ -18,6 +29,8 @@ BackUpSedai::BackUpSedai(const QString& backUpFolder, const QDateTime& start)
         at = at.addSecs(1);
         name = at.toString(SedaiForm);
     }
+    for (const QString& neighbour : neighbours)
+        neighbourParents.append(DataPath::resolve(neighbour + suffix()));
 }
 
 bool BackUpSedai::isSedaiName(const QString& name)
@@ -30,33 +43,74 @@ bool BackUpSedai::isSedaiName(const QString& name)
     return QDateTime::fromString(name, SedaiForm).isValid();
 }
 
-QStringList BackUpSedai::names() const
+QStringList BackUpSedai::made(const QString& parent)
 {
-    QStringList found;
-    const QStringList entries = QDir(parentPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    QList<std::pair<QDateTime, QString>> found;
+    const QStringList entries = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString& entry : entries)
         if (isSedaiName(entry))
-            found.append(entry);
-    return found;
+            found.append({madeAt(parent + QLatin1Char('/') + entry), entry});
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList paths;
+    for (const auto& [when, entry] : std::as_const(found))
+        paths.append(parent + QLatin1Char('/') + entry);
+    return paths;
 }
 
-bool BackUpSedai::makeRoom() const
+QList<QStringList> BackUpSedai::byFolder() const
 {
-    QStringList older = names();
-    older.removeAll(name);
-    // The newest before this run stays: it holds what the drive held before the last run.
-    if (!older.isEmpty())
-        older.removeLast();
-    // A generation that gives nothing (only a folder a person put in it) is passed over.
-    for (const QString& sedai : std::as_const(older)) {
-        QDir generation(parentPath + QLatin1Char('/') + sedai);
-        bool removed = false;
-        const QStringList files = generation.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& file : files)
-            removed = generation.remove(file) || removed;
-        removed = QDir(parentPath).rmdir(sedai) || removed;
-        if (removed)
-            return true;
+    QList<QStringList> lists;
+    for (const QString& parent : QStringList{parentPath} + neighbourParents) {
+        QStringList generations = made(parent);
+        generations.removeAll(folder());
+        lists.append(generations);
     }
-    return false;
+    return lists;
+}
+
+QStringList BackUpSedai::oldestFirst(const QList<QStringList>& lists)
+{
+    QStringList merged;
+    for (const QStringList& list : lists)
+        merged += list;
+    std::stable_sort(merged.begin(), merged.end(), [](const QString& a, const QString& b) { return madeAt(a) < madeAt(b); });
+    return merged;
+}
+
+QStringList BackUpSedai::removable() const
+{
+    QList<QStringList> lists = byFolder();
+    // The newest of each folder stays: it holds what the drive held before that folder's last run.
+    for (QStringList& list : lists)
+        if (!list.isEmpty())
+            list.removeLast();
+    return oldestFirst(lists);
+}
+
+QStringList BackUpSedai::all() const
+{
+    return oldestFirst(byFolder());
+}
+
+qint64 BackUpSedai::takes(const QString& generation)
+{
+    qint64 bytes = 0;
+    const QDir dir(generation);
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(dir.filePath(file)).constData(), &info) == 0)
+            bytes += qint64(info.st_blocks) * 512;
+    }
+    return bytes;
+}
+
+bool BackUpSedai::remove(const QString& generation)
+{
+    QDir dir(generation);
+    bool removed = false;
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : files)
+        removed = dir.remove(file) || removed;
+    const QFileInfo info(generation);
+    return QDir(info.absolutePath()).rmdir(info.fileName()) || removed;
 }

@@ -7,17 +7,20 @@
 // The generations of a backup folder on a drive: before a run replaces a file of the folder, the
 // drive's previous bytes of it are kept, under the same name, in the run's generation, the
 // folder "<backup folder>.nolvari-previous/<yyyyMMdd-HHmmss>" of the drive named by the run's
-// start ("BackUp.nolvari-previous/20250602-140307"). When the drive runs short of space for the
-// run, the oldest generations are removed first, one at a time, never the run's own nor the
-// newest before it; nothing is removed but the folders under "….nolvari-previous" named in that
-// date-time form and the files in them.
+// start ("BackUp.nolvari-previous/20250602-140307"). Generations are ordered by when each was made
+// as the drive tells it, not by their names, which a clock set back makes run backwards. When the
+// drive runs short of space for the run, older generations may go, oldest made first: of this
+// folder and of the drive's other backup folders (BackUp2's beside BackUp's), never the run's own
+// nor the newest of each folder; nothing is removed but the folders under "….nolvari-previous"
+// named in that date-time form and the files in them.
 class BackUpSedai
 {
 public:
     // The generations of backUpFolder (a folder of the drive, "<drive>/BackUp"), the run's one
     // named by start: a second later while a generation of that name is there already (two runs
-    // within one second), so that a run never puts its bytes among another run's.
-    BackUpSedai(const QString& backUpFolder, const QDateTime& start);
+    // within one second), so that a run never puts its bytes among another run's. neighbours: the
+    // drive's other backup folders, whose older generations may go for this run's room too.
+    BackUpSedai(const QString& backUpFolder, const QDateTime& start, const QStringList& neighbours = {});
 
     // The folder of the generations ("<drive>/BackUp.nolvari-previous") and the run's generation
     // in it; the run makes it when it first keeps a file.
@@ -26,15 +29,32 @@ public:
 
     // Whether a name is one of a generation: the run's start as "yyyyMMdd-HHmmss".
     static bool isSedaiName(const QString& name);
-    // The generations on the drive, oldest first (by their names).
-    QStringList names() const;
-    // Removes the oldest generation that may go (never this run's, never the newest before it):
-    // its files, then the folder where nothing else is left in it. False when none may go.
-    bool makeRoom() const;
+    // The generations in a folder of generations, as paths, oldest made first: by the time the
+    // drive tells each folder was made (its birth where the file system keeps it, else its last
+    // change), by name where those are equal.
+    static QStringList made(const QString& parent);
+    // The generations that may go to make room for this run, oldest made first: of this folder
+    // and of its neighbours, each folder's newest kept (it holds what the drive held before that
+    // folder's last run), never the run's own.
+    QStringList removable() const;
+    // Every generation of this folder and of its neighbours but the run's own, oldest made first:
+    // those a person may remove.
+    QStringList all() const;
+    // The bytes a generation's files take on the drive.
+    static qint64 takes(const QString& generation);
+    // Removes a generation: its files, then the folder where nothing else is left in it. False
+    // when nothing went (only a folder a person put in it).
+    static bool remove(const QString& generation);
 
     static QString suffix() { return QStringLiteral(".nolvari-previous"); }
 
 private:
+    // Each folder's generations, oldest made first, this folder's first; the run's own left out.
+    QList<QStringList> byFolder() const;
+    // Several folders' generations merged, oldest made first.
+    static QStringList oldestFirst(const QList<QStringList>& lists);
+
     QString parentPath;
     QString name;
+    QStringList neighbourParents;
 };

@@ -4,9 +4,13 @@
 #include "core/common/TextFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::resolve(backUpFolder + suffix()))
 {
@@ -14,10 +18,16 @@ KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::r
     if (TextFile::readBytes(recordPath, content) != TextFile::Status::Ok)
         return;
     // One line a copy: its length, the times of its last change (nanoseconds) and its name, by tabs.
+    // A last line without its end is an addition cut short.
+    endsLine = content.endsWith('\n');
+    content.truncate(content.lastIndexOf('\n') + 1);
     const QList<QByteArrayView> lines = TextFile::lineViews(content);
     if (lines.isEmpty() || lines.first() != heading())
         return;
+    taken = true;
+    this->lines = lines.size() - 1;
     entries.reserve(lines.size() - 1);
+    index.reserve(lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QByteArrayView rest = lines.at(i);
         qint64 numbers[3] = {};
@@ -30,8 +40,17 @@ KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::r
             number = rest.first(tab).toLongLong(&ok);
             rest = rest.sliced(tab + 1);
         }
-        if (ok && !rest.isEmpty())
-            entries.append({rest.toByteArray(), {numbers[0], numbers[1], numbers[2]}});
+        if (!ok || rest.isEmpty())
+            continue;
+        // A later line of a name stands for it.
+        const QByteArray name = rest.toByteArray();
+        const VerifiedCopy::Mark mark{numbers[0], numbers[1], numbers[2]};
+        if (const auto at = index.constFind(name); at != index.cend()) {
+            entries[*at].mark = mark;
+            continue;
+        }
+        index.insert(name, entries.size());
+        entries.append({name, mark});
     }
 }
 
@@ -78,21 +97,58 @@ void KenzenKiroku::judgedSound(const QByteArray& name, const VerifiedCopy::Mark&
     }
     changed = true;
     if (at >= 0) {
-        entries[at] = {name, mark, true};
+        entries[at] = {name, mark, true, true};
         return;
     }
-    entries.append({name, mark, true});
+    entries.append({name, mark, true, true});
     if (!index.isEmpty())
         index.insert(name, entries.size() - 1);
 }
 
+QByteArray KenzenKiroku::lineOf(const Entry& entry)
+{
+    return QByteArray::number(entry.mark.size) + '\t' + QByteArray::number(entry.mark.modified) + '\t'
+           + QByteArray::number(entry.mark.changed) + '\t' + entry.name + "\r\n";
+}
+
+VerifiedCopy::Result KenzenKiroku::append(const QByteArray& added) const
+{
+    const QByteArray path = QFile::encodeName(recordPath);
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int code = fd < 0 ? errno : 0;
+    for (qsizetype done = 0; code == 0 && done < added.size();) {
+        const ssize_t n = ::write(fd, added.constData() + done, size_t(added.size() - done));
+        if (n < 0 && errno != EINTR)
+            code = errno;
+        done += std::max<ssize_t>(n, 0);
+    }
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (fd >= 0 && ::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code != 0)
+        return {VerifiedCopy::classify(code), code, recordPath, VerifiedCopy::Step::Write};
+    return {};
+}
+
 VerifiedCopy::Result KenzenKiroku::save() const
 {
-    bool same = !changed;
-    for (qsizetype i = 0; same && i < entries.size(); ++i)
-        same = entries.at(i).seen;
-    if (same)
+    if (!changed)
         return {};
+    QByteArray added;
+    qsizetype addedLines = 0;
+    qsizetype vouching = 0;
+    for (const Entry& entry : entries) {
+        vouching += entry.seen ? 1 : 0;
+        if (entry.added) {
+            added += lineOf(entry);
+            ++addedLines;
+        }
+    }
+    // Superseded lines and lines of copies no run finds any more are dropped now and then, and an
+    // addition cut short is never completed by the next.
+    if (taken && endsLine && lines + addedLines <= 2 * vouching + 16)
+        return append(added);
     // By name, as the charts are listed, so that the next run finds them in order.
     QList<const Entry*> kept;
     for (const Entry& entry : entries)
@@ -101,7 +157,6 @@ VerifiedCopy::Result KenzenKiroku::save() const
     std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
     QByteArray content = heading() + "\r\n";
     for (const Entry* entry : std::as_const(kept))
-        content += QByteArray::number(entry->mark.size) + '\t' + QByteArray::number(entry->mark.modified) + '\t'
-                   + QByteArray::number(entry->mark.changed) + '\t' + entry->name + "\r\n";
+        content += lineOf(*entry);
     return VerifiedCopy::write(recordPath, content);
 }

@@ -24,9 +24,13 @@ public:
     bool vouches(const QByteArray& name, const VerifiedCopy::Mark& mark) override;
     void judgedSound(const QByteArray& name, const VerifiedCopy::Mark& mark) override;
 
-    // Writes the record anew, through the verified write, when this run found it changed: the
-    // copies this run found sound (vouched for or judged). A record that cannot be written costs
-    // the next run the judging only: the failure is returned, not told.
+    // Adds to the record the copies this run found sound that it did not hold as they are now,
+    // one line each at its end, flushed; a later line of a name stands for it. A record that is
+    // not there or not taken, whose last line does not end, or that holds more lines than twice
+    // the copies it vouches for, is
+    // written anew (through the verified write) with one line for each copy this run found sound.
+    // A record that cannot be written costs the next run the judging only: the failure is
+    // returned, not told. A last line that does not end (an addition cut short) is not read.
     VerifiedCopy::Result save() const;
 
     QString path() const { return recordPath; }
@@ -38,7 +42,12 @@ private:
         QByteArray name;
         VerifiedCopy::Mark mark;
         bool seen = false;   // found sound by this run
+        bool added = false;  // not in the record as it is now: a line to add
     };
+    // The line of an entry.
+    static QByteArray lineOf(const Entry& entry);
+    // Adds the lines at the end of the record and flushes it; the failure.
+    VerifiedCopy::Result append(const QByteArray& lines) const;
     // The first line of a record: the program's build, by its file's length and time.
     static QByteArray heading();
     // The entry of a name: the next one where the run asks in the record's order (the charts'
@@ -50,4 +59,7 @@ private:
     QHash<QByteArray, qsizetype> index;  // made at the first name out of that order
     qsizetype next = 0;
     bool changed = false;
+    bool taken = false;       // the record was read and is of this build
+    bool endsLine = true;     // its last byte ends a line
+    qsizetype lines = 0;      // its lines of copies, superseded ones among them
 };

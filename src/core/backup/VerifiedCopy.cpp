@@ -345,11 +345,20 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
             held.resize(offset);
             return {classify(-into), -into, previousPath, Step::Folder};
         }
-        // The previous bytes go first, from the scratch into the batch after the source's.
+        // On the same file system the drive's file itself goes into the folder of previous bytes
+        // when its new copy is placed: no byte of it is written again.
+        if (deviceOf(into) == deviceOf(to.folder)) {
+            Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                                            remembering && damage.isEmpty(), source, Step::Copy, offset, size, true});
+            copied.damage = damage;
+            return copied;
+        }
+        // The previous bytes go first, from the scratch into the batch after the source's, under a
+        // temporary name in their folder, so that they are renamed within their file system.
         const QByteArray sourceBytes = held.sliced(offset);
         held.resize(offset);
         held.append(scratch);
-        const Result kept = writeTemporary({to.folder, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
+        const Result kept = writeTemporary({into, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
                                             true, false, previousPath + QLatin1Char('/') + QFile::decodeName(to.name),
                                             Step::Copy, offset, scratch.size()});
         if (!kept.ok())
@@ -533,41 +542,76 @@ VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
     return checked;
 }
 
-// The checked copies of previous bytes are renamed into their folder first, and that folder is
-// flushed, so that they are on the medium under their names before a copy replaces the files they
-// were read from; a copy of previous bytes that fails stops the batch before the copy that would
-// replace its file (which comes after it).
-qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& failure)
+// The checked copies of previous bytes are renamed into their folder first, and the files that
+// checked copies replace on its file system linked or moved there; that folder is then flushed, so
+// that they are on the medium under their names before a copy replaces the files they were read
+// from; a copy of previous bytes that fails stops the batch before the copy that would replace its
+// file (which comes after it), a file that cannot be kept stops it at the copy that replaces it.
+qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& failure, qsizetype& moved)
 {
-    int renamedInto = -1;
+    bool renamed = false;
     // Previous bytes whose copy did not read back good stay where they are: nothing replaces them.
     qsizetype upTo = checked.verified;
     if (upTo > 0 && b.pending.at(upTo - 1).previous)
         --upTo;
     for (qsizetype i = 0; i < upTo; ++i) {
         const Pending& p = b.pending.at(i);
-        if (!p.previous)
+        if (!p.previous && !p.moves)
             continue;
-        int code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
-        if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
-            code = errno;
+        int code = 0;
+        if (p.moves) {
+            code = keepByLink(b, p);
+        } else {
+            code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
+            if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
+                code = errno;
+        }
+        // A file no longer there has nothing to keep.
+        if (p.moves && code == ENOENT)
+            continue;
         if (code != 0) {
             failure = failedAt(classify(code), code, b.folders, p);
             upTo = i;
             break;
         }
-        renamedInto = p.into;
+        moved += p.moves ? 1 : 0;
+        renamed = true;
     }
-    if (renamedInto >= 0) {
+    if (renamed) {
         int code = hooked(MediumStep::FolderFlush, previousPath);
-        if (code == 0 && ::fsync(renamedInto) != 0 && errno != EINVAL)
+        if (code == 0 && ::fsync(previousFd) != 0 && errno != EINVAL)
             code = errno;
         if (code != 0) {
             failure = {classify(code), code, previousPath, Step::Copy};
+            moved = 0;
             return 0;
         }
     }
     return upTo;
+}
+
+int VerifiedCopy::keepByLink(const Batch& b, const Pending& p) const
+{
+    const QString path = targetPath(b.folders, p);
+    int code = hooked(MediumStep::Link, path);
+    if (code == 0 && ::linkat(p.into, p.target.constData(), previousFd, p.target.constData(), 0) != 0)
+        code = errno;
+    // A file system without links (FAT, exFAT) moves the file: its name is missing from its
+    // folder until the new copy takes it.
+    if (code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS) {
+        code = hooked(MediumStep::Rename, path);
+        if (code == 0 && ::renameat(p.into, p.target.constData(), previousFd, p.target.constData()) != 0)
+            code = errno;
+    }
+    return code;
+}
+
+quint64 VerifiedCopy::deviceOf(int folder) const
+{
+    for (const Folder& opened : folders)
+        if (opened.fd == folder)
+            return opened.device;
+    return 0;
 }
 
 // Each copy read back good replaces its target, after the previous bytes of the batch are kept
@@ -579,9 +623,12 @@ VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked
     QList<int> renamedIn;
     Result renamed;
     Result keptFailure;
-    const qsizetype placeable = keepChecked(b, checked, keptFailure);
+    // The files linked or moved into the folder of previous bytes are there, flushed.
+    qsizetype moved = 0;
+    const qsizetype placeable = keepChecked(b, checked, keptFailure, moved);
+    keptCount += moved;
     qsizetype count = 0;
-    qsizetype kept = 0;   // of them, copies whose file's previous bytes were kept
+    qsizetype kept = 0;   // copies whose file's previous bytes were copied and kept
     for (qsizetype i = 0; i < placeable; ++i) {
         const Pending& p = b.pending.at(i);
         if (p.previous)

@@ -31,8 +31,12 @@
 // that a save would not replace (read-only, or whose group would lose it) is not replaced, and the
 // copy fails with the save's message.
 // Where the copier keeps previous bytes (keepPrevious), a copy never replaces a file of other bytes
-// before that file's bytes are kept: they go, as a copy of their own in the same batch before the
-// copy that replaces them, under a temporary name beside the file, are flushed and read back as
+// before that file's bytes are kept. On the file system of the folder of previous bytes, the file
+// itself goes there once the new copy has read back good: linked under its name (or, where the
+// file system has no links, moved), the folder's names flushed, and only then is the new copy
+// renamed over the file (where it was moved, the file's name is missing from its folder until
+// then). On another file system its bytes go, as a copy of their own in the same batch before the
+// copy that replaces them, under a temporary name in the folder of previous bytes, are flushed and read back as
 // every copy is, and are renamed into the folder of previous bytes, whose names are then flushed;
 // only then is the new copy renamed over the file. At every moment the previous bytes are in the
 // file or in the folder of previous bytes. A copy that finds no room on the medium asks makeRoom
@@ -179,8 +183,10 @@ public:
     // of the batch before the flush of its file system (MediumFlush), with the temporary file's
     // path before it is flushed by itself on a drive served by a program (FileFlush) and before it
     // is renamed to its target (Rename), and with a folder's path before it is flushed after its
-    // renames (FolderFlush); a non-zero result fails that step with that error code.
-    enum class MediumStep { MediumFlush, FileFlush, Rename, FolderFlush };
+    // renames (FolderFlush), and with the path of a file of the drive before it is linked into the
+    // folder of previous bytes (Link) or, where that fails as on a file system without links,
+    // moved there (Rename); a non-zero result fails that step with that error code.
+    enum class MediumStep { MediumFlush, FileFlush, Rename, FolderFlush, Link };
     using MediumHook = std::function<int(MediumStep, const QString& path)>;
     static void setMediumHook(MediumHook hook);
     // Test hook: every drive taken for one served by a program (true), for none (false), or as
@@ -209,6 +215,9 @@ private:
         Step step = Step::Copy;
         qsizetype offset = 0;
         qsizetype size = 0;
+        // The file at the target goes, as it is, into the folder of previous bytes (a link to it,
+        // or the file moved where the file system has no links) before this copy replaces it.
+        bool moves = false;
     };
 
     // The copies written since the last flush, with the bytes of their sources one after another.
@@ -245,9 +254,16 @@ private:
     // The folder of previous bytes, made (its names flushed) when first needed; its descriptor,
     // or the negative error.
     int previousFolder();
-    // Renames the checked copies of previous bytes into their folder and flushes it; the count of
-    // the checked copies that may be placed after it (up to the first that failed).
-    qsizetype keepChecked(Batch& batch, const Checked& checked, Result& failure);
+    // Renames the checked copies of previous bytes into their folder, links or moves there the
+    // files that checked copies replace on the same file system, and flushes it; the count of the
+    // checked copies that may be placed after it (up to the first that failed). moved: the files
+    // whose previous bytes went there by a link or a move.
+    qsizetype keepChecked(Batch& batch, const Checked& checked, Result& failure, qsizetype& moved);
+    // Links (else moves) the file a pending copy replaces into the folder of previous bytes; 0 or
+    // the error code (ENOENT: the file is no longer there, and there is nothing to keep).
+    int keepByLink(const Batch& batch, const Pending& pending) const;
+    // The file system an opened folder is on.
+    quint64 deviceOf(int folder) const;
     // Waits for the batch being checked and places its copies read back good.
     Result collect();
     Result placeChecked(Batch& batch, const Checked& checked);

@@ -1,0 +1,105 @@
+#include "core/backup/BackUpAki.h"
+
+#include "core/backup/KenzenKiroku.h"
+#include "core/common/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/statvfs.h>
+
+namespace {
+qint64 onBlocks(qint64 bytes, qint64 block)
+{
+    return (bytes + block - 1) / block * block;
+}
+
+// Whether two files hold the same bytes; false when either cannot be read.
+bool sameBytes(const QString& a, const QString& b)
+{
+    QByteArray one;
+    QByteArray other;
+    return TextFile::readBytes(a, one) == TextFile::Status::Ok && TextFile::readBytes(b, other) == TextFile::Status::Ok
+        && one == other;
+}
+} // namespace
+
+BackUpAki::BackUpAki(const BackUpSedai& sedai, const BackUpPlan& plan, bool copiesPrevious)
+    : sedai(sedai), plan(plan), copiesPrevious(copiesPrevious), needs(plan.entries.size(), -1)
+{
+}
+
+qint64 BackUpAki::freeBytes(const QString& folder, qint64* block)
+{
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    if (block)
+        *block = qint64(fs.f_frsize > 0 ? fs.f_frsize : 4096);
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+qint64 BackUpAki::needOf(const BackUpPlan::Entry& entry, qint64 block) const
+{
+    const QFileInfo source(entry.source);
+    const QFileInfo there(entry.target);
+    const qint64 bytes = onBlocks(source.size(), block);
+    if (!there.exists())
+        return bytes;
+    const bool differs = there.size() != source.size() || !sameBytes(entry.source, entry.target);
+    if (!differs)
+        return entry.mode == VerifiedCopy::Mode::WhenDiffers ? 0 : bytes;
+    return bytes + (copiesPrevious ? onBlocks(there.size(), block) : 0);
+}
+
+qint64 BackUpAki::needFrom(qsizetype at, qint64 block)
+{
+    qint64 need = 0;
+    for (qsizetype i = std::max<qsizetype>(at, 0); i < plan.entries.size(); ++i) {
+        if (needs.at(i) < 0)
+            needs[i] = needOf(plan.entries.at(i), block);
+        need += needs.at(i);
+    }
+    // The record of sound copies written anew beside the old one, the stamp, the folders' names.
+    const qint64 record = QFileInfo(plan.folder + KenzenKiroku::suffix()).size();
+    return need + need / 64 + onBlocks(record, block) + 16 * block;
+}
+
+bool BackUpAki::makeRoom(qsizetype at)
+{
+    qint64 block = 4096;
+    qint64 free = freeBytes(plan.folder, &block);
+    const qint64 need = needFrom(at, block);
+    const QStringList removable = sedai.removable();
+    qint64 gives = 0;
+    for (const QString& generation : removable)
+        gives += BackUpSedai::takes(generation);
+    // Room the drive says it has already, yet a copy found none (no name left in a folder, say),
+    // is no room a generation makes: the run stops on its failure alone.
+    if (free < 0 || free >= need)
+        return false;
+    if (free + gives < need)
+        return refuse(need, free);
+    const qsizetype before = removedList.size();
+    for (const QString& generation : removable) {
+        if (free >= need)
+            break;
+        if (BackUpSedai::remove(generation))
+            removedList.append(generation);
+        free = freeBytes(plan.folder);
+    }
+    // Generations that would not go (a person's folder in one) made no room: the copy is not
+    // written again.
+    return removedList.size() > before;
+}
+
+bool BackUpAki::refuse(qint64 need, qint64 free)
+{
+    shortBytes = need - free;
+    const QStringList all = sedai.all();
+    qint64 gives = 0;
+    for (const QString& generation : all)
+        gives += BackUpSedai::takes(generation);
+    mayRemoveList = gives >= shortBytes ? all : QStringList();
+    return false;
+}
