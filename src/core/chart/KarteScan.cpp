@@ -357,7 +357,9 @@ bool KarteScan::lastLineCut(QByteArrayView lastEnd, QByteArrayView firstEnd)
 void KarteScan::failBlockLine(int line, int row)
 {
     const int fields = lines_[size_t(line)].fields;
-    if (!blockTags().at(row).starts(rawLine(line)))
+    if (!lines_[size_t(line)].decodes && savedAsUtf8(rawLine(line)))   // its tag after a byte order mark too
+        fail(line, undecodedReason(rawLine(line)));
+    else if (!blockTags().at(row).starts(rawLine(line)))
         fail(line, QStringLiteral("行の種類が違います（%1 の行のはずです）").arg(KarteBlock::tag(row)));
     else if (fields != KarteBlock::FieldCount)
         fail(line, QStringLiteral("項目が16個ではありません（%1 個）").arg(fields));
