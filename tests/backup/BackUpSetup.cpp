@@ -79,8 +79,13 @@ QByteArray sameLengthEdit(const QByteArray& bytes)
     QByteArray out = bytes;
     const qsizetype middle = out.size() / 2;
     // A digit is never the second byte of a character; a letter may be, in text without digits.
+    // Not one of a line's first two fields: its tag and examination number.
+    const auto value = [&out](qsizetype i) {
+        const qsizetype start = out.lastIndexOf('\n', i) + 1;
+        return std::isdigit(uchar(out.at(i))) && out.sliced(start, i - start).count('\'') >= 2;
+    };
     qsizetype at = middle;
-    while (at < out.size() && !std::isdigit(uchar(out.at(at))))
+    while (at < out.size() && !value(at))
         ++at;
     for (at = at < out.size() ? at : middle; at < out.size() - 1 && !std::isalnum(uchar(out.at(at)));)
         ++at;

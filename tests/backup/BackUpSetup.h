@@ -45,8 +45,9 @@ private:
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray bytesOf(const QString& path);
-// The same bytes with one byte changed, the length kept: the first digit from the middle on (else
-// letter), so that a chart stays sound (its separators and characters as they were).
+// The same bytes with one byte changed, the length kept: the first digit of a value (past a line's
+// tag and examination number) from the middle on (else letter), so that a chart stays sound (its
+// separators, characters and examination numbers as they were).
 QByteArray sameLengthEdit(const QByteArray& bytes);
 // A sound chart in CP932: its two header lines, the animal named name, and that many episodes.
 QByteArray soundChart(const QString& name, int episodes = 0);

@@ -160,8 +160,10 @@ private slots:
         const int first = KarteScan::blockStart(d.sound);
         QStringList expected = lines.mid(0, first);
         const QStringList blank = KarteBlock().lines();
+        // (A line whose line end alone was lost is whole.)
         const auto whole = [&](int i) {
-            return d.bytes.startsWith(Cp932::encode(lines.mid(0, i + 1).join("\r\n") + "\r\n").value());
+            const QByteArray upTo = Cp932::encode(lines.mid(0, i + 1).join("\r\n")).value();
+            return d.bytes.startsWith(upTo) && (d.bytes.size() == upTo.size() || d.bytes.at(upTo.size()) == '\r');
         };
         if (whole(first)) {
             for (int r = 0; r < KarteBlock::LineCount; ++r)

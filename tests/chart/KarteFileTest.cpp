@@ -99,9 +99,10 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), withDuplicate);
     }
 
-    // A chart with LF or CR line ends, or without a last one, keeps them through the editor's
-    // save of an episode and the register's header save; an appended episode takes the chart's
-    // line end, also after a last line that had none.
+    // A chart with LF or CR line ends keeps them through the editor's save of an episode and the
+    // register's header save; an appended episode takes the chart's line end. A chart without a
+    // line end after its last line was cut short there: damaged, and its mend gives the line the
+    // chart's line end, every episode kept.
     void lineEndsKeptBySaves_data()
     {
         QTest::addColumn<QByteArray>("end");
@@ -125,6 +126,14 @@ private slots:
         if (!finalEnd)
             bytes.chop(end.size());
         const QString path = TestFixture::writeBytes(root.file("H7/a.sxd"), bytes);
+        if (!finalEnd) {
+            const KarteFile cut = KarteFile::read(path);
+            QCOMPARE(cut.errorLine, lines.size() - 1);
+            QString kept;
+            QVERIFY(cut.mend(&kept));
+            QCOMPARE(TestFixture::readBytes(path), bytes + end);
+            return;
+        }
 
         const KarteFile file = readOk(path);
         const int index = file.findEpisode(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"));

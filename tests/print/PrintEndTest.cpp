@@ -381,19 +381,17 @@ private slots:
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 
-    // A damaged examination number near the int limit: the certificate prints its most pages
-    // and ends as any other print.
+    // A damaged examination number (one near the int limit): the chart is damaged there, which the
+    // print names, and nothing of the episode is printed, never a page count taken from it.
     void damagedExaminationNumber_data()
     {
         QTest::addColumn<QString>("kenName");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("鳥取県") << "鳥取県" << SindansyoTottoriProc::MaxPages;
-        QTest::newRow("宮崎県") << "宮崎県" << SindansyoMiyazakiProc::MaxPages;
+        QTest::newRow("鳥取県") << "鳥取県";
+        QTest::newRow("宮崎県") << "宮崎県";
     }
     void damagedExaminationNumber()
     {
         QFETCH(QString, kenName);
-        QFETCH(int, pages);
         TempDataRoot root;
         root.useSample();
         damageLastExamination(root.path(), "2147483647");
@@ -405,9 +403,15 @@ private slots:
         else
             form = std::make_unique<PrintMiyazakiForm>();
         form->HidukeGd->setText("R7.5.20");
+        MsgBox::clearLog();
         QVERIFY(WindowMouse::click(form->CmdGd->at(1)));
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
-        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
+        QStringList said;
+        for (const MsgBox::Call& call : MsgBox::log())
+            said.append(call.text);
+        QVERIFY2(said.join('\n').contains("40 行目: 診察の番号が違います（[診察-4] の行のはずです）"), qPrintable(said.join('\n')));
+        QVERIFY(!said.contains(QStringLiteral("印刷終了")));
+        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::NewPage).isEmpty());
+        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 };
 

@@ -394,22 +394,21 @@ private slots:
         QCOMPARE(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated), 0);
     }
 
-    // A damaged examination number just inside the int range counts, and gives the most pages
-    // the layout has, never a count wrapped round to a negative number.
-    void numberNearTheIntLimitGivesTheMostPages_data()
+    // A damaged examination number (just inside the int range, or another examination's) is damage
+    // at its line: the episode is not taken, and no page count comes of it.
+    void damagedNumberIsNotTaken_data()
     {
-        QTest::addColumn<int>("perPage");
-        QTest::addColumn<int>("maxPages");
-        QTest::newRow("five a page, four pages") << 5 << 4;
-        QTest::newRow("three a page, seven pages") << 3 << 7;
+        QTest::addColumn<QString>("number");
+        QTest::newRow("near the int limit") << "2147483647";
+        QTest::newRow("examination 3's") << "3";
     }
-    void numberNearTheIntLimitGivesTheMostPages()
+    void damagedNumberIsNotTaken()
     {
-        QFETCH(int, perPage);
-        QFETCH(int, maxPages);
-        const SindansyoEpisode e = twoExaminationsSecondNumbered("2147483647");
-        QCOMPARE(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated), 2147483647);
-        QCOMPARE(SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated, perPage, maxPages), maxPages);
+        QFETCH(QString, number);
+        const SindansyoEpisode e = twoExaminationsSecondNumbered(number);
+        QVERIFY(!e.found());
+        QVERIFY2(e.errorText.contains("18 行目: 診察の番号が違います（[診察-2] の行のはずです）"), qPrintable(e.errorText));
+        QCOMPARE(SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated, 5, 4), 0);
     }
 };
 

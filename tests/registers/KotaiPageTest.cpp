@@ -737,6 +737,54 @@ private slots:
                  QStringLiteral("はなこ:1234567890"));
     }
 
+    // The sample chart cut short inside its animal line (in its last fields, just before its line
+    // end, or between the CR and the LF of it) is damaged as every reader takes it: listed with
+    // the damage, and 登録実行 asks one question that names it, the copy kept and the backup
+    // drive's copy that may hold the episodes it lost; then both lines are written anew, the bytes
+    // as they were kept beside the chart and named.
+    void chartCutInsideItsAnimalLine_data()
+    {
+        QTest::addColumn<int>("length");
+        for (int length = 148; length <= 158; ++length)
+            QTest::newRow(qPrintable(QString::number(length))) << length;
+    }
+    void chartCutInsideItsAnimalLine()
+    {
+        QFETCH(int, length);
+        MasterSetup::startAs("鳥取県");
+        const QString folder = SharedState::get().karteFolder();
+        for (const QString& old : QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"}))
+            QFile::remove(folder + "/" + old);
+        const QByteArray before =
+            TestFixture::readBytes(TestFixture::sourceDir() + "/sample/Nolvari/H7/" + Key + ".sxd").left(length);
+        TestFixture::writeBytes(karte(Key), before);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        const int r = rowOfKey(*page, Key);
+        QVERIFY(r > 0);
+        const QString damage = "カルテが壊れています: " + Key + ".sxd（2 行目: 個体の行が途中で切れています";
+        QCOMPARE(page->KotaiGrid->textMatrix(r, KotaiTable::Syurui), QStringLiteral("読めません"));
+        QVERIFY(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou).startsWith(damage));
+
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        const QStringList said = messageTexts();
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.at(0).startsWith(damage) && said.at(0).contains(Key + ".sxd.nolvari-kept-")
+                     && said.at(0).contains("「BackUp.nolvari-previous」") && said.at(0).endsWith("修正しますか？"),
+                 qPrintable(said.at(0)));
+        const QStringList kept = QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), before);
+        QVERIFY2(said.at(1).contains(kept.at(0)), qPrintable(said.at(1)));
+        const KarteScan written = KarteScan::read(karte(Key));
+        QVERIFY(written.ok());
+        QCOMPARE(written.lineCount(), 2);
+        QVERIFY(TestFixture::readCp932(karte(Key)).at(1).startsWith("Main'成乳牛'''H30.3.15'雌'はなこ:1012345678''包''1234'"));
+    }
+
     // 登録実行 over a chart whose animal line reads keeps every value the page does not show
     // where it stands (a value of an older layout in field 14; field 16 after a "’" that ends
     // field 14). Where a "’" inside the species shifted the values, the others still stand at

@@ -469,7 +469,9 @@ private slots:
                                 : d.sound == 0 ? QStringLiteral("1 番目の病歴（病名「第四胃変位」・初診日 7.4.3）")
                                                : QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）");
         QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
-                     && question.contains(named ? "を空白にします" : "カルテから除きます")
+                     && question.contains(!named                        ? "カルテから除きます"
+                                      : kind.contains("line end") ? "空白にする行はありません"
+                                                                  : "を空白にします")
                      && question.contains(chart1234 + ".nolvari-kept-") && question.endsWith("直しますか？")
                      && !question.contains(" 0 件") && question.contains("「BackUp.nolvari-previous」"),
                  qPrintable(question));

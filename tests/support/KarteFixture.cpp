@@ -119,7 +119,10 @@ QStringList damageKinds()
             "a line short of the last episode", "cut in the name line of the last episode",
             "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
             "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark",
-            "a byte that does not read in the second episode", "a line dropped from the first episode"};
+            "a byte that does not read in the second episode", "a line dropped from the first episode",
+            "its last line end lost", "the LF of its last line end lost",
+            "a line dropped and another repeated in the second episode",
+            "examination 2's date line written over by examination 3's"};
 }
 } // namespace
 
@@ -184,11 +187,28 @@ Damage damaged(const QStringList& lines, const QString& kind)
         bytes.insert(cp932(lines.mid(0, at)).size() + 10, '\x80');
         d = {bytes, at, 1};
     } else if (kind == "a line dropped from the first episode") {
-        // Its course line: every later line of the episode stands a line up, the next episode's
-        // name line where the last visit line should be.
+        // Its course line: every later line of the episode stands a line up, the first line of
+        // examination 2 in the last row of examination 1, where its number tells it out of place.
         QStringList shorter = lines;
         shorter.removeAt(2 + 5);
-        d = {cp932(shorter), 2 + 223, 0};
+        d = {cp932(shorter), 2 + 14, 0};
+    } else if (kind == "its last line end lost") {
+        d = {cp932(lines).chopped(2), int(lines.size()) - 1, blocks - 1};
+    } else if (kind == "the LF of its last line end lost") {
+        d = {cp932(lines).chopped(1), int(lines.size()) - 1, blocks - 1};
+    } else if (kind == "a line dropped and another repeated in the second episode") {
+        // Its course line of examination 1 is lost and the date line of examination 3 stands
+        // twice: as many lines as before, each tag in its place, examination 1's rows from the
+        // course on one row up, its last row holding examination 2's date line.
+        QStringList shifted = lines;
+        const int second = 2 + 224;
+        shifted.insert(second + 4 + 22, lines.at(second + 4 + 22));
+        shifted.removeAt(second + 5);
+        d = {cp932(shifted), second + 14, 1};
+    } else if (kind == "examination 2's date line written over by examination 3's") {
+        QStringList over = lines;
+        over[2 + 224 + 15] = lines.at(2 + 224 + 26);
+        d = {cp932(over), 2 + 224 + 15, 1};
     } else if (kind == "farmer line not CP932") {
         QByteArray bytes = cp932(lines);
         bytes.insert(bytes.indexOf('\'') + 1, '\x80');
@@ -206,7 +226,9 @@ Damage damaged(const QStringList& lines, const QString& kind)
     if (d.bytes.isEmpty())
         d.bytes = cp932(header + lines.mid(2));
     // An episode whose name line was cut is left out; one whose lines are all there stays.
-    d.mended = kind.contains("name line") ? d.sound : kind.startsWith("a ") && !kind.contains("short") ? blocks : d.sound + 1;
+    d.mended = kind.contains("name line")                                              ? d.sound
+               : (kind.startsWith("a ") && !kind.contains("short")) || kind.contains("written over") ? blocks
+                                                                                                : d.sound + 1;
     return d;
 }
 

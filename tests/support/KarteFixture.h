@@ -61,7 +61,10 @@ QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2 = QS
 // of a line inside it or of its name line, a line short of the whole block, or inside the first
 // episode), with header lines that do not read (a byte that is no CP932, too few fields in either
 // line, saved as UTF-8 with or without the byte order mark), with a byte that is no CP932 in a
-// visit line of the second episode, or with a line dropped from the first episode.
+// visit line of the second episode, with a line dropped from the first episode, cut a byte or two
+// short of its end (its last line end, or the LF of it, lost), or with lines one row off in the
+// second episode (a line dropped and another repeated, or examination 2's date line written over
+// by examination 3's: each tag in its place, a line of another examination number in a row).
 struct Damage
 {
     QByteArray bytes;

@@ -101,8 +101,9 @@ private slots:
         QVERIFY(text.at(2 + 224).contains("'7.6.30'治癒'"));
     }
 
-    // A chart written with LF or CR alone, or without a line end after its last line, comes back
-    // as read but for the episode's name line, which keeps its own line end.
+    // A chart written with LF or CR alone comes back as read but for the episode's name line, which
+    // keeps its own line end. One without a line end after its last line was cut short there: it
+    // is not written.
     void lineEndsAsRead_data()
     {
         QTest::addColumn<QByteArray>("end");
@@ -126,7 +127,13 @@ private slots:
             before.chop(end.size());
         TestFixture::writeBytes(path, before);
 
-        QVERIFY(TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.3", {}}}, chiyu).complete());
+        const bool complete = TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.3", {}}}, chiyu).complete();
+        if (!finalEnd) {
+            QVERIFY(!complete);
+            QCOMPARE(TestFixture::readBytes(path), before);
+            return;
+        }
+        QVERIFY(complete);
         const int name = 2 + 224;
         QByteArray expected = before;
         const QByteArray oldLine = Cp932::encode(lines.at(name)).value() + end;

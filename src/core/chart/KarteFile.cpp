@@ -524,6 +524,9 @@ bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* er
     if (naosi)
         return keepAndWrite(mendedFrom(asRead, header + naosi->lines().mid(naosi->headerLineCount)), content, keptName,
                             errorText);
+    // Cut short inside its header lines: the bytes as they were are kept beside it too.
+    if (asRead.cutInHeader())
+        return keepAndWrite(mendedFrom(asRead, header), content, keptName, errorText);
     QByteArray out;
     if (!TextFile::encode(path, header, out, errorText))
         return false;

@@ -159,7 +159,9 @@ public:
     // code page, too few fields, cut short, no such lines): these are then written anew in front
     // of every further byte of the file as it is now, while the file still holds what is read for
     // the write; where its episodes are damaged too they are mended in the same write, as mend()
-    // does, the file's bytes kept beside it (keptName receives the copy's name, else stays).
+    // does, and where the file ends cut inside them (KarteScan::cutInHeader) they are written
+    // anew alone, the file's bytes kept beside it in both cases (keptName receives the copy's
+    // name, else stays).
     bool saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText = nullptr,
                     bool overDamagedHeader = false, QString* keptName = nullptr) const;
 

@@ -8,7 +8,6 @@
 #include "core/common/TextFile.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringList>
 #include <vector>
 
@@ -21,10 +20,8 @@ constexpr qint64 headChunk = 4096;
 // with Unread for each byte the code page does not read, every byte after it read on.
 QString headerTextAsRead(QByteArrayView line)
 {
-    if (KarteScan::savedAsUtf8(line)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        return utf8(line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line);
-    }
+    if (KarteScan::savedAsUtf8(line))
+        return KarteScan::utf8Text(line);
     QString text;
     while (!line.isEmpty()) {
         qsizetype bad = 0;
@@ -74,6 +71,19 @@ KarteHeader KarteHeader::read(const QString& localPath)
         header.status = Status::Incomplete;
         header.errorText = KarteScan::damageText(localPath, int(texts.size()), QStringLiteral("農家と個体の行がありません"));
         return header;
+    }
+    // The file ends in its animal line: without its line end, the chart was cut short inside it
+    // (whatever followed is lost), as every reader of the chart takes it.
+    if (count == 2) {
+        const auto endOf = [&](size_t i) {
+            const qsizetype from = spans[i].start + spans[i].length;
+            return QByteArrayView(content).sliced(from, (i == 0 ? spans[1].start : content.size()) - from);
+        };
+        if (KarteScan::lastLineCut(endOf(1), endOf(0))) {
+            header.status = Status::Incomplete;
+            header.errorText = KarteScan::damageText(localPath, 1, KarteScan::animalLineCutReason());
+            return header;
+        }
     }
     header.status = Status::Ok;
     header.errorText.clear();

@@ -39,6 +39,7 @@ public:
 
     // Reads the first two lines of the file at localPath. A file that cannot be read is
     // Unreadable, one whose header line does not decode (saved as UTF-8, say) Undecodable; one
-    // whose first or second line is missing or empty is Incomplete.
+    // whose first or second line is missing or empty, or that ends inside its animal line (no
+    // line end after it), is Incomplete.
     static KarteHeader read(const QString& localPath);
 };

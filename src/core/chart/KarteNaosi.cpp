@@ -73,6 +73,8 @@ struct NaosiPiece
     int group = -1;
     bool shaped = false;   // its tag, 16 fields and nothing after the last
     bool decodes = true;
+    bool utf8 = false;     // saved as UTF-8: read so, and written in the code page where it can be
+    bool endCut = false;   // the file's last line, its line end cut off: its episode is not whole
     TextLine kept;         // what is written of it: the line as read, or its characters that read
     quint16 filled = 0;    // bit f: field f (2 to 15) holds something
     bool dated = false;    // field 2 holds a date
@@ -105,14 +107,46 @@ TextLine naosiReadable(QByteArrayView raw, const QByteArray& end)
     return TextLine::read(bytes, text, end);
 }
 
-NaosiPiece naosiPiece(const KarteScan& scan, int i)
+// A line saved as UTF-8 as the code page writes it, where each of its characters has a code
+// there; otherwise its bytes as UTF-8 (its tag and fields tell its place, but it is not written).
+TextLine naosiFromUtf8(QByteArrayView raw, const QByteArray& end, bool* encoded)
+{
+    const QString text = KarteScan::utf8Text(raw);
+    const std::optional<QByteArray> bytes = Cp932::encode(text);
+    *encoded = bytes.has_value();
+    return TextLine::read(bytes ? *bytes : text.toUtf8(), text, end);
+}
+
+// Whether the chart was saved as UTF-8 as a whole: a line of it that the code page does not read
+// was saved so, and every line with bytes beyond ASCII is UTF-8. Its lines that the code page
+// reads by chance are then read as UTF-8 too.
+bool naosiSavedAsUtf8(const KarteScan& scan)
+{
+    bool named = false;
+    for (int i = 0; i < scan.lineCount(); ++i) {
+        const QByteArrayView raw = scan.rawLine(i);
+        const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return uchar(c) < 0x80; });
+        if (!ascii && !KarteScan::savedAsUtf8(raw))
+            return false;
+        named = named || (!ascii && !scan.lineDecodes(i));
+    }
+    return named;
+}
+
+NaosiPiece naosiPiece(const KarteScan& scan, int i, bool chartUtf8)
 {
     NaosiPiece p;
     p.line = i;
     const QByteArrayView raw = scan.rawLine(i);
     const QByteArray end = scan.lineEnd(i).toByteArray();
-    if (const std::optional<QString> text = Cp932::decode(raw)) {
+    const std::optional<QString> text = Cp932::decode(raw);
+    bool encoded = true;
+    if (text && !(chartUtf8 && KarteScan::savedAsUtf8(raw))) {
         p.kept = TextLine::read(raw.toByteArray(), *text, end);
+    } else if (KarteScan::savedAsUtf8(raw)) {
+        p.decodes = false;
+        p.utf8 = true;
+        p.kept = naosiFromUtf8(raw, end, &encoded);
     } else {
         p.decodes = false;
         p.kept = naosiReadable(raw, end);
@@ -120,7 +154,8 @@ NaosiPiece naosiPiece(const KarteScan& scan, int i)
     // Its tag and fields as they read.
     const QByteArrayView read = p.kept.bytes;
     p.group = naosiGroupOf(read);
-    p.shaped = p.group >= 0 && read.count('\'') == KarteBlock::FieldCount && !KarteText::textAfterLastField(read);
+    p.shaped = encoded && p.group >= 0 && read.count('\'') == KarteBlock::FieldCount
+        && !KarteText::textAfterLastField(read);
     const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(p.kept.bytes);
     for (int f = 2; f < KarteBlock::FieldCount; ++f)
         if (!fields[size_t(f)].isEmpty())
@@ -390,12 +425,15 @@ public:
         const int before = (from - out.headerLineCount) / KarteBlock::LineCount;
         out.soundEpisodes = before;
         kept = before;
+        const bool utf8 = naosiSavedAsUtf8(scan);
         for (int i = from; i < scan.lineCount(); ++i)
-            pieces.push_back(naosiPiece(scan, i));
+            pieces.push_back(naosiPiece(scan, i, utf8));
         // What follows the file's last line is no line end of its own where the file was cut
         // there: written elsewhere, the line takes the chart's line break.
-        if (!pieces.empty())
+        if (!pieces.empty()) {
             pieces.back().kept.end.clear();
+            pieces.back().endCut = KarteScan::lastLineCut(scan.lineEnd(scan.lineCount() - 1), scan.lineEnd(0));
+        }
 
         const NaosiParts told(pieces);
         for (const int p : told.strays)
@@ -462,7 +500,7 @@ private:
         int line = pieces[size_t(part.name)].line;
         const auto sound = [&](int p) {
             const NaosiPiece& piece = pieces[size_t(p)];
-            return piece.line == line++ && piece.shaped && piece.decodes;
+            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut;
         };
         if (!sound(part.name))
             return false;
@@ -527,7 +565,9 @@ private:
             const NaosiPiece* p = at[size_t(r)];
             if (p && p->shaped) {
                 block.append(p->kept);
-                if (!p->decodes)
+                if (p->utf8)
+                    e.utf8Rows.append(r);
+                else if (!p->decodes)
                     e.partRows.append(r);
             } else {
                 block.append(TextLine(blank.at(r)));
@@ -603,6 +643,9 @@ QString KarteNaosi::blankText() const
             return naosiRuns(rows, [first](int r) { return QString::number(first + r + 1); });
         };
         text += QStringLiteral("%1は読める行をその場所に残し、").arg(subjectText(e));
+        if (!e.utf8Rows.isEmpty())
+            text += QStringLiteral("UTF-8 で保存された行 %1 行（%2 行目: %3）は Shift_JIS（CP932）で書き直し、")
+                        .arg(QString::number(e.utf8Rows.size()), lineRuns(e.utf8Rows), naosiPartsOf(e.utf8Rows));
         if (!e.partRows.isEmpty())
             text += QStringLiteral("読めない文字のある行 %1 行（%2 行目: %3）は読める文字だけを残し、")
                         .arg(QString::number(e.partRows.size()), lineRuns(e.partRows), naosiPartsOf(e.partRows));
@@ -661,18 +704,23 @@ QString KarteNaosi::roadText() const
 
 QString KarteNaosi::question(const QString& damage, const QString& localPath, const QString& ending) const
 {
-    const QFileInfo file(localPath);
     const QString sound = soundEpisodes > 0
         ? QStringLiteral("壊れていない病歴 %1 件はそのまま残ります。").arg(soundEpisodes)
         : QString();
-    return QStringLiteral("%1\n%2\nこのカルテを直して書き直します。%3%4\n"
-                          "直す前のファイルは、同じフォルダに「%5.nolvari-kept-（日付と時刻）」の名前で残します。\n"
+    return QStringLiteral("%1\n%2\nこのカルテを直して書き直します。%3%4\n%5\n%6")
+        .arg(damage, episodesText(), sound, blankText(), keptText(localPath),
+             ending.isEmpty() ? QStringLiteral("直しますか？") : ending);
+}
+
+QString KarteNaosi::keptText(const QString& localPath)
+{
+    const QFileInfo file(localPath);
+    return QStringLiteral("直す前のファイルは、同じフォルダに「%1.nolvari-kept-（日付と時刻）」の名前で残します。\n"
                           "直す前に: バックアップをとっていれば、壊れる前のこのカルテがバックアップのドライブにあるかもしれません。"
                           "ドライブの「BackUp」フォルダー（最後のバックアップ）か、「BackUp.nolvari-previous」フォルダーの中の"
-                          "日付のフォルダー（それより前のバックアップ）にある %5 を、%6 にこのカルテの代わりにコピーすると、"
-                          "直さずにそのバックアップの時のカルテに戻せます（そのときは「キャンセル」を押してください）。\n%7")
-        .arg(damage, episodesText(), sound, blankText(), file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-             ending.isEmpty() ? QStringLiteral("直しますか？") : ending);
+                          "日付のフォルダー（それより前のバックアップ）にある %1 を、%2 にこのカルテの代わりにコピーすると、"
+                          "直さずにそのバックアップの時のカルテに戻せます（そのときは「キャンセル」を押してください）。")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 QString KarteNaosi::mendedText(const QString& fileName, const QString& kept) const
@@ -681,10 +729,14 @@ QString KarteNaosi::mendedText(const QString& fileName, const QString& kept) con
     for (const Episode& e : damaged) {
         if (!e.kept())
             what.append(QStringLiteral("%1をカルテから除きました").arg(episodeText(e)));
-        else if (e.blankRows.isEmpty())
-            what.append(QStringLiteral("%1の読めない文字を除きました").arg(episodeText(e)));
-        else
+        else if (!e.blankRows.isEmpty())
             what.append(QStringLiteral("%1の %2 行を空白にしました").arg(episodeText(e), QString::number(e.blankRows.size())));
+        else if (!e.partRows.isEmpty())
+            what.append(QStringLiteral("%1の読めない文字を除きました").arg(episodeText(e)));
+        else if (!e.utf8Rows.isEmpty())
+            what.append(QStringLiteral("%1の UTF-8 の行を Shift_JIS（CP932）で書き直しました").arg(episodeText(e)));
+        else
+            what.append(QStringLiteral("%1を書き直しました").arg(episodeText(e)));
     }
     if (!unplacedLines.isEmpty())
         what.append(QStringLiteral("どこの行か分からない %1 行を書きませんでした").arg(unplacedLines.size()));

@@ -25,9 +25,11 @@ class TensuKeisanProc;
 //    row; of a part that lacks lines or holds too many, a line is kept where what it holds tells
 //    its place (a date line, a treatment line, the findings), and one whose place is not told is
 //    left out, named (no value goes into another box);
-//  - a line that does not read is kept with the characters that read, where it keeps its tag and
-//    16 fields; a cut line, one of another field count and a missing one are written blank, as a
-//    new episode's unused lines are (their tags only);
+//  - a line saved as UTF-8 (the chart as a whole, or the line alone) is read as UTF-8 and written
+//    in the code page, or blank where a character of it has no code there; any other line that
+//    does not read is kept with the characters that read, where it keeps its tag and 16 fields; a
+//    cut line, one of another field count and a missing one are written blank, as a new episode's
+//    unused lines are (their tags only);
 //  - an episode whose name line does not read is left out whole: nothing tells its disease and
 //    first examination, by which every window finds an episode;
 //  - the totals of a damaged episode are computed anew over the lines it keeps, as the chart
@@ -47,6 +49,7 @@ public:
         std::optional<KarteNameRecord> name;   // its name record, where that line reads
         QList<int> blankRows;   // the rows of its block written blank
         QList<int> partRows;    // rows kept with the characters that read
+        QList<int> utf8Rows;    // rows saved as UTF-8, written in the code page
         // Its totals as they were kept and as computed anew, where the mend changes them.
         std::optional<KarteData3Record> totalsRead;
         std::optional<KarteData3Record> totals;
@@ -82,6 +85,9 @@ public:
     // backup drive's copy that may hold what the damage took and how to take it back instead, the
     // copy kept; then ending (the window's question, "直しますか？" where it has none of its own).
     QString question(const QString& damage, const QString& localPath, const QString& ending = QString()) const;
+    // The part of such a question that tells the copy kept beside the chart and the backup
+    // drive's copy that may hold what the damage took.
+    static QString keptText(const QString& localPath);
     // What a window says once the chart is mended, naming the copy kept.
     QString mendedText(const QString& fileName, const QString& kept) const;
 

@@ -18,11 +18,12 @@
 namespace {
 
 // The tag, with its separator, that starts each line of a block ("Name'", "Data'", "Sinsatu'"),
-// compared as one word: a scan checks it on every line of every chart.
+// compared as one word: a scan checks it on every line of every chart. An examination's line
+// carries its examination number as the next field ("1'" to "20'"), checked after the tag.
 class BlockTag
 {
 public:
-    explicit BlockTag(const QByteArray& tag) : bytes(tag)
+    BlockTag(const QByteArray& tag, const QByteArray& number) : bytes(tag), number(number)
     {
         Q_ASSERT(tag.size() <= 8);
         char head[8] = {};
@@ -40,9 +41,17 @@ public:
         std::memcpy(&head, line, 8);
         return (head & mask) == word;
     }
+    // Whether the line that starts with the tag goes on with the row's examination number (a
+    // line of other rows has none to check). A line of 16 fields is at least 16 bytes long.
+    bool numbered(QByteArrayView line) const { return line.sliced(bytes.size()).startsWith(number); }
+    bool numberedLong(const char* line) const
+    {
+        return number.isEmpty() || std::memcmp(line + bytes.size(), number.constData(), size_t(number.size())) == 0;
+    }
 
 private:
     QByteArray bytes;
+    QByteArray number;
     quint64 word = 0;
     quint64 mask = 0;
 };
@@ -51,21 +60,27 @@ const QList<BlockTag>& blockTags()
 {
     static const QList<BlockTag> tags = [] {
         QList<BlockTag> out;
-        for (int r = 0; r < KarteBlock::LineCount; ++r)
-            out.append(BlockTag(KarteBlock::tag(r).toLatin1() + '\''));
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            const QString number = KarteBlock::tagNumber(r);
+            out.append(BlockTag(KarteBlock::tag(r).toLatin1() + '\'',
+                                number.isEmpty() ? QByteArray() : number.toLatin1() + '\''));
+        }
         return out;
     }();
     return tags;
 }
 
 // Whether a line is whole as line row of a block (tags: blockTags()): exactly 16 fields, every
-// byte of the code page (both as the split found them), its tag, and nothing after the last field
+// byte of the code page (both as the split found them), its tag and, in an examination, the
+// examination number of its row (a line repeated or lost in an episode moves the lines after it
+// into other rows, where their numbers tell them out of place), and nothing after the last field
 // (a field more, or text after the last one, would be lost when the episode is saved). Inline: a
 // whole-year scan asks it of every line of every chart. A line of 16 fields is at least 16 bytes
 // long, and a sound one ends with its last "'".
 inline bool blockLineFitsAt(const BlockTag* tags, int row, const char* line, const KarteText::LineSpan& span)
 {
     return span.fields == KarteBlock::FieldCount && span.decodes && tags[row].startsLong(line)
+        && tags[row].numberedLong(line)
         && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)));
 }
 
@@ -121,6 +136,12 @@ bool KarteScan::savedAsUtf8(QByteArrayView line)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(line);
     return !text.isEmpty() && !utf8.hasError();
+}
+
+QString KarteScan::utf8Text(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return utf8(line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line);
 }
 
 QString KarteScan::undecodedReason(QByteArrayView line)
@@ -282,9 +303,9 @@ bool KarteScan::checkHeader()
 // fields as an older layout).
 bool KarteScan::checkHeaderEnd()
 {
-    if (lineCount_ != 2 || !lineEnd(1).isEmpty())
+    if (lineCount_ != 2 || !lastLineCut(lineEnd(1), lineEnd(0)))
         return true;
-    fail(1, QStringLiteral("個体の行が途中で切れています（行の終わりがありません）"));
+    fail(1, animalLineCutReason());
     return false;
 }
 
@@ -311,19 +332,39 @@ void KarteScan::checkBlocks(bool report)
         }
     }
     soundBlocks_ = complete;
-    if (report && (lines - 2) % KarteBlock::LineCount != 0) {
+    if ((lines - 2) % KarteBlock::LineCount != 0) {
         const int start = blockStart(complete);
-        fail(start, QStringLiteral("病歴が途中で切れています（%1 行しかありません）").arg(lines - start));
+        if (report)
+            fail(start, QStringLiteral("病歴が途中で切れています（%1 行しかありません）").arg(lines - start));
+    } else if (complete > 0 && lastLineCut(lineEnd(lines - 1), lineEnd(0))) {
+        // Cut a byte or two before its end: the episodes after it are lost whole.
+        soundBlocks_ = complete - 1;
+        if (report)
+            fail(lines - 1, QStringLiteral("病歴が途中で切れています（最後の行の終わりがありません）"));
     }
+}
+
+QString KarteScan::animalLineCutReason()
+{
+    return QStringLiteral("個体の行が途中で切れています（行の終わりがありません）");
+}
+
+bool KarteScan::lastLineCut(QByteArrayView lastEnd, QByteArrayView firstEnd)
+{
+    return lastEnd.isEmpty() || (lastEnd == "\r" && TextFile::lineBreakOf(firstEnd) != "\r");
 }
 
 void KarteScan::failBlockLine(int line, int row)
 {
     const int fields = lines_[size_t(line)].fields;
-    if (!blockTags().at(row).starts(rawLine(line)))
+    if (!lines_[size_t(line)].decodes && savedAsUtf8(rawLine(line)))   // its tag after a byte order mark too
+        fail(line, undecodedReason(rawLine(line)));
+    else if (!blockTags().at(row).starts(rawLine(line)))
         fail(line, QStringLiteral("行の種類が違います（%1 の行のはずです）").arg(KarteBlock::tag(row)));
     else if (fields != KarteBlock::FieldCount)
         fail(line, QStringLiteral("項目が16個ではありません（%1 個）").arg(fields));
+    else if (!blockTags().at(row).numbered(rawLine(line)))
+        fail(line, QStringLiteral("診察の番号が違います（[診察-%1] の行のはずです）").arg(KarteBlock::tagNumber(row)));
     else if (KarteText::textAfterLastField(rawLine(line)))
         fail(line, QStringLiteral("最後の項目の後に文字があります"));
     else

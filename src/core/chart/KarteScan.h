@@ -23,9 +23,10 @@ class KarteNoukaCheck;
 
 // A chart read for scanning. The file is read once and split into lines once (empty lines and an
 // end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes
-// (the two header lines, the last of them ended where the file ends there, complete blocks of 224
-// lines, each block line with its tag, exactly 16 fields and every byte of the code page) and only
-// the two header lines are decoded. Every other line is decoded when a reader asks for it. A
+// (the two header lines, the file's last line ended, complete blocks of 224 lines, each block line
+// with its tag, an examination's line with its row's examination number, exactly 16 fields and
+// every byte of the code page) and only the two header lines are decoded. Every other line is
+// decoded when a reader asks for it. A
 // chart whose structure, header lines or block lines are damaged is not ok(), and its damage is
 // named by its first damaged line (damageText()), the one report every reader gives. Its complete
 // blocks before the damage (a chart cut short inside its last episode: what a power cut during an
@@ -176,7 +177,23 @@ public:
     // Whether bytes that the code page does not read were saved as UTF-8: they start with its byte
     // order mark, or they are UTF-8 and hold a character beyond ASCII.
     static bool savedAsUtf8(QByteArrayView line);
+    // The text of such a line read as UTF-8, without its byte order mark; a byte that UTF-8 does
+    // not read stands as U+FFFD, which no chart can hold.
+    static QString utf8Text(QByteArrayView line);
     static QString missingText(const QString& localPath);
+    // Whether a chart's last line was cut short at its end (lastEnd: what follows it in the file,
+    // firstEnd: the first line's line end): every line is written with its line end, so one with
+    // nothing after it, or with the CR of a CR LF alone, is a chart cut there (whatever followed
+    // is lost). The end-of-file byte some editors write stands for a line end.
+    static bool lastLineCut(QByteArrayView lastEnd, QByteArrayView firstEnd);
+    // The damage of a chart whose file ends inside its animal line (lastLineCut).
+    static QString animalLineCutReason();
+    // Whether the file ends inside its header lines, the last of them cut (lastLineCut): whatever
+    // followed them is lost.
+    bool cutInHeader() const
+    {
+        return lineCount_ > 0 && lineCount_ <= 2 && lastLineCut(lineEnd(int(lineCount_) - 1), lineEnd(0));
+    }
 
     // ---- Whole-year scans ----
     //

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Cp932.h"
 #include "core/common/Ken.h"
@@ -167,10 +168,15 @@ QStringList KotaiSyusei::unshown(const QStringList& row, const KotaiTouroku::Inp
     return named;
 }
 
-QString KotaiSyusei::question(const QString& damage, const QStringList& named)
+QString KotaiSyusei::question(const QString& damage, const QStringList& named, const QString& cutPath)
 {
     QString text;
-    if (!damage.isEmpty())
+    if (!damage.isEmpty() && !cutPath.isEmpty())
+        text += damage
+                + QStringLiteral("\nカルテはここで切れていて、この後にあった病歴は残っていません。"
+                                 "農家と個体の行を、選んだ組合員と入力した内容で書き直します。\n")
+                + KarteNaosi::keptText(cutPath) + QLatin1Char('\n');
+    else if (!damage.isEmpty())
         text += damage
                 + QStringLiteral("\n農家と個体の行を、選んだ組合員と入力した内容で書き直します（病歴はそのまま残ります）。\n");
     if (!named.isEmpty())

@@ -55,8 +55,11 @@ public:
                                const KotaiTouroku::Input& now, bool sekininShown, Ken ken);
 
     // The question of 登録実行 over a listed chart: the damage of its header lines with what the
-    // write does, the values it does not keep, and 「修正しますか？」.
-    static QString question(const QString& damage, const QStringList& named);
+    // write does, the values it does not keep, and 「修正しますか？」. Of a chart cut short inside
+    // its header lines (cutPath: its path), the episodes that followed are lost: the question
+    // then tells the copy of its bytes kept beside it and the backup drive's copy that may hold
+    // them, as the mend of damaged episodes does.
+    static QString question(const QString& damage, const QStringList& named, const QString& cutPath = QString());
 
 private:
     QString base;          // the file's name without ".sxd"

@@ -34,4 +34,8 @@ void KarteNaosiProc::tellMended(const QString& localPath, const QString& kept)
     const std::optional<KarteNaosi> naosi = KarteNaosi::of(KarteScan::read(chart.dir().filePath(kept)));
     if (naosi)
         MsgBox::show(naosi->mendedText(chart.fileName(), kept), MsgBox::Kakunin);
+    else   // cut short inside its header lines: those alone were written anew
+        MsgBox::show(QStringLiteral("カルテの農家と個体の行を書き直しました: %1。\n直す前のファイルは、同じフォルダに %2 の名前で残しています。")
+                         .arg(chart.fileName(), kept),
+                     MsgBox::Kakunin);
 }

@@ -15,6 +15,7 @@ public:
     // ending: the window's own question, which ends the mend's ("直しますか？" when empty).
     static Result run(const QString& localPath, const QString& ending = QString());
     // What a window says once it has mended the chart in a write of its own (the header lines'
-    // write over a chart whose header lines do not read), kept the name of the copy of its bytes.
+    // write over a chart whose header lines do not read), kept the name of the copy of its bytes
+    // (of a chart cut short inside its header lines, that those were written anew).
     static void tellMended(const QString& localPath, const QString& kept);
 };

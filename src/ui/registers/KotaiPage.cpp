@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/PrintDevice.h"
@@ -572,7 +573,9 @@ QString KotaiPage::question(const QString& fileName, const QStringList& row, boo
     if (const auto shown = KotaiUnshown.constFind(fileName); clicked && shown != KotaiUnshown.cend())
         named = KotaiSyusei::unshown(shown->row, shown->shown, input(), sekininShown, ken);
     named += read.notKept(read.record(row), sekininShown, ken);
-    return KotaiSyusei::question(KotaiDamage.value(fileName), named);
+    const QString path = SharedState::get().kartePath(fileName);
+    const QString damage = KotaiDamage.value(fileName);
+    return KotaiSyusei::question(damage, named, !damage.isEmpty() && KarteScan::read(path).cutInHeader() ? path : QString());
 }
 
 // A chart whose episodes are damaged is mended first, its question ending with the page's own;
