@@ -84,10 +84,15 @@ QByteArray sameLengthEdit(const QByteArray& bytes)
         const qsizetype start = out.lastIndexOf('\n', i) + 1;
         return std::isdigit(uchar(out.at(i))) && out.sliced(start, i - start).count('\'') >= 2;
     };
+    // The first value digit from the middle on, else the last one before it; a letter only where
+    // the chart holds no digit in a value at all.
     qsizetype at = middle;
     while (at < out.size() && !value(at))
         ++at;
-    for (at = at < out.size() ? at : middle; at < out.size() - 1 && !std::isalnum(uchar(out.at(at)));)
+    if (at == out.size())
+        for (at = middle - 1; at >= 0 && !value(at);)
+            --at;
+    for (at = at >= 0 && at < out.size() ? at : middle; at < out.size() - 1 && !std::isalnum(uchar(out.at(at)));)
         ++at;
     const char was = out.at(at);
     out[at] = std::isdigit(uchar(was)) ? char('0' + (was - '0' + 1) % 10) : was == 'x' ? 'y' : 'x';
