@@ -756,6 +756,13 @@ private slots:
         QTest::newRow("a ’ inside the species")
             << "Main'成’乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key + "''R6.4.1'" << QStringList()
             << head + "''R6.4.1''";
+        // Two values that held a separator: the line tells none of its values before the chart's
+        // name, and the sex and the insurance type that nobody chose are written as nobody told
+        // them, empty.
+        QTest::newRow("a ' in the species and the name")
+            << "Main'成'乳牛'''H31.4.2'雌'は'なこ''包''1234'黒白''" + Key + "''R6.4.1'"
+            << QStringList{"畜種・生年月日・性別・名号・保険種類・耳標番号・毛色・特徴「成'乳牛'''H31.4.2'雌'は'なこ''包''1234'黒白'」"}
+            << "Main'成乳牛'''''''''''1234'''" + Key + "''R6.4.1''";
     }
     void registrationKeepsWhatThePageDoesNotShow()
     {

@@ -547,7 +547,8 @@ bool KotaiPage::Touroku()
     KotaiTouroku::Input kept = in;
     if (GappiGd[1]->isHidden())
         kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
-    const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
+    const QList<int> untold = kizon.existing ? KotaiSyusei(fileName, KotaiLines.value(fileName)).untold() : QList<int>{};
+    const QStringList row = KotaiTouroku::gridRow(kept, kizon.key, untold);
     if (kizon.existing && !mendOrAsk(fileName, row, clicked > 0))
         return false;
     QString error;

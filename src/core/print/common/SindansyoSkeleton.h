@@ -23,7 +23,7 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, Args&&... args)
     {
-        const SindansyoEpisode episode = load(context, entry);
+        const SindansyoEpisode episode = load(context, entry, Sheet::kotaiPlaces());
         if (!episode.found())
             return SindansyoPrintRun::refused(episode);
         Sheet sheet(context, entry, episode, std::forward<Args>(args)...);
@@ -31,8 +31,10 @@ public:
     }
 
     // The episode the entry names, at its place among the episodes of its key, from the chart
-    // file of the data year: every certificate finds its episode here (SindansyoEpisode::load).
-    static SindansyoEpisode load(const SindansyoPrintContext& context, const PrintJobEntry& entry);
+    // file of the data year: every certificate finds its episode here (SindansyoEpisode::load),
+    // refused where the animal line does not tell a value at kotaiPlaces, those its layout prints.
+    static SindansyoEpisode load(const SindansyoPrintContext& context, const PrintJobEntry& entry,
+                                 const QList<int>& kotaiPlaces);
 
     // The pages of a sheet whose episode is loaded, or of a certificate printed from values of its
     // own (SindansyoPages).

@@ -18,6 +18,8 @@
 class OitaSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, ear tag, features.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 10, 12}; }
     using Layout = SindansyoOitaProc::Layout;
 
     // What the two prefectures print differently on the page; the places inside a visit band are
