@@ -102,6 +102,17 @@ QString installationSpecies(const PaperLayout& layout)
     return QString();
 }
 
+// The first drawing or message where a print differs from the sound one, for the failure message.
+QString difference(const Printed& printed, const Printed& sound)
+{
+    const QStringList a = printed.messages + printed.ops;
+    const QStringList b = sound.messages + sound.ops;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return QStringLiteral("printed 「%1」 where the sound chart prints 「%2」").arg(a.value(i), b.value(i));
+    return QString();
+}
+
 bool refusedNamingTheRoad(const Printed& printed)
 {
     return std::any_of(printed.messages.cbegin(), printed.messages.cend(), [](const QString& text) {
@@ -159,21 +170,22 @@ private slots:
         for (const auto& [what, line] : shifted) {
             const Printed printed = printWith(layout, line);
             QVERIFY2(printed.ops == soundPrint.ops && printed.messages == soundPrint.messages,
-                     qPrintable(what + ": " + printed.messages.join('\n')));
+                     qPrintable(what + ": " + difference(printed, soundPrint)));
         }
         if (!certificate)
             return;
 
         // The coat colour and the features that a "'" splits into three pieces are not told: a
-        // layout that prints either (its print differs where they differ) refuses the chart.
-        const Printed otherValues = printWith(layout, shape([](KotaiShape& s) { s.keiroTokutyo = "赤'なし"; }));
+        // layout that prints either (its print differs where they differ; "WB" is a coat colour
+        // that 茨城県's form circles) refuses the chart.
+        const Printed otherValues = printWith(layout, shape([](KotaiShape& s) { s.keiroTokutyo = "WB'なし"; }));
         const bool printsThem = otherValues.ops != soundPrint.ops;
         const Printed notTold = printWith(layout, shape([](KotaiShape& s) { s.keiroTokutyo = "黒白'額に'白斑"; }));
         if (printsThem) {
             QVERIFY2(refusedNamingTheRoad(notTold), qPrintable(notTold.messages.join('\n')));
         } else {
             QVERIFY2(notTold.ops == soundPrint.ops && notTold.messages == soundPrint.messages,
-                     qPrintable(notTold.messages.join('\n')));
+                     qPrintable(difference(notTold, soundPrint)));
         }
     }
 };

@@ -23,7 +23,7 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, Args&&... args)
     {
-        const SindansyoEpisode episode = load(context, entry, Sheet::kotaiPlaces());
+        const SindansyoEpisode episode = load(context, entry, kotaiPlacesOf<Sheet>(args...));
         if (!episode.found())
             return SindansyoPrintRun::refused(episode);
         Sheet sheet(context, entry, episode, std::forward<Args>(args)...);
@@ -35,6 +35,17 @@ public:
     // refused where the animal line does not tell a value at kotaiPlaces, those its layout prints.
     static SindansyoEpisode load(const SindansyoPrintContext& context, const PrintJobEntry& entry,
                                  const QList<int>& kotaiPlaces);
+
+    // The places of the animal line that the layout prints: of its arguments where they choose
+    // them (a variant of the form), else the layout's own.
+    template <class Sheet, class... Args>
+    static QList<int> kotaiPlacesOf(const Args&... args)
+    {
+        if constexpr (requires { Sheet::kotaiPlaces(args...); })
+            return Sheet::kotaiPlaces(args...);
+        else
+            return Sheet::kotaiPlaces();
+    }
 
     // The pages of a sheet whose episode is loaded, or of a certificate printed from values of its
     // own (SindansyoPages).
