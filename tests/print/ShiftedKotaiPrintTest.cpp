@@ -56,6 +56,8 @@ struct Printed
 };
 Printed printWith(const PaperLayout& layout, const KotaiShape& shape)
 {
+    // Each print starts as the program starts: nothing a print before remembered.
+    TestFixture::resetGlobals();
     TempDataRoot root;
     root.useSample();
     layout.prepare(root.path(), PaperLayout::Level::Sample);

@@ -216,11 +216,12 @@ void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int l
 
 using YomiValue = std::function<QString(int p)>;
 
-// Every writer puts the ASCII "'" between fields, so that a "’" stands inside the value that
-// holds the shift: that value holds every one of the marks "’" between the region's fields.
-YomiRule markRule(int marks)
+// Every writer puts the ASCII "'" between fields, so that where every extra separator of a region
+// is a "’" (marks, of e extra), they stand inside the value that holds the shift. Where an ASCII
+// "'" is among them, it may have split another value: the mark tells nothing.
+YomiRule markRule(int marks, int e)
 {
-    return {false, [marks](int s, const YomiValue& v) { return marks == 0 || v(s).count(QChar(0x2019)) == marks; }};
+    return {false, [marks, e](int s, const YomiValue& v) { return marks != e || v(s).count(QChar(0x2019)) == marks; }};
 }
 
 // The marks "’" between the fields of the region of places lo to hi from field base on, e
@@ -231,14 +232,14 @@ int marksIn(const YomiFields& f, int lo, int hi, int base, int e)
 }
 
 // The rules that tell where the shift before the chart's name lies.
-QList<YomiRule> beforeNameRules(const YomiTag& expected, int marks)
+QList<YomiRule> beforeNameRules(const YomiTag& expected, int marks, int e)
 {
     const QString tag = expected.tag;
     QList<YomiRule> rules{{true, [](int s, const YomiValue& v) { return s != 5 && isSex(v(5)); }},
                           {true, [](int s, const YomiValue& v) { return s != 8 && isKyosai(v(8)); }}};
     if (!tag.isEmpty())
         rules.append({expected.strong, [tag](int s, const YomiValue& v) { return s != 10 && v(10) == tag; }});
-    rules.append(markRule(marks));
+    rules.append(markRule(marks, e));
     rules.append({false, [](int, const YomiValue& v) { return isDateOrUnset(dottedDate(v(4))); }});
     rules.append({false, [](int, const YomiValue& v) {
                       return v(2).isEmpty() && v(3).isEmpty() && v(7).isEmpty() && v(9).isEmpty();
@@ -248,9 +249,9 @@ QList<YomiRule> beforeNameRules(const YomiTag& expected, int marks)
 
 // The rules that tell where a shift after the chart's name lies: the start of cover a date, set
 // where the line holds one, field 16 empty as the register writes it, then field 14.
-QList<YomiRule> afterNameRules(int marks)
+QList<YomiRule> afterNameRules(int marks, int e)
 {
-    return {markRule(marks),
+    return {markRule(marks, e),
             {false, [](int, const YomiValue& v) { return isSetDate(KarteText::trim(dottedDate(v(15)))); }},
             {false, [](int, const YomiValue& v) { return isDateOrUnset(KarteText::trim(dottedDate(v(15)))); }},
             {false, [](int, const YomiValue& v) { return v(16).isEmpty(); }},
@@ -275,7 +276,7 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         const int after = n - 1 - c;
         at[0] = {0, 0};
         readRegion(at, f, 1, YomiNamePlace - 1, 1, before,
-                   beforeNameRules(expectedTag(f, c, fileName), marksIn(f, 1, YomiNamePlace - 1, 1, before)),
+                   beforeNameRules(expectedTag(f, c, fileName), marksIn(f, 1, YomiNamePlace - 1, 1, before), before),
                    yomi.notTold);
         at[size_t(YomiNamePlace)] = {c, c};
         // The register's layout holds three fields after the chart's name. A line holding more has
@@ -283,7 +284,7 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         // empty and what follows it beyond the layout.
         const int extra = after - (YomiPlaces - 1 - YomiNamePlace);
         const QList<int> places = extra > 0 ? shiftPlaces(f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra,
-                                                          afterNameRules(marksIn(f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra)))
+                                                          afterNameRules(marksIn(f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra), extra))
                                             : QList<int>{YomiPlaces - 1};
         if (places == QList<int>{YomiPlaces - 1}) {
             for (int k = 1; k <= after; ++k) {

@@ -18,9 +18,9 @@
 // the layout).
 //
 // Where the shift lies is told by what each place may hold: the sex (雄, 雌, 去, 未確認) and the
-// insurance type (包, 個) are words of their own, the ear tag is the one of the chart's name, a
-// "’" stands inside the value that held it (every writer puts the ASCII "'" between fields), a
-// birth date and a start of cover are dates, and fields 2, 3, 7 and 9 (14 and 16 after the
+// insurance type (包, 個) are words of their own, the ear tag is the one of the chart's name, the
+// marks "’" stand inside the value that held them where every extra separator is one (every
+// writer puts the ASCII "'" between fields), a birth date and a start of cover are dates, and fields 2, 3, 7 and 9 (14 and 16 after the
 // chart's name) are empty as every writer leaves them; each rule narrows the places the shift may
 // lie in, as long as some place keeps to it. Where several places remain, the values between the
 // first and the last of them are not told (two values that a separator splits into three pieces,
