@@ -32,7 +32,7 @@ struct KotaiShape
 };
 
 // A drawing as the comparison reads it: page, kind, place, size, text (a picture by its file).
-QString opLine(const RecordingPrintDevice::Op& op)
+QString drawingText(const RecordingPrintDevice::Op& op)
 {
     const QString text = op.kind == RecordingPrintDevice::Kind::Picture ? QFileInfo(op.text).fileName() : op.text;
     return QStringLiteral("p%1 k%2 %3,%4 %5,%6 r%7 %8pt %9")
@@ -79,7 +79,7 @@ Printed printWith(const PaperLayout& layout, const KotaiShape& shape)
     PrintDeviceSource::setFactory({});
     Printed printed;
     for (const RecordingPrintDevice::Op& op : device->ops)
-        printed.ops.append(opLine(op));
+        printed.ops.append(drawingText(op));
     for (const MsgBox::Call& call : MsgBox::log())
         printed.messages.append(call.text);
     if (!error.isEmpty())
