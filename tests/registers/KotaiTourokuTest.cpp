@@ -305,6 +305,9 @@ private slots:
         QTest::newRow("’ in the birth date") << "" << line("成乳牛'''H30’3.15'雌'はな''包''1234'黒白'額", "R6.4.1")
                                              << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
                                              << QStringList();
+        QTest::newRow("’ in a birth date that is no date") << "" << line("成乳牛'''H30’3'雌'はな''包''1234'黒白'額", "R6.4.1")
+                                                         << QStringList{"成乳牛", "1234", "", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                                         << QStringList{"生年月日「H30’3」"};
         QTest::newRow("’ in the name") << "" << line("成乳牛'''H30.3.15'雌'は’な''包''1234'黒白'額", "R6.4.1")
                                        << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "は’な", "包", "黒白", "額", "R6.4.1"}
                                        << QStringList();

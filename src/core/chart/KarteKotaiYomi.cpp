@@ -4,6 +4,7 @@
 #include "core/chart/KarteText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QVarLengthArray>
 #include <array>
 #include <functional>
@@ -318,6 +319,15 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         r->BirthDay = dottedDate(r->BirthDay);
         r->SekininDay = dottedDate(r->SekininDay);
     }
+    // A date that held a separator and reads as no date is not told: no layout prints it in its
+    // boxes as a date.
+    for (const auto& [p, date] : {std::pair{4, &KarteKotaiRecord::BirthDay}, std::pair{15, &KarteKotaiRecord::SekininDay}}) {
+        if (!std::any_of((yomi.values.*date).cbegin(), (yomi.values.*date).cend(), isMark))
+            continue;
+        yomi.notTold.append({p, p, yomi.stored.*date});
+        yomi.values.*date = yomi.stored.*date = QString();
+    }
+    std::sort(yomi.notTold.begin(), yomi.notTold.end(), [](const Mitei& a, const Mitei& b) { return a.first < b.first; });
     return yomi;
 }
 

@@ -31,7 +31,7 @@
 //
 // A value that held the shift is read as what its place holds: a species, a word of its own list,
 // without the separator ("成’乳牛" is 成乳牛); a date whose separator stands for one of its "."
-// ("H30’3.15" is H30.3.15).
+// ("H30’3.15" is H30.3.15); a birth date or start of cover that reads as no date so is not told.
 class KarteKotaiYomi
 {
 public:
