@@ -283,11 +283,13 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         // The register's layout holds three fields after the chart's name. A line holding more has
         // its shift in one of them, told as before the name; a shift in field 16 leaves field 16
         // empty and what follows it beyond the layout.
-        const int extra = after - (YomiPlaces - 1 - YomiNamePlace);
-        const QList<int> places = extra > 0 ? shiftPlaces(f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra,
-                                                          afterNameRules(marksIn(f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra), extra))
-                                            : QList<int>{YomiPlaces - 1};
-        if (places == QList<int>{YomiPlaces - 1}) {
+        const int lo = YomiNamePlace + 1;
+        const int hi = YomiPlaces - 1;
+        const int extra = after - (hi - YomiNamePlace);
+        const QList<int> places = extra > 0
+            ? shiftPlaces(f, lo, hi, c + 1, extra, afterNameRules(marksIn(f, lo, hi, c + 1, extra), extra))
+            : QList<int>{hi};
+        if (places == QList<int>{hi}) {
             for (int k = 1; k <= after; ++k) {
                 if (YomiNamePlace + k < YomiPlaces)
                     at[size_t(YomiNamePlace + k)] = {c + k, c + k};
@@ -295,7 +297,7 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
                     yomi.beyond.append(f.span(c + k, c + k).toString());
             }
         } else {
-            placeRegion(at, f, YomiNamePlace + 1, YomiPlaces - 1, c + 1, extra, places, yomi.notTold);
+            placeRegion(at, f, lo, hi, c + 1, extra, places, yomi.notTold);
         }
         yomi.shifted = before > 0 || extra > 0;
         yomi.values.FieldCount = std::min(YomiPlaces, n - before);
@@ -321,13 +323,15 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
     }
     // A date that held a separator and reads as no date is not told: no layout prints it in its
     // boxes as a date.
-    for (const auto& [p, date] : {std::pair{4, &KarteKotaiRecord::BirthDay}, std::pair{15, &KarteKotaiRecord::SekininDay}}) {
+    for (const auto& [p, date] :
+         {std::pair{4, &KarteKotaiRecord::BirthDay}, std::pair{15, &KarteKotaiRecord::SekininDay}}) {
         if (!std::any_of((yomi.values.*date).cbegin(), (yomi.values.*date).cend(), isMark))
             continue;
         yomi.notTold.append({p, p, yomi.stored.*date});
         yomi.values.*date = yomi.stored.*date = QString();
     }
-    std::sort(yomi.notTold.begin(), yomi.notTold.end(), [](const Mitei& a, const Mitei& b) { return a.first < b.first; });
+    std::sort(yomi.notTold.begin(), yomi.notTold.end(),
+              [](const Mitei& a, const Mitei& b) { return a.first < b.first; });
     return yomi;
 }
 
