@@ -47,30 +47,48 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<Shown>("shown");         // empty: the line does not tell these values
         QTest::addColumn<bool>("printed");        // whether a certificate prints it
+        QTest::addColumn<Shown>("rest");          // coat colour, features, start of cover printed
         const Shown hanako{"成乳牛", "H30.4.1", "雌", "はなこ:1012345678", "1234"};
+        const Shown rest{"黒白", "額", "R6.4.1"};
         const QString sound = "成乳牛'''H30.4.1'雌'はなこ:1012345678''包''1234'黒白'額";
-        QTest::newRow("sound") << Key + ".sxd" << animalLine(sound) << hanako << true;
-        QTest::newRow("upper-case extension") << Key + ".SXD" << animalLine(sound) << hanako << true;
+        QTest::newRow("sound") << Key + ".sxd" << animalLine(sound) << hanako << true << rest;
+        QTest::newRow("upper-case extension") << Key + ".SXD" << animalLine(sound) << hanako << true << rest;
+        // A species is the word of its list; a date's separator stands for its ".".
         QTest::newRow("' in the species")
             << Key + ".sxd" << animalLine("成'乳牛'''H31.4.2'雌'はなこ:1012345678''包''1234'黒白'額")
-            << Shown{"成'乳牛", "H31.4.2", "雌", "はなこ:1012345678", "1234"} << true;
+            << Shown{"成乳牛", "H31.4.2", "雌", "はなこ:1012345678", "1234"} << true << rest;
+        QTest::newRow("’ in the species")
+            << Key + ".sxd" << animalLine("成’乳牛'''H31.4.2'雌'はなこ:1012345678''包''1234'黒白'額")
+            << Shown{"成乳牛", "H31.4.2", "雌", "はなこ:1012345678", "1234"} << true << rest;
         QTest::newRow("’ in the birth date")
-            << Key + ".sxd" << animalLine("成乳牛'''H30’4.1'雌'はなこ:1012345678''包''1234'黒白'額")
-            << Shown{"成乳牛", "H30’4.1", "雌", "はなこ:1012345678", "1234"} << true;
+            << Key + ".sxd" << animalLine("成乳牛'''H30’4.1'雌'はなこ:1012345678''包''1234'黒白'額") << hanako << true
+            << rest;
+        QTest::newRow("' in the birth date")
+            << Key + ".sxd" << animalLine("成乳牛'''H30.4'1'雌'はなこ:1012345678''包''1234'黒白'額") << hanako << true
+            << rest;
+        // The writer puts only "'" between fields: a "’" is inside the value that held it.
+        QTest::newRow("’ in the features")
+            << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌'はなこ:1012345678''包''1234'黒白'額に’白斑") << hanako
+            << true << Shown{"黒白", "額に’白斑", "R6.4.1"};
+        QTest::newRow("a shift after the chart's name")
+            << Key + ".sxd" << "Main'" + sound + "'" + Key + "'旧'番'R6.4.1''" << hanako << true << rest;
+        QTest::newRow("’ in the start of cover")
+            << Key + ".sxd" << "Main'" + sound + "'" + Key + "''R6’4.1''" << hanako << true << rest;
         QTest::newRow("’ in the name")
             << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌'は’なこ:1012345678''包''1234'黒白'額")
-            << Shown{"成乳牛", "H30.4.1", "雌", "は’なこ:1012345678", "1234"} << true;
+            << Shown{"成乳牛", "H30.4.1", "雌", "は’なこ:1012345678", "1234"} << true << rest;
         QTest::newRow("no ear tag") << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌'はなこ:1012345678''包'''黒白'額")
-                                    << hanako << true;
+                                    << hanako << true << rest;
         QTest::newRow("renamed") << "H7_00010001_1203_0.sxd"
                                  << animalLine("成乳牛'''H30.4.1'雌'はなこ:1012345678''包''1299'黒白'額",
                                                "H7_00010001_1299_0")
-                                 << Shown{"成乳牛", "H30.4.1", "雌", "はなこ:1012345678", "1203"} << true;
+                                 << Shown{"成乳牛", "H30.4.1", "雌", "はなこ:1012345678", "1203"} << true << rest;
         QTest::newRow("' in the features, coat colour and features not told")
             << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌'はなこ:1012345678''包''1234'黒白'額に'白斑") << hanako
-            << false;
+            << false << Shown();
         QTest::newRow("' in the species and the name")
-            << Key + ".sxd" << animalLine("成'乳牛'''H30.4.1'雌'は'なこ''包''1234'黒白'額") << Shown() << false;
+            << Key + ".sxd" << animalLine("成'乳牛'''H30.4.1'雌'は'なこ''包''1234'黒白'額") << Shown() << false
+            << Shown();
     }
     void everyReaderTakesTheSameAnimal()
     {
@@ -78,6 +96,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(Shown, shown);
         QFETCH(bool, printed);
+        QFETCH(Shown, rest);
         TempDataRoot root;
         root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
         root.write("set/DocAd.ini", {"\"鳥取県中央市本町2-5\",佐藤家畜診療所"});
@@ -95,6 +114,7 @@ private slots:
             QVERIFY2(certificate.found(), qPrintable(certificate.errorText));
             const KarteKotaiRecord& k = certificate.kotai;
             QCOMPARE((Shown{k.Syurui, k.BirthDay, k.Seibetu, k.Meigou, k.Mimiban}), shown);
+            QCOMPARE((Shown{k.Keiro, k.Tokutyo, k.SekininDay}), rest);
         } else {
             QCOMPARE(certificate.status, SindansyoEpisode::Status::Unreadable);
             refusedWithRoad(certificate.errorText);
@@ -108,8 +128,8 @@ private slots:
             refusedWithRoad(error);
         } else {
             QVERIFY2(filled, qPrintable(error));
-            QCOMPARE((Shown{kenan.K_InpText[3], kenan.K_InpText[4], kenan.K_InpText[6]}),
-                     (Shown{shown.at(0), shown.at(2), shown.at(4)}));
+            QCOMPARE((Shown{kenan.K_InpText[3], kenan.K_InpText[4], kenan.K_InpText[5], kenan.K_InpText[6]}),
+                     (Shown{shown.at(0), shown.at(2), QString(shown.at(1)).remove('H'), shown.at(4)}));
         }
 
         SharedState& s = SharedState::get();
@@ -122,10 +142,11 @@ private slots:
         const NewInputHeader& h = editor.Header;
         QCOMPARE((Shown{h.Tikushu, h.BirthDay, h.Seibetu, h.Meigou, h.Mimiban}),
                  (shown.isEmpty() ? Shown{"", "", "", "", "1234"} : shown));
-        if (printed)
-            QCOMPARE(editor.printRefusal(), QString());
-        else
+        // The editor refuses at once only where no layout could print the animal.
+        if (shown.isEmpty())
             refusedWithRoad(editor.printRefusal());
+        else
+            QCOMPARE(editor.printRefusal(), QString());
 
         const QString other = "H7_00010001_5555_0.sxd";
         TestFixture::writeCp932(root.file("H7/" + other), KarteFixture::chart({}));

@@ -77,14 +77,15 @@ protected:
 };
 
 // The chart editor the Miyazaki dialog reads: the drug-price total and the B points of the
-// episode, and the price tables of the installation.
+// episode (whatever its animal line tells), and the price tables of the installation.
 void openEditor(NewInputViewStub& editor)
 {
     SharedState& s = SharedState::get();
     editor.DataGrid = MiyazakiDataGrid::fromTables(s.Tables.YakkaMiyazakiTable, s.Tables.SinryoMiyazakiTable);
     const PrintJobEntry job = PrintJobEntry::split(s.PrintJobList.value(0));
-    const SindansyoEpisode episode = SindansyoEpisode::load(
-        DataPath::file(QStringLiteral("H%1/%2").arg(s.KarteNendo, job.karteFile)), job.byoName, job.syosinDate, job.place);
+    const SindansyoEpisode episode =
+        SindansyoEpisode::load(DataPath::file(QStringLiteral("H%1/%2").arg(s.KarteNendo, job.karteFile)), job.byoName,
+                               job.syosinDate, job.place, {});
     editor.MainGd[16] = episode.data3().YakkaGoukei;
     editor.MainGd[15] = episode.data3().BGoukei;
     s.OpenEditor = &editor;

@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(e.tiryoLine(second).text(TiryoLine::Bunrui), QString());
     }
 
-    // The header lines are split at "'" as stored: "’" is no separator there and blanks stay.
+    // The header lines are read as stored, blanks kept; the species that held a "’" is its word
+    // without it.
     void headerLinesAsStored()
     {
         QStringList lines = header() + block("肺炎", "7.4.1", "d");
@@ -171,7 +172,7 @@ private slots:
         lines[1] = "Main'成乳牛’X'''H30.3.15'雌'はなこ:1012345678''包''1234' B''H7_1''";
         const SindansyoEpisode e = chartEpisode(lines);
         QVERIFY(e.found());
-        QCOMPARE(e.kotai.Syurui, QStringLiteral("成乳牛’X"));
+        QCOMPARE(e.kotai.Syurui, QStringLiteral("成乳牛X"));
         QCOMPARE(e.kotai.Meigou, QStringLiteral("はなこ:1012345678"));
         QCOMPARE(e.kotai.Keiro, QStringLiteral(" B"));
         QCOMPARE(e.kotai.FieldCount, 15);

@@ -105,6 +105,15 @@ class KotaiPageTest : public QObject
         return column(page, KotaiTable::KarteKey).indexOf(base) + 1;
     }
 
+    // The row of the chart among all rows of the table, a row whose species is empty too.
+    static int anyRowOfKey(const KotaiPage& page, const QString& base)
+    {
+        for (int r = 1; r <= page.table().capacity(); ++r)
+            if (page.table().cell(r, KotaiTable::KarteKey) == base)
+                return r;
+        return 0;
+    }
+
     // The farmer chosen as a person chooses him: the label clicked, the picker answered.
     bool chooseFarmer(KotaiPage* page)
     {
@@ -804,6 +813,13 @@ private slots:
         QTest::newRow("a ’ inside the species")
             << "Main'成’乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key + "''R6.4.1'" << QStringList()
             << head + "''R6.4.1''";
+        // Two values that held a separator: the line tells none of its values before the chart's
+        // name, and the sex and the insurance type that nobody chose are written as nobody told
+        // them, empty.
+        QTest::newRow("a ' in the species and the name")
+            << "Main'成'乳牛'''H31.4.2'雌'は'なこ''包''1234'黒白''" + Key + "''R6.4.1'"
+            << QStringList{"畜種・生年月日・性別・名号・保険種類・耳標番号・毛色・特徴「成'乳牛'''H31.4.2'雌'は'なこ''包''1234'黒白'」"}
+            << "Main'成乳牛" + QString(9, u'\'') + "1234'''" + Key + "''R6.4.1''";
     }
     void registrationKeepsWhatThePageDoesNotShow()
     {
@@ -817,7 +833,7 @@ private slots:
         MasterForm form;
         KotaiPage* page = form.kotai;
         QVERIFY(chooseFarmer(page));
-        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key), 2));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, anyRowOfKey(*page, Key), 2));
         // What the boxes do not show, a person gives: a species offered, the ear tag.
         if (page->TikusyuOp->chosen() < 0)
             QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
@@ -837,6 +853,29 @@ private slots:
             return;
         }
         QCOMPARE(TestFixture::readCp932(karte(Key)).at(1), written);
+        QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
+    }
+
+    // Every writer puts "'" between fields, so that a "’" stands inside the value that held it: the
+    // coat colour before features holding one is told, shown in its box, and 登録実行 with the
+    // features corrected writes it back and names nothing lost.
+    void coatColourBeforeFeaturesHoldingAMarkIsKept()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString values = "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'";
+        const QByteArray episodes = KotaiFixture::episodeBytes(1);
+        writeKotaiLine(values + "額に’白斑'" + Key + "''R6.4.1''", episodes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key), 2));
+        QCOMPARE(form.inpTx[4]->text(), QStringLiteral("黒白"));
+        QVERIFY(typeInto(form.inpTx[0], "HAKUHAN"));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts(), QStringList{"修正しますか？"});
+        QCOMPARE(TestFixture::readCp932(karte(Key)).at(1), values + "HAKUHAN'" + Key + "''R6.4.1''");
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
     }
 

@@ -218,6 +218,8 @@ private slots:
             << "Main'成乳牛'a'b'H30.1.2'雌'ハナ'c'包'd'1234'''" + key + "'e'R6.4.1'f'" << QStringList();
         QTest::newRow("a value after field 16") << head + "''R6.4.1''g'" << head + "''R6.4.1''"
                                                 << QStringList{"18 項目目「g」"};
+        QTest::newRow("a shift after the chart's name") << head + "'旧'番'R6.4.1''" << head + "''R6.4.1''"
+                                                        << QStringList{"15 項目目「旧'番」"};
         QTest::newRow("a character the chart cannot hold") << head + "'😀'R6.4.1'" << head + "''R6.4.1''"
                                                            << QStringList{"15 項目目「😀」（カルテに書けない文字があります）"};
         QTest::newRow("a byte that did not read") << head + "'x\uFFFD'R6.4.1'" << head + "''R6.4.1''"
@@ -298,17 +300,23 @@ private slots:
             return "Main'" + values + "'" + key + "''" + sekinin + "''";
         };
         QTest::newRow("' in the species") << "" << line("成'乳牛'''H31.4.2'雌'はな''包''1234'黒白'額", "R6.4.1")
-                                          << QStringList{"成'乳牛", "1234", "H31.4.2", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                          << QStringList{"成乳牛", "1234", "H31.4.2", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
                                           << QStringList();
         QTest::newRow("’ in the birth date") << "" << line("成乳牛'''H30’3.15'雌'はな''包''1234'黒白'額", "R6.4.1")
-                                             << QStringList{"成乳牛", "1234", "H30’3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                             << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
                                              << QStringList();
+        QTest::newRow("’ in a birth date that is no date") << "" << line("成乳牛'''H30’3'雌'はな''包''1234'黒白'額", "R6.4.1")
+                                                         << QStringList{"成乳牛", "1234", "", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                                         << QStringList{"生年月日「H30’3」"};
         QTest::newRow("’ in the name") << "" << line("成乳牛'''H30.3.15'雌'は’な''包''1234'黒白'額", "R6.4.1")
                                        << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "は’な", "包", "黒白", "額", "R6.4.1"}
                                        << QStringList();
         QTest::newRow("' in the features") << "" << line("成乳牛'''H30.3.15'雌'はな''包''1234'黒白'額に'白斑", "R6.4.1")
                                            << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "", "", "R6.4.1"}
                                            << QStringList{"毛色・特徴「黒白'額に'白斑」"};
+        QTest::newRow("’ in the features") << "" << line("成乳牛'''H30.3.15'雌'はな''包''1234'黒白'額に’白斑", "R6.4.1")
+                                           << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額に’白斑", "R6.4.1"}
+                                           << QStringList();
         QTest::newRow("no ear tag") << "" << line("成乳牛'''H30.3.15'雌'はな''包'''黒白'額", "R6.4.1")
                                     << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
                                     << QStringList();

@@ -67,6 +67,12 @@ const QList<int>& KarteKotaiHantei::printedPlaces()
     return places;
 }
 
+const QList<int>& KarteKotaiHantei::everyLayoutPlaces()
+{
+    static const QList<int> places{4, 5, 6, 10};
+    return places;
+}
+
 QString KarteKotaiHantei::caption(int p)
 {
     switch (p) {

@@ -49,6 +49,10 @@ public:
     // The places of the animal line that certificates print: species, birth date, sex, name,
     // insurance type, ear tag, coat colour, features, field 14 and the start of cover.
     static const QList<int>& printedPlaces();
+    // The places every certificate layout prints (birth date, sex, name, ear tag): a print that
+    // would be refused whichever layout prints it. Each layout refuses where the line does not
+    // tell a value it prints of its own (SindansyoSheet::kotaiPlaces).
+    static const QList<int>& everyLayoutPlaces();
     // The values the line does not tell, named by their captions with what the line holds there
     // ("毛色・特徴「黒'白'右’耳欠」"); empty when it tells every one.
     QString notToldValues() const;

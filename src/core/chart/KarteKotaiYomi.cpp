@@ -4,6 +4,7 @@
 #include "core/chart/KarteText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QVarLengthArray>
 #include <array>
 #include <functional>
@@ -68,18 +69,50 @@ bool isKyosai(const QString& value)
     return value.isEmpty() || value == QStringLiteral("包") || value == QStringLiteral("個");
 }
 
-// A birth date: the era's letter (when written) and year, month and day joined by ".".
-bool isBirthDate(const QString& value)
+bool isMark(QChar c)
 {
-    if (value.isEmpty())
-        return true;
-    const QString date = value.front().isLetter() && value.front().unicode() < 0x80 ? value.mid(1) : value;
+    return c == u'\'' || c == u'\u2019';
+}
+
+// A date as the register writes it: the era's letter (when written) and year, month and day
+// joined by ".".
+bool isSetDate(const QString& value)
+{
+    const QString date =
+        !value.isEmpty() && value.front().isLetter() && value.front().unicode() < 0x80 ? value.mid(1) : value;
     const QStringList parts = date.split(QLatin1Char('.'));
     return parts.size() == 3 && std::all_of(parts.cbegin(), parts.cend(), [](const QString& part) {
                return !part.isEmpty() && std::all_of(part.cbegin(), part.cend(), [](QChar c) {
                    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
                });
            });
+}
+
+// A date, or a date not set: empty, "-" (the date label's caption while unset) or "H0".
+bool isDateOrUnset(const QString& value)
+{
+    return value.isEmpty() || value == QStringLiteral("-") || value == QStringLiteral("H0") || isSetDate(value);
+}
+
+// The date a value holds where a separator stands for one of its "." ("H30’3.15" is H30.3.15);
+// any other value as it is.
+QString dottedDate(const QString& value)
+{
+    if (!std::any_of(value.cbegin(), value.cend(), isMark))
+        return value;
+    QString dotted = value;
+    for (QChar& c : dotted)
+        if (isMark(c))
+            c = QLatin1Char('.');
+    return isSetDate(KarteText::trim(dotted)) ? dotted : value;
+}
+
+// A species is a word of its own list, which holds no separator: one inside it is dropped.
+QString speciesWord(const QString& value)
+{
+    QString word = value;
+    word.removeIf(isMark);
+    return word;
 }
 
 // The field at or after the first place of the chart's name that names the chart: the file's
@@ -114,8 +147,6 @@ YomiTag expectedTag(const YomiFields& f, int namePlace, QStringView fileName)
     return {file ? file->Mimiban : QString(), false};
 }
 
-// The places lo to hi of a line whose fields from base on hold e separators more than the places:
-// where each value stands, the run of places not told added to notTold.
 // A rule of what a place may hold, for the shift at place s. Where no place keeps to a strong one
 // (the sex, the insurance type, the ear tag of the line's chart name), the line holds more than
 // one shift.
@@ -124,14 +155,13 @@ struct YomiRule
     bool strong = false;
     std::function<bool(int s, const std::function<QString(int p)>& value)> holds;
 };
-void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int lo, int hi, int base, int e,
-                const QList<YomiRule>& rules, QList<KarteKotaiYomi::Mitei>& notTold)
+
+// The places lo to hi of a line whose fields from base on hold e > 0 separators more than the
+// places: the places the shift may lie in, each rule narrowing them as long as some place keeps
+// to it; the whole region where no place keeps to a strong one (more than one value held a
+// separator, and none of the region's values is told).
+QList<int> shiftPlaces(const YomiFields& f, int lo, int hi, int base, int e, const QList<YomiRule>& rules)
 {
-    if (e == 0) {
-        for (int p = lo; p <= hi; ++p)
-            at[size_t(p)] = placedAt(p, lo, base, 0, hi + 1);
-        return;
-    }
     QList<int> places;
     for (int s = lo; s <= hi; ++s)
         places.append(s);
@@ -148,12 +178,18 @@ void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int l
         if (!kept.isEmpty()) {
             places = kept;
         } else if (rule.strong) {
-            // No single place of the shift gives the words of their own: more than one value held
-            // a separator, and none of the region's values is told.
             places = {lo, hi};
             break;
         }
     }
+    return places;
+}
+
+// Where each value of the places lo to hi stands, the shift in one of places (first to last):
+// the values between the first and the last not told, their run added to notTold.
+void placeRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int lo, int hi, int base, int e,
+                 const QList<int>& places, QList<KarteKotaiYomi::Mitei>& notTold)
+{
     const int first = places.first();
     const int last = places.last();
     for (int p = lo; p <= hi; ++p) {
@@ -166,20 +202,61 @@ void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int l
         notTold.append({first, last, f.span(base + first - lo, base + last - lo + e).toString()});
 }
 
+// The places lo to hi of a line whose fields from base on hold e separators more than the places,
+// the shift's place told by the rules (given e): where each value stands.
+void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int lo, int hi, int base, int e,
+                const QList<YomiRule>& rules, QList<KarteKotaiYomi::Mitei>& notTold)
+{
+    if (e == 0) {
+        for (int p = lo; p <= hi; ++p)
+            at[size_t(p)] = placedAt(p, lo, base, 0, hi + 1);
+        return;
+    }
+    placeRegion(at, f, lo, hi, base, e, shiftPlaces(f, lo, hi, base, e, rules), notTold);
+}
+
+using YomiValue = std::function<QString(int p)>;
+
+// Every writer puts the ASCII "'" between fields, so that where every extra separator of a region
+// is a "’" (marks, of e extra), they stand inside the value that holds the shift. Where an ASCII
+// "'" is among them, it may have split another value: the mark tells nothing.
+YomiRule markRule(int marks, int e)
+{
+    return {false, [marks, e](int s, const YomiValue& v) { return marks != e || v(s).count(QChar(0x2019)) == marks; }};
+}
+
+// The marks "’" between the fields of the region of places lo to hi from field base on, e
+// fields more than its places.
+int marksIn(const YomiFields& f, int lo, int hi, int base, int e)
+{
+    return int(f.span(base, base + (hi - lo) + e).count(QChar(0x2019)));
+}
+
 // The rules that tell where the shift before the chart's name lies.
-QList<YomiRule> beforeNameRules(const YomiTag& expected)
+QList<YomiRule> beforeNameRules(const YomiTag& expected, int marks, int e)
 {
     const QString tag = expected.tag;
-    using Value = std::function<QString(int p)>;
-    QList<YomiRule> rules{{true, [](int s, const Value& v) { return s != 5 && isSex(v(5)); }},
-                          {true, [](int s, const Value& v) { return s != 8 && isKyosai(v(8)); }}};
+    QList<YomiRule> rules{{true, [](int s, const YomiValue& v) { return s != 5 && isSex(v(5)); }},
+                          {true, [](int s, const YomiValue& v) { return s != 8 && isKyosai(v(8)); }}};
     if (!tag.isEmpty())
-        rules.append({expected.strong, [tag](int s, const Value& v) { return s != 10 && v(10) == tag; }});
-    rules.append({false, [](int s, const Value& v) { return s == 4 || isBirthDate(v(4)); }});
-    rules.append({false, [](int, const Value& v) {
+        rules.append({expected.strong, [tag](int s, const YomiValue& v) { return s != 10 && v(10) == tag; }});
+    rules.append(markRule(marks, e));
+    rules.append({false, [](int, const YomiValue& v) { return isDateOrUnset(dottedDate(v(4))); }});
+    rules.append({false, [](int, const YomiValue& v) {
                       return v(2).isEmpty() && v(3).isEmpty() && v(7).isEmpty() && v(9).isEmpty();
                   }});
     return rules;
+}
+
+// The rules that tell where a shift after the chart's name lies: the start of cover a date, set
+// where the line holds one, field 16 empty as the register writes it, then field 14.
+QList<YomiRule> afterNameRules(int marks, int e)
+{
+    return {markRule(marks, e),
+            {false, [](int, const YomiValue& v) { return isSetDate(KarteText::trim(dottedDate(v(15)))); }},
+            {false, [](int, const YomiValue& v) { return isDateOrUnset(KarteText::trim(dottedDate(v(15)))); }},
+            {false, [](int, const YomiValue& v) { return v(16).isEmpty(); }},
+            {false, [](int, const YomiValue& v) { return v(14).isEmpty(); }}};
 }
 
 } // namespace
@@ -199,17 +276,30 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         const int before = c - YomiNamePlace;
         const int after = n - 1 - c;
         at[0] = {0, 0};
-        readRegion(at, f, 1, YomiNamePlace - 1, 1, before, beforeNameRules(expectedTag(f, c, fileName)),
+        readRegion(at, f, 1, YomiNamePlace - 1, 1, before,
+                   beforeNameRules(expectedTag(f, c, fileName), marksIn(f, 1, YomiNamePlace - 1, 1, before), before),
                    yomi.notTold);
-        // The fields after the chart's name keep their places from it; what the line holds after
-        // field 16 is beyond the layout.
-        for (int k = 0; k <= after; ++k) {
-            if (YomiNamePlace + k < YomiPlaces)
-                at[size_t(YomiNamePlace + k)] = {c + k, c + k};
-            else
-                yomi.beyond.append(f.span(c + k, c + k).toString());
+        at[size_t(YomiNamePlace)] = {c, c};
+        // The register's layout holds three fields after the chart's name. A line holding more has
+        // its shift in one of them, told as before the name; a shift in field 16 leaves field 16
+        // empty and what follows it beyond the layout.
+        const int lo = YomiNamePlace + 1;
+        const int hi = YomiPlaces - 1;
+        const int extra = after - (hi - YomiNamePlace);
+        const QList<int> places = extra > 0
+            ? shiftPlaces(f, lo, hi, c + 1, extra, afterNameRules(marksIn(f, lo, hi, c + 1, extra), extra))
+            : QList<int>{hi};
+        if (places == QList<int>{hi}) {
+            for (int k = 1; k <= after; ++k) {
+                if (YomiNamePlace + k < YomiPlaces)
+                    at[size_t(YomiNamePlace + k)] = {c + k, c + k};
+                else
+                    yomi.beyond.append(f.span(c + k, c + k).toString());
+            }
+        } else {
+            placeRegion(at, f, lo, hi, c + 1, extra, places, yomi.notTold);
         }
-        yomi.shifted = before > 0 || !yomi.beyond.isEmpty();
+        yomi.shifted = before > 0 || extra > 0;
         yomi.values.FieldCount = std::min(YomiPlaces, n - before);
     }
     QStringList stored;
@@ -224,6 +314,24 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
     yomi.values = KarteKotaiRecord::fromFields(values);
     yomi.stored = KarteKotaiRecord::fromFields(stored);
     yomi.values.FieldCount = yomi.stored.FieldCount = fieldCount;
+    // A value that held the shift is read as what it is where its place tells: a species without
+    // the separator, a date whose separator stands for its ".".
+    for (KarteKotaiRecord* r : {&yomi.values, &yomi.stored}) {
+        r->Syurui = speciesWord(r->Syurui);
+        r->BirthDay = dottedDate(r->BirthDay);
+        r->SekininDay = dottedDate(r->SekininDay);
+    }
+    // A date that held a separator and reads as no date is not told: no layout prints it in its
+    // boxes as a date.
+    for (const auto& [p, date] :
+         {std::pair{4, &KarteKotaiRecord::BirthDay}, std::pair{15, &KarteKotaiRecord::SekininDay}}) {
+        if (!std::any_of((yomi.values.*date).cbegin(), (yomi.values.*date).cend(), isMark))
+            continue;
+        yomi.notTold.append({p, p, yomi.stored.*date});
+        yomi.values.*date = yomi.stored.*date = QString();
+    }
+    std::sort(yomi.notTold.begin(), yomi.notTold.end(),
+              [](const Mitei& a, const Mitei& b) { return a.first < b.first; });
     return yomi;
 }
 

@@ -12,21 +12,26 @@
 // does). Such a line has its shift in one place, the value that held the separator: the values
 // before it are read from the left, those after it from the right, and the value itself is its
 // pieces with the separators between them as stored ("は’な"). The chart's name is found at or
-// after its place (the file's own name, else a chart file's name), and the fields after it keep
-// their places from it (none in the new-chart layout; field 14, the start of cover and field 16
-// in the register's), whatever stands before; what the line holds after field 16 is beyond its
-// layout.
+// after its place (the file's own name, else a chart file's name). The register's layout holds
+// three fields after it (field 14, the start of cover and field 16); a line holding more there has
+// a shift among them too, told in the same way (a shift in field 16 leaves what follows it beyond
+// the layout).
 //
 // Where the shift lies is told by what each place may hold: the sex (雄, 雌, 去, 未確認) and the
-// insurance type (包, 個) are words of their own, the ear tag is the one of the chart's name, a
-// birth date is a date, and fields 2, 3, 7 and 9 (14 and 16 after the chart's name) are empty as
-// every writer leaves them; each rule narrows the places the shift may lie in, as long as some
-// place keeps to it. Where several places remain, the values between the first and the last of
-// them are not told (two values that a separator splits into three pieces, the coat colour and
-// the features, cannot be told apart): they stand empty, and notTold names their run of places
-// with what the line holds there as stored. Where no place keeps to the sex, the insurance type
-// or the ear tag, more than one value held a separator, and no value before the chart's name is
-// told.
+// insurance type (包, 個) are words of their own, the ear tag is the one of the chart's name, the
+// marks "’" stand inside the value that held them where every extra separator is one (every
+// writer puts the ASCII "'" between fields), a birth date and a start of cover are dates, and fields 2, 3, 7 and 9 (14 and 16 after the
+// chart's name) are empty as every writer leaves them; each rule narrows the places the shift may
+// lie in, as long as some place keeps to it. Where several places remain, the values between the
+// first and the last of them are not told (two values that a separator splits into three pieces,
+// the coat colour and the features, cannot be told apart): they stand empty, and notTold names
+// their run of places with what the line holds there as stored. Where no place keeps to the sex,
+// the insurance type or the ear tag, more than one value held a separator, and no value before
+// the chart's name is told.
+//
+// A value that held the shift is read as what its place holds: a species, a word of its own list,
+// without the separator ("成’乳牛" is 成乳牛); a date whose separator stands for one of its "."
+// ("H30’3.15" is H30.3.15); a birth date or start of cover that reads as no date so is not told.
 class KarteKotaiYomi
 {
 public:

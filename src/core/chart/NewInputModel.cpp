@@ -192,7 +192,7 @@ void NewInputModel::setKoteiLabels()
     case KarteKotaiHantei::Outcome::Here:
     case KarteKotaiHantei::Outcome::Copy: break;
     case KarteKotaiHantei::Outcome::Shifted:
-        if (!animal.tells(KarteKotaiHantei::printedPlaces()))
+        if (!animal.tells(KarteKotaiHantei::everyLayoutPlaces()))
             notTold_ = animal.notToldText();
         break;
     }

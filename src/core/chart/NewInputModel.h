@@ -114,7 +114,8 @@ public:
     QString readOnlyText() const;
     // Why the episode is not printed: its chart's header lines, which the certificate prints, do
     // not read, its farmer line is shifted and the register lacks the file name's farmer
-    // (KarteNoukaHantei), or its animal line does not tell a value (KarteKotaiHantei); empty when
+    // (KarteNoukaHantei), or its animal line does not tell a value that every certificate prints
+    // (KarteKotaiHantei::everyLayoutPlaces; the layout refuses the others it prints); empty when
     // it may be.
     QString printRefusal() const;
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.

@@ -81,12 +81,15 @@ QString KotaiTouroku::keyEda(const QString& key)
     return key.contains(QLatin1Char('_')) && last == QStringLiteral("1") ? last : QStringLiteral("0");
 }
 
-QStringList KotaiTouroku::gridRow(const Input& in, const QString& key)
+QStringList KotaiTouroku::gridRow(const Input& in, const QString& key, const QList<int>& untold)
 {
     const QString meigou = in.KotaiNo.trimmed().isEmpty() ? in.Meigou.trimmed()
                                                           : in.Meigou.trimmed() + QLatin1Char(':') + in.KotaiNo.trimmed();
-    const QString seibetu = in.Seibetu.isEmpty() ? QStringLiteral("雄") : in.Seibetu;
-    const QString hoken = in.Hoken.isEmpty() ? QStringLiteral("包") : in.Hoken;
+    const auto chosen = [&untold](const QString& caption, int place, const QString& first) {
+        return caption.isEmpty() && !untold.contains(place) ? first : caption;
+    };
+    const QString seibetu = chosen(in.Seibetu, 5, QStringLiteral("雄"));
+    const QString hoken = chosen(in.Hoken, 8, QStringLiteral("包"));
     return {in.Syurui.trimmed(), in.Mimi.trimmed(), in.BirthDay.trimmed(), seibetu.trimmed(), meigou,
             hoken.trimmed(), in.Keiro.trimmed(), in.Tokutyo.trimmed(), key.trimmed(), in.Sekinin.trimmed()};
 }

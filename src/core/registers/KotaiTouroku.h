@@ -48,8 +48,10 @@ public:
     static QString keyEda(const QString& key);
 
     // The grid row (columns 1 to 10) the input gives under key; no sex or insurance chosen takes
-    // the first option's caption.
-    static QStringList gridRow(const Input& input, const QString& key);
+    // the first option's caption, except over a chart whose animal line does not tell it (untold:
+    // the places of the line that it does not tell, KotaiSyusei::untold), where it stays empty: a
+    // value nobody chose is not written for one nobody could see.
+    static QStringList gridRow(const Input& input, const QString& key, const QList<int>& untold = {});
 
     // The chart a delete removes, as listed (KarteFileName::listedOf: the extension in any letter
     // case): the own chart k0, or the calf chart k1 when the calf was clicked last, else k1 when

@@ -548,7 +548,7 @@ bool KotaiPage::Touroku()
     KotaiTouroku::Input kept = in;
     if (GappiGd[1]->isHidden())
         kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
-    const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
+    const QStringList row = writtenRow(kizon, kept);
     if (kizon.existing && !mendOrAsk(fileName, row, clicked > 0))
         return false;
     QString error;
@@ -603,6 +603,13 @@ bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool 
         break;
     }
     return MsgBox::ask(ask, MsgBox::Kakunin);
+}
+
+QStringList KotaiPage::writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const
+{
+    const QString fileName = fileOf(kizon.key);
+    const QList<int> untold = kizon.existing ? KotaiSyusei(fileName, KotaiLines.value(fileName)).untold() : QList<int>{};
+    return KotaiTouroku::gridRow(in, kizon.key, untold);
 }
 
 bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)
@@ -833,7 +840,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
         return true;
     }
     const KotaiTouroku::Input in = kizon.existing ? CsvTouroku::merge(kotai.row(kizon.row), csvInput) : csvInput;
-    const QStringList row = KotaiTouroku::gridRow(in, kizon.key);
+    const QStringList row = writtenRow(kizon, in);
     QString error;
     if (!saveHeader(kizon, row, &error)) {
         refusals.append(CsvTouroku::lineRefusal(lineNumber, error));

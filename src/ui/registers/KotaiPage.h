@@ -128,6 +128,9 @@ private:
     // Writes the animal's chart header from the row (KotaiTouroku::KarteHeaderSaveProc), over
     // the animal line the page knows for a listed animal.
     bool saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText);
+    // The grid row a write of the input puts over the animal's row: a sex or insurance type that
+    // nobody chose stays empty where the chart's animal line does not tell it.
+    QStringList writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const;
     bool Sakujyo();
     bool Rename();
     bool SibouHyoji(int& mode);

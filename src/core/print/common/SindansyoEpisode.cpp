@@ -55,7 +55,7 @@ QString SindansyoEpisode::placeLostText(const QString& fileName, const QString& 
 }
 
 SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString& byoName, const QString& syosinDate,
-                                        const EpisodePlace& place)
+                                        const EpisodePlace& place, const QList<int>& kotaiPlaces)
 {
     SindansyoEpisode episode;
     episode.path = localPath;
@@ -75,7 +75,7 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
     case KarteKotaiHantei::Outcome::Here:
     case KarteKotaiHantei::Outcome::Copy: break;
     case KarteKotaiHantei::Outcome::Shifted:
-        if (!animal.tells(KarteKotaiHantei::printedPlaces()))
+        if (!animal.tells(kotaiPlaces))
             return notLoaded(episode, Status::Unreadable, animal.notToldText());
         break;
     }

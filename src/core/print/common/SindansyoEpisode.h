@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/common/EpisodePlace.h"
@@ -17,7 +18,8 @@ class KarteScan;
 // KarteKotaiHantei): of a farmer line that a "’" or "'" shifted, the register's farmer of the file
 // name's code, and of an animal line so shifted, its values read from both ends with the ear tag
 // of the file's key; a chart whose farmer neither gives, or whose animal line does not tell a
-// value that a certificate prints, is Unreadable, named with the road on (畜主登録, 登録実行).
+// value that the certificate's layout prints, is Unreadable, named with the road on (畜主登録,
+// 登録実行).
 //
 // The episode is the block whose name record holds the disease-1 name and the first-examination
 // date, the two compared one by one (KarteNameRecord::isEpisode), at its place among the blocks
@@ -49,8 +51,11 @@ public:
 
     bool found() const { return status == Status::Found; }
 
+    // kotaiPlaces: the places of the animal line that the layout prints; a chart whose animal
+    // line does not tell one of them is Unreadable, and one that tells them prints.
     static SindansyoEpisode load(const QString& localPath, const QString& byoName, const QString& syosinDate,
-                                 const EpisodePlace& place);
+                                 const EpisodePlace& place,
+                                 const QList<int>& kotaiPlaces = KarteKotaiHantei::printedPlaces());
 
     // Whether a chart as read offers episodes to print: a sound one (KarteScan::ok()), or one cut
     // short after its header lines, which offers its sound episodes. The one spot where a

@@ -25,4 +25,9 @@ public:
     const SindansyoEpisode& e;
 
     PrintHoseiInfo calibration() const override { return c.PrintHosei; }
+
+    // The places of the animal line that the layout prints (KarteKotaiHantei::caption); a layout
+    // that prints fewer declares its own, so that a value it does not print refuses none of its
+    // certificates.
+    static QList<int> kotaiPlaces() { return KarteKotaiHantei::printedPlaces(); }
 };

@@ -2,9 +2,11 @@
 
 #include "core/common/PrintDevice.h"
 
-SindansyoEpisode SindansyoSkeleton::load(const SindansyoPrintContext& context, const PrintJobEntry& entry)
+SindansyoEpisode SindansyoSkeleton::load(const SindansyoPrintContext& context, const PrintJobEntry& entry,
+                                         const QList<int>& kotaiPlaces)
 {
-    return SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate, entry.place);
+    return SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate, entry.place,
+                                  kotaiPlaces);
 }
 
 SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoPages& sheet)

@@ -23,7 +23,7 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, Args&&... args)
     {
-        const SindansyoEpisode episode = load(context, entry);
+        const SindansyoEpisode episode = load(context, entry, kotaiPlacesOf<Sheet>(args...));
         if (!episode.found())
             return SindansyoPrintRun::refused(episode);
         Sheet sheet(context, entry, episode, std::forward<Args>(args)...);
@@ -31,8 +31,21 @@ public:
     }
 
     // The episode the entry names, at its place among the episodes of its key, from the chart
-    // file of the data year: every certificate finds its episode here (SindansyoEpisode::load).
-    static SindansyoEpisode load(const SindansyoPrintContext& context, const PrintJobEntry& entry);
+    // file of the data year: every certificate finds its episode here (SindansyoEpisode::load),
+    // refused where the animal line does not tell a value at kotaiPlaces, those its layout prints.
+    static SindansyoEpisode load(const SindansyoPrintContext& context, const PrintJobEntry& entry,
+                                 const QList<int>& kotaiPlaces);
+
+    // The places of the animal line that the layout prints: of its arguments where they choose
+    // them (a variant of the form), else the layout's own.
+    template <class Sheet, class... Args>
+    static QList<int> kotaiPlacesOf(const Args&... args)
+    {
+        if constexpr (requires { Sheet::kotaiPlaces(args...); })
+            return Sheet::kotaiPlaces(args...);
+        else
+            return Sheet::kotaiPlaces();
+    }
 
     // The pages of a sheet whose episode is loaded, or of a certificate printed from values of its
     // own (SindansyoPages).

@@ -20,6 +20,9 @@
 class IbarakiSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, insurance type, ear tag, coat
+    // colour, the start of cover (field 15, else field 14 of an older layout).
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 8, 10, 11, 14, 15}; }
     using Layout = SindansyoIbarakiProc::Layout;
     static constexpr float X0 = SindansyoIbarakiProc::BaseX;
     static constexpr float Y0 = SindansyoIbarakiProc::BaseY;

@@ -16,6 +16,9 @@
 class SindansyoMieSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, insurance type, ear tag, coat
+    // colour, features.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 8, 10, 11, 12}; }
     using Row = PrintRow<SindansyoMieSheet>;
     using Table = PrintRowTable<SindansyoMieSheet>;
 

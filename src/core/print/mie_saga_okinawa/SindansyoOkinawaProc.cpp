@@ -46,6 +46,8 @@ DoctorInfoData okinawaDoctorOf(const SindansyoPrintContext& c)
 class OkinawaSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, insurance type, ear tag.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 8, 10}; }
     OkinawaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
                  int mode)
         : SindansyoSheet(context, job, episode), printing(mode == 0), doctor(okinawaDoctorOf(context))

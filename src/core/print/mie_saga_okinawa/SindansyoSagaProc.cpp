@@ -46,6 +46,8 @@ SagaClinic sagaClinicOf(const SiteProfile& site)
 class SagaSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, ear tag, coat colour, features.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 10, 11, 12}; }
     SagaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
               const SindansyoSagaOptions& options)
         : SindansyoSheet(context, job, episode), o(options), clinic(sagaClinicOf(context.Site))

@@ -13,6 +13,7 @@
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
+#include "core/print/oita_aichi/KarteOitaSheet.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -46,6 +47,8 @@ std::optional<DoctorInfoData> kenanClinicDoctor(const SindansyoPrintContext& con
 class KenanOitaSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: birth date, sex, name, insurance type, ear tag, features.
+    static QList<int> kotaiPlaces() { return {4, 5, 6, 8, 10, 12}; }
     KenanOitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
                    const KarteKenanOitaOptions& options)
         : SindansyoSheet(context, job, episode), t{context, options, episode},
@@ -409,7 +412,9 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
 {
     if (mode == 4)
         return SindansyoSkeleton::print<KenanOitaSheet>(device, context, entry, options);
-    const SindansyoEpisode episode = SindansyoSkeleton::load(context, entry);
+    // Only the chart sheets print the animal.
+    const SindansyoEpisode episode =
+        SindansyoSkeleton::load(context, entry, mode == 1 ? KarteOitaSheet::kotaiPlaces() : QList<int>{});
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
     SindansyoPrintRun::Result result;

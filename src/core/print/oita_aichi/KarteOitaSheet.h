@@ -21,6 +21,9 @@
 class KarteOitaSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, insurance type, ear tag,
+    // features.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 8, 10, 12}; }
     static constexpr float X0 = KarteSheetOitaProc::X0;
     static constexpr float Y0 = KarteSheetOitaProc::Y0;
 

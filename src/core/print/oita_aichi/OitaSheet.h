@@ -33,6 +33,12 @@ public:
         bool totalsOnLastPage = false;
     };
     static Variant variant(Layout layout);
+    // The animal's values the layout prints: species, birth date, sex, name, ear tag, and the
+    // features where its variant prints them.
+    static QList<int> kotaiPlaces(Layout layout)
+    {
+        return variant(layout).tokutyo ? QList<int>{1, 4, 5, 6, 10, 12} : QList<int>{1, 4, 5, 6, 10};
+    }
 
     OitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
               Layout form);

@@ -17,6 +17,8 @@
 class MiyazakiSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, ear tag, start of cover.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 10, 15}; }
     MiyazakiSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
                   const SindansyoMiyazakiOptions& options, bool earlierLayout);
 

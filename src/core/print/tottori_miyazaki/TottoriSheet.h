@@ -15,6 +15,8 @@
 class TottoriSheet : public SindansyoSheet
 {
 public:
+    // The animal's values it prints: species, birth date, sex, name, insurance type, ear tag.
+    static QList<int> kotaiPlaces() { return {1, 4, 5, 6, 8, 10}; }
     static constexpr float X0 = SindansyoTottoriProc::X0;
     static constexpr float Y0 = SindansyoTottoriProc::Y0;
 
