@@ -1,6 +1,7 @@
 #include "Columns.h"
 #include "InputMethod.h"
 #include "KarteFixture.h"
+#include "SetteiSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
@@ -279,6 +280,20 @@ private slots:
                 << f.file << QByteArray() << false
                 << (f.emptied.isEmpty() ? QString() : QStringLiteral("%1（0 バイトです（%2））").arg(f.file, f.emptied))
                 << (f.emptied.isEmpty() ? QString() : f.road);
+        }
+        // The files the windows keep: a list the person can empty, or one that only the drive's
+        // copy tells held lines, is no damage at start when emptied.
+        for (const SetteiSample& f : SetteiSample::windowFiles()) {
+            const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            QTest::addRow("%s cut inside a line", qPrintable(f.file))
+                << f.file << sound.left(sound.size() - f.cut) << false
+                << QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））").arg(f.file).arg(f.lines.size())
+                << fromDrive;
+            const bool holds = f.empty == SetteiSample::Empty::Always;
+            QTest::addRow("%s emptied", qPrintable(f.file))
+                << f.file << QByteArray() << false
+                << (holds ? QStringLiteral("%1（0 バイトです（%2））").arg(f.file, always) : QString())
+                << (holds ? fromDrive : QString());
         }
     }
     void damagedFilesAreNamedAtStart()

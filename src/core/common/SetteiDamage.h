@@ -12,8 +12,9 @@
 // end where every line of the file ends with one. Whether a file held lines is told by its
 // format (one that is never written empty), by the drive's copy of it, or by the data folder (a
 // farmer register without a line beside the year's charts, a district register without a line
-// beside the farmers). One judge for each kind of file, by its folder and name, serves the start
-// of the program and the backup.
+// beside the farmers); 0 bytes in a list that the program itself writes empty (its every entry
+// removed) is never taken for lines lost. One judge for each kind of file, by its folder and
+// name, serves the start of the program and the backup.
 class SetteiDamage
 {
 public:
@@ -25,6 +26,7 @@ public:
         bool farmers = false;      // the farmer register (set/NameCode.ini)
         bool districts = false;    // the district register (set/TikuName.ini)
         bool priced = false;       // the drug or distance table, which prices beside the fee tables
+        bool writtenEmpty = false; // a list the program writes empty once its every entry is removed
     };
     // What else tells that a file held lines.
     struct Evidence
