@@ -325,6 +325,21 @@ private slots:
         QVERIFY2(text.size() == 4 && text.at(2).isEmpty() && text.at(3).contains(road), qPrintable(text.join('\n')));
     }
 
+    // The files the windows keep, in every shape their windows write them (an empty candidate,
+    // an empty thickness box, a list with no entry left), start without a word.
+    void keptFilesAsWrittenStartSilently()
+    {
+        Installation inst("鳥取県,0");
+        for (const SetteiSample& f : SetteiSample::windowFiles())
+            inst.root.write(f.file, f.lines);
+        inst.root.write("set/OCRWidth.ini", {""});
+        inst.root.write("set/Keiro.ini", {"黒", ""});
+        inst.root.write("set/Tokutyo.ini", {});
+        MainForm form;
+        QVERIFY(form.loadOk());
+        QVERIFY2(MsgBox::log().isEmpty(), qPrintable(MsgBox::log().value(0).text));
+    }
+
     void gridsAndStates()
     {
         Installation inst("鳥取県,0");
