@@ -50,10 +50,10 @@ public:
     // that do not decode, which names it so too); empty for a sound file.
     static QString of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
 
-    // The files the program reads that are damaged (the settings, the registers, the code tables
-    // and the disease lists), each by its place in the data folder and why
-    // ("set/NameCode.ini（…）"). A code table that does not decode is left to the code tables' own
-    // message.
+    // The files the program reads that are damaged (the settings, the registers, the files the
+    // windows keep, the code tables and the disease lists), each by its place in the data folder
+    // and why ("set/NameCode.ini（…）"). A code table that does not decode is left to the code
+    // tables' own message.
     static QStringList atStart(Ken ken);
     // The start's one message of them, with the road back: the drive's copy; empty for none.
     static QString startMessage(const QStringList& damaged);
