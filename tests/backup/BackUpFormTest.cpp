@@ -1,5 +1,6 @@
 #include "BackUpSetup.h"
 #include "MessageLog.h"
+#include "SetteiSample.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
@@ -211,52 +212,71 @@ private slots:
     // A farmer register that a power cut emptied or cut inside a line never replaces the drive's
     // copy: the end names it by its place in the data folder, with why and how to take the copy
     // back. Where the drive has no copy, an emptied register beside the year's charts is copied as
-    // it is and named. The site rows, the farmers' end of cover and the code register's tables
-    // are judged and kept the same way.
+    // it is and named. The site rows, the farmers' end of cover, the code register's tables and
+    // the files the windows keep are judged and kept the same way; a list the person emptied
+    // replaces the drive's copy as any change does.
     void damagedRegisterNeverReplacesTheDriveCopy_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("sound");   // empty: the installation's
+        QTest::addColumn<int>("cut");            // the bytes a cut takes off the end; -1: all
         QTest::addColumn<bool>("driveCopy");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason");     // empty: no damage
         const auto cutAt = [](int line) {
             return QStringLiteral("最後の行（%1 行目）が途中で切れています（行の終わりがありません）").arg(line);
         };
-        QTest::newRow("emptied") << "set/NameCode.ini" << "emptied" << true
-                                 << "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
-        QTest::newRow("cut inside a line") << "set/NameCode.ini" << "cut" << true << cutAt(4);
-        QTest::newRow("emptied, no copy on the drive") << "set/NameCode.ini" << "emptied" << false
+        const QString driveHeld = "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
+        const QString always = "0 バイトです（このファイルには、いつも行があります）";
+        QTest::newRow("emptied") << "set/NameCode.ini" << QByteArray() << -1 << true << driveHeld;
+        QTest::newRow("cut inside a line") << "set/NameCode.ini" << QByteArray() << 6 << true << cutAt(4);
+        QTest::newRow("emptied, no copy on the drive") << "set/NameCode.ini" << QByteArray() << -1 << false
                                                        << "0 バイトです（この年度のカルテがあるのに、農家の行がありません）";
-        QTest::newRow("site rows cut") << "set/SiteProfile.ini" << "cut" << true << cutAt(5);
-        QTest::newRow("end of cover cut") << "set/ManryoDay.ini" << "cut" << true << cutAt(2);
-        QTest::newRow("fee table emptied") << "Code/SinryoCode3.ini" << "emptied" << true
-                                           << "0 バイトです（このファイルには、いつも行があります）";
-        QTest::newRow("drug table cut") << "Code/YakkaCode.ini" << "cut" << true << cutAt(38);
+        QTest::newRow("site rows cut") << "set/SiteProfile.ini" << QByteArray() << 6 << true << cutAt(5);
+        QTest::newRow("end of cover cut") << "set/ManryoDay.ini" << QByteArray() << 6 << true << cutAt(2);
+        QTest::newRow("fee table emptied") << "Code/SinryoCode3.ini" << QByteArray() << -1 << true << always;
+        QTest::newRow("drug table cut") << "Code/YakkaCode.ini" << QByteArray() << 6 << true << cutAt(38);
         QTest::newRow("distance table emptied, no copy on the drive")
-            << "Code/LenCode.ini" << "emptied" << false << "0 バイトです（診療費の表には行があるのに、この表には行がありません）";
+            << "Code/LenCode.ini" << QByteArray() << -1 << false
+            << "0 バイトです（診療費の表には行があるのに、この表には行がありません）";
+        for (const SetteiSample& f : SetteiSample::windowFiles()) {
+            const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            QTest::addRow("%s cut", qPrintable(f.file)) << f.file << sound << f.cut << true << cutAt(f.lines.size());
+            QTest::addRow("%s emptied", qPrintable(f.file))
+                << f.file << sound << -1 << true
+                << (f.empty == SetteiSample::Empty::Always ? always
+                    : f.empty == SetteiSample::Empty::WhenDriveHeld ? driveHeld : QString());
+        }
     }
     void damagedRegisterNeverReplacesTheDriveCopy()
     {
         QFETCH(QString, file);
-        QFETCH(QString, kind);
+        QFETCH(QByteArray, sound);
+        QFETCH(int, cut);
         QFETCH(bool, driveCopy);
         QFETCH(QString, reason);
         BackUpInstallation inst("鳥取県,0");
+        if (!sound.isEmpty())
+            inst.put(file, sound);
+        sound = bytesOf(inst.file(file));
         inst.start();
         TestDrive drive;
         BackUpForm form;
         QVERIFY(showWithDriveChosen(form));
         const QString onDrive = drive.file("BackUp/" + QFileInfo(file).fileName());
-        const QByteArray sound = bytesOf(inst.file(file));
         if (driveCopy) {
             start(form);
             QCOMPARE(bytesOf(onDrive), sound);
         }
-        const QByteArray damaged = kind == "emptied" ? QByteArray() : sound.left(sound.size() - 6);
+        const QByteArray damaged = cut < 0 ? QByteArray() : sound.left(sound.size() - cut);
         inst.put(file, damaged);
         start(form);
-        QCOMPARE(bytesOf(onDrive), driveCopy ? sound : damaged);
         const QStringList told = lastMessage().split('\n');
+        if (reason.isEmpty()) {
+            QCOMPARE(bytesOf(onDrive), damaged);
+            QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+            return;
+        }
+        QCOMPARE(bytesOf(onDrive), driveCopy ? sound : damaged);
         QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QVERIFY2(told.contains(QStringLiteral("ファイルが壊れています: %1（%2）").arg(file, reason)), qPrintable(lastMessage()));
         if (driveCopy)

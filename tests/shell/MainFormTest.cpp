@@ -1,6 +1,7 @@
 #include "Columns.h"
 #include "InputMethod.h"
 #include "KarteFixture.h"
+#include "SetteiSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
@@ -280,6 +281,20 @@ private slots:
                 << (f.emptied.isEmpty() ? QString() : QStringLiteral("%1（0 バイトです（%2））").arg(f.file, f.emptied))
                 << (f.emptied.isEmpty() ? QString() : f.road);
         }
+        // The files the windows keep: a list the person can empty, or one that only the drive's
+        // copy tells held lines, is no damage at start when emptied.
+        for (const SetteiSample& f : SetteiSample::windowFiles()) {
+            const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            QTest::addRow("%s cut inside a line", qPrintable(f.file))
+                << f.file << sound.left(sound.size() - f.cut) << false
+                << QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））").arg(f.file).arg(f.lines.size())
+                << fromDrive;
+            const bool holds = f.empty == SetteiSample::Empty::Always;
+            QTest::addRow("%s emptied", qPrintable(f.file))
+                << f.file << QByteArray() << false
+                << (holds ? QStringLiteral("%1（0 バイトです（%2））").arg(f.file, always) : QString())
+                << (holds ? fromDrive : QString());
+        }
     }
     void damagedFilesAreNamedAtStart()
     {
@@ -308,6 +323,21 @@ private slots:
                                             "このまま、読めるところだけを使って続けます。"));
         QCOMPARE(text.at(1), told);
         QVERIFY2(text.size() == 4 && text.at(2).isEmpty() && text.at(3).contains(road), qPrintable(text.join('\n')));
+    }
+
+    // The files the windows keep, in every shape their windows write them (an empty candidate,
+    // an empty thickness box, a list with no entry left), start without a word.
+    void keptFilesAsWrittenStartSilently()
+    {
+        Installation inst("鳥取県,0");
+        for (const SetteiSample& f : SetteiSample::windowFiles())
+            inst.root.write(f.file, f.lines);
+        inst.root.write("set/OCRWidth.ini", {""});
+        inst.root.write("set/Keiro.ini", {"黒", ""});
+        inst.root.write("set/Tokutyo.ini", {});
+        MainForm form;
+        QVERIFY(form.loadOk());
+        QVERIFY2(MsgBox::log().isEmpty(), qPrintable(MsgBox::log().value(0).text));
     }
 
     void gridsAndStates()

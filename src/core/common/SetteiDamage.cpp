@@ -18,7 +18,12 @@ namespace {
 // code tables, the disease lists and the list of dead or shipped animals end every line with its
 // line end. The code-table register ends every fee table with its closing lines, and the disease
 // lists come with the installation, so neither is ever empty; the drug and distance tables held
-// lines where the fee tables price anything.
+// lines where the fee tables price anything. The files the windows keep are written with every
+// line's end too: the one-value files (print offsets, widths, dates, the snow flag) and the
+// hand-over to the chart editor always hold their lines; the candidate lists (the master
+// register's three among them), the remembered texts and the power-of-attorney list are written
+// empty when they hold no entry, so 0 bytes there is a list emptied; the remembered calving dates
+// only ever gain lines, though the installation may bring them empty.
 struct KnownFile
 {
     const char* folder;
@@ -32,6 +37,7 @@ struct KnownFile
 constexpr SetteiDamage::Kind HoldsLines{true, true};
 constexpr SetteiDamage::Kind EndsLines{false, true};
 constexpr SetteiDamage::Kind PricedLines{false, true, false, false, true};
+constexpr SetteiDamage::Kind ListLines{false, true, false, false, false, true};
 
 const KnownFile knownFiles[] = {
     {"set", "info.ini", {true, false}},
@@ -44,12 +50,25 @@ const KnownFile knownFiles[] = {
     {"set", "Kariban.ini", HoldsLines},
     {"set", "NameCode.ini", {false, true, true, false}},
     {"set", "TikuName.ini", {false, true, false, true}},
-    {"set", "Gensyo.ini", EndsLines},
-    {"set", "Rinkoku.ini", EndsLines},
-    {"set", "Genin.ini", EndsLines},
+    {"set", "Gensyo.ini", ListLines},
+    {"set", "Rinkoku.ini", ListLines},
+    {"set", "Genin.ini", ListLines},
     {"set", "DellInfo.ini", EndsLines},
     {"set", "SiteProfile.ini", EndsLines},
     {"set", "ManryoDay.ini", EndsLines},
+    {"set", "IninjyoPrintSet.ini", HoldsLines},
+    {"set", "KakekinManryo.ini", HoldsLines},
+    {"set", "KiokuDate.ini", HoldsLines},
+    {"set", "LineWidth.ini", HoldsLines},
+    {"set", "OCRWidth.ini", HoldsLines},
+    {"set", "Sekisetu.ini", HoldsLines},
+    {"set", "ToridasiData.ini", HoldsLines},
+    {"set", "BunbenKioku.ini", EndsLines},
+    {"set", "Keiro.ini", ListLines},
+    {"set", "Tokutyo.ini", ListLines},
+    {"set", "Taku.ini", ListLines},
+    {"set", "NoPoint.ini", ListLines},
+    {"set", "Kaihatu.ini", ListLines},
     {"Code", "YakkaCode.ini", PricedLines, true},
     {"Code", "SinryoCode1.ini", HoldsLines, true},
     {"Code", "SinryoCode2.ini", HoldsLines, true},
@@ -136,6 +155,8 @@ SetteiDamage::Evidence SetteiDamage::Evidence::ofDataFolder()
 
 bool SetteiDamage::heldLines(const Kind& kind, const Evidence& evidence)
 {
+    if (kind.writtenEmpty)
+        return false;
     return kind.alwaysLines || (evidence.driveCopy && holdsALine(*evidence.driveCopy))
         || (kind.farmers && evidence.chartsExist) || (kind.districts && evidence.farmersExist)
         || (kind.priced && evidence.feesExist);

@@ -12,8 +12,9 @@
 // end where every line of the file ends with one. Whether a file held lines is told by its
 // format (one that is never written empty), by the drive's copy of it, or by the data folder (a
 // farmer register without a line beside the year's charts, a district register without a line
-// beside the farmers). One judge for each kind of file, by its folder and name, serves the start
-// of the program and the backup.
+// beside the farmers); 0 bytes in a list that the program itself writes empty (its every entry
+// removed) is never taken for lines lost. One judge for each kind of file, by its folder and
+// name, serves the start of the program and the backup.
 class SetteiDamage
 {
 public:
@@ -25,6 +26,7 @@ public:
         bool farmers = false;      // the farmer register (set/NameCode.ini)
         bool districts = false;    // the district register (set/TikuName.ini)
         bool priced = false;       // the drug or distance table, which prices beside the fee tables
+        bool writtenEmpty = false; // a list the program writes empty once its every entry is removed
     };
     // What else tells that a file held lines.
     struct Evidence
@@ -48,10 +50,10 @@ public:
     // that do not decode, which names it so too); empty for a sound file.
     static QString of(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
 
-    // The files the program reads that are damaged (the settings, the registers, the code tables
-    // and the disease lists), each by its place in the data folder and why
-    // ("set/NameCode.ini（…）"). A code table that does not decode is left to the code tables' own
-    // message.
+    // The files the program reads that are damaged (the settings, the registers, the files the
+    // windows keep, the code tables and the disease lists), each by its place in the data folder
+    // and why ("set/NameCode.ini（…）"). A code table that does not decode is left to the code
+    // tables' own message.
     static QStringList atStart(Ken ken);
     // The start's one message of them, with the road back: the drive's copy; empty for none.
     static QString startMessage(const QStringList& damaged);
