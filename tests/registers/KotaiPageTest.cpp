@@ -838,7 +838,7 @@ private slots:
         QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
         const KarteScan scan = KarteScan::read(karte(Key));
         QVERIFY(scan.ok());
-        QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
+        QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QString(), QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
         QCOMPARE(scan.blockCount(), d.mended);
         QVERIFY2(!messageTexts().join('\n').contains("ほかの画面かほかのパソコン"), qPrintable(messageTexts().join('\n')));
     }
