@@ -77,6 +77,11 @@ KarteKotaiRecord KarteKotaiHantei::stored() const
     return r;
 }
 
+bool KarteKotaiHantei::namesFile() const
+{
+    return KarteFileName::names(yomi.values.KarteName, fileName) && told();
+}
+
 bool KarteKotaiHantei::tells(const QList<int>& places) const
 {
     const bool keyed = outcome != Outcome::Copy && KarteFileName::parse(fileName).has_value();

@@ -52,6 +52,9 @@ public:
     // Whether the line tells every value (Shifted may not), or every value at the places given
     // (the ear tag is told by the file's key wherever the file's name is of the chart form).
     bool told() const { return yomi.notTold.isEmpty(); }
+    // Whether the line, read from both ends, names the chart's own file and tells every value, so
+    // that a write of the animal's values puts each back at its place.
+    bool namesFile() const;
     bool tells(const QList<int>& places) const;
     // The places of the animal line that certificates print: species, birth date, sex, name,
     // insurance type, ear tag, coat colour, features, field 14 and the start of cover.
