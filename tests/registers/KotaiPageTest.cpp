@@ -470,7 +470,8 @@ private slots:
     // person typed anew, nor a value the person chose again where the box could not show it), and
     // writes that chart: the birth date where it stood, the start of cover, which 鳥取県 does not
     // show, kept as the chart held it, the episodes byte for byte, one row. A renumber of the row
-    // as it reads is refused until then. 削除 then removes that chart and its row only.
+    // as it reads is refused until then where the chart's reader does not tell every value of the
+    // line, and offered where it does. 削除 then removes that chart and its row only.
     void shiftedAnimalLineIsCorrectedOnItsRow_data()
     {
         QTest::addColumn<QString>("line");
@@ -479,21 +480,22 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("species");   // the species chosen again where its box shows none
         QTest::addColumn<QString>("birth");     // the birth date shown at its box and written
+        QTest::addColumn<bool>("told");         // the chart's reader tells every value: a renumber is offered
         QTest::newRow("new-chart dialog's line, one ’")
-            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "" << "" << "H28.4.12";
+            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "" << "" << "H28.4.12" << false;
         QTest::newRow("new-chart dialog's line, ’ and '")
-            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "" << "" << "H28.4.12";
+            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "" << "" << "H28.4.12" << false;
         QTest::newRow("register's line, ’ and '")
-            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "" << "" << "H28.4.12";
+            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "" << "" << "H28.4.12" << false;
         QTest::newRow("register's line, ' in the name")
             << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "" << "" << "H28.4.12";
+            << "1234" << "R6.4.1" << "" << "" << "H28.4.12" << true;
         QTest::newRow("register's line, ' in the species")
             << "Main'成'乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "" << "成乳牛" << "H31.4.2";
+            << "1234" << "R6.4.1" << "" << "成乳牛" << "H31.4.2" << true;
         QTest::newRow("register's line, ' in the features, the coat colour not typed")
             << "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'額に'白斑'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "毛色・特徴「黒白'額に'白斑」" << "" << "H28.4.12";
+            << "1234" << "R6.4.1" << "毛色・特徴「黒白'額に'白斑」" << "" << "H28.4.12" << false;
     }
     void shiftedAnimalLineIsCorrectedOnItsRow()
     {
@@ -503,6 +505,7 @@ private slots:
         QFETCH(QString, named);
         QFETCH(QString, species);
         QFETCH(QString, birth);
+        QFETCH(bool, told);
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3);
@@ -518,8 +521,12 @@ private slots:
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
         QCOMPARE(page->GappiGd[0]->text(), birth);
         QVERIFY(page->SeibetuOp->at(1)->isChecked());
+        MsgBox::clearLog();
         QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
-        QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
+        if (told)
+            QVERIFY2(messageTexts().contains("番号を変更します。"), qPrintable(messageTexts().join('\n')));
+        else
+            QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
         QCOMPARE(TestFixture::readBytes(karte(Key)), before);
 
         MsgBox::clearLog();
