@@ -9,6 +9,7 @@
 #include "KotaiFixture.h"
 #include "MessageLog.h"
 
+#include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
@@ -122,6 +123,31 @@ class KotaiPageTest : public QObject
         QTest::keyClick(box, Qt::Key_Delete);
         ImeTyping::commit(box, text);
         return box->text() == text;
+    }
+
+    // A chart for the copy cases: its file, the chart its animal line names, the ear tag the line
+    // gives and its episodes by letter (A 肺炎 7.5.1, B 乳房炎 7.5.2, C 関節炎 7.5.3, D 下痢症
+    // 7.5.5, the same bytes in every chart that holds one). Its bytes.
+    static QByteArray writeHeld(const QStringList& held)
+    {
+        const QHash<QChar, std::pair<QString, QString>> episodes{
+            {'A', {"肺炎", "7.5.1"}}, {'B', {"乳房炎", "7.5.2"}}, {'C', {"関節炎", "7.5.3"}}, {'D', {"下痢症", "7.5.5"}}};
+        QString text = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(held.at(1), held.at(2)) + "\r\n";
+        for (const QChar letter : held.at(3)) {
+            KarteBlock block;
+            block.setCell(0, 2, episodes.value(letter).first);
+            block.setCell(0, 5, episodes.value(letter).second);
+            text += block.lines().join("\r\n") + "\r\n";
+        }
+        const QByteArray bytes = Cp932::encode(text).value();
+        TestFixture::writeBytes(SharedState::get().karteFolder() + "/" + held.at(0), bytes);
+        return bytes;
+    }
+
+    // The row of the chart file; 0 when none stands for it.
+    static int rowOfFile(const KotaiPage& page, const QString& file)
+    {
+        return std::max(page.table().findFile(file), 0);
     }
 
     static const inline QString Key = QStringLiteral("H7_00010001_1234_0");
@@ -586,6 +612,146 @@ private slots:
         QVERIFY(!QFile::exists(karte(deleted)));
         QCOMPARE(TestFixture::readBytes(karte(kept)), bytes);
         QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{kept});
+    }
+
+    // Each row of the page is the chart file it was read from, shown as the animal every scan
+    // counts it as (the file's key; a copy, as its original), and 削除 calls a chart a copy only
+    // where every episode it holds is one of the other's: never for charts swapped by hand, a
+    // chart renamed by hand (its old name given to a new animal or to none), or two files of one
+    // key holding different episodes; for two equal files of one key, the one the program did
+    // not name. Declined, nothing is deleted.
+    void rowsAndDeleteTakeACopyByItsEpisodes_data()
+    {
+        QTest::addColumn<QList<QStringList>>("charts");   // file, chart named, tag, episodes
+        QTest::addColumn<QStringList>("shown");           // the ear tag of each chart's row
+        QTest::addColumn<QStringList>("asked");           // how 削除's question starts on each row
+        const QString k = "H7_00010001_%1_0";
+        const QString plain = "削除してよろしいですか？";
+        QTest::newRow("swapped by hand")
+            << QList<QStringList>{{k.arg(1322) + ".sxd", k.arg(1323), "1323", "ABC"}, {k.arg(1323) + ".sxd", k.arg(1322), "1322", "D"}}
+            << QStringList{"1322", "1323"} << QStringList{plain, plain};
+        QTest::newRow("renamed by hand, the old name given to a new animal")
+            << QList<QStringList>{{k.arg(1325) + ".sxd", k.arg(1324), "1324", "A"}, {k.arg(1324) + ".sxd", k.arg(1324), "1324", "B"}}
+            << QStringList{"1325", "1324"} << QStringList{plain, plain};
+        QTest::newRow("renamed by hand")
+            << QList<QStringList>{{k.arg(1316) + ".sxd", k.arg(1399), "1399", "AB"}} << QStringList{"1316"}
+            << QStringList{plain};
+        QTest::newRow("two files of one key, equal")
+            << QList<QStringList>{{k.arg(1320) + ".sxd", k.arg(1320), "1320", "AB"}, {k.arg(1320) + ".SXD", k.arg(1320), "1320", "AB"}}
+            << QStringList{"1320", "1320"}
+            << QStringList{k.arg(1320) + ".sxd には写し " + k.arg(1320) + ".SXD があります。",
+                           k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"};
+        QTest::newRow("two files of one key, different")
+            << QList<QStringList>{{k.arg(1326) + ".sxd", k.arg(1326), "1326", "ABC"}, {k.arg(1326) + ".SXD", k.arg(1326), "1326", "D"}}
+            << QStringList{"1326", "1326"} << QStringList{plain, plain};
+        QTest::newRow("a part of another chart's episodes")
+            << QList<QStringList>{{k.arg(1328) + ".sxd", k.arg(1328), "1328", "AB"}, {k.arg(9106) + ".sxd", k.arg(1328), "1328", "B"}}
+            << QStringList{"1328", "1328"}
+            << QStringList{k.arg(1328) + ".sxd には写し " + k.arg(9106) + ".sxd があります。",
+                           k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+    }
+    void rowsAndDeleteTakeACopyByItsEpisodes()
+    {
+        QFETCH(QList<QStringList>, charts);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, asked);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        QList<QByteArray> bytes;
+        for (const QStringList& held : charts)
+            bytes.append(writeHeld(held));
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi).size(), charts.size());
+        MsgBox::setResponder([](const MsgBox::Call&) { return MsgBox::Cancel; });
+        for (qsizetype i = 0; i < charts.size(); ++i) {
+            const int r = rowOfFile(*page, charts.at(i).at(0));
+            QVERIFY2(r > 0, qPrintable(charts.at(i).at(0)));
+            QCOMPARE(page->table().cell(r, KotaiTable::Mimi), shown.at(i));
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+            QCOMPARE(form.inpTx[3]->text(), shown.at(i));
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+            QVERIFY2(messageTexts().value(0).startsWith(asked.at(i)), qPrintable(messageTexts().join('\n')));
+        }
+        for (qsizetype i = 0; i < charts.size(); ++i)
+            QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + charts.at(i).at(0)), bytes.at(i));
+    }
+
+    // Two files of one key holding different episodes (a drive's copy put back beside the chart
+    // the program made): 登録実行 on the row of the one writes that one alone, and 耳標番号変更 on it
+    // moves that one alone, with its own episodes.
+    void eachFileOfOneKeyIsWrittenFromItsOwnRow()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString k = "H7_00010001_1326_0";
+        const QByteArray made = writeHeld({k + ".sxd", k, "1326", "ABC"});
+        writeHeld({k + ".SXD", k, "1326", "D"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
+        QVERIFY(typeInto(form.inpTx[2], "もどり"));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(TestFixture::readCp932(SharedState::get().karteFolder() + "/" + k + ".SXD").at(1).section('\'', 6, 6),
+                 QStringLiteral("もどり"));
+        QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + k + ".sxd"), made);
+
+        answerDialogs(yamamoto, "1234567890");
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
+        const QStringList moved = TestFixture::readCp932(karte("H7_00010001_1234567890_0"));
+        QCOMPARE(moved.size(), 2 + 224);
+        QCOMPARE(moved.at(2).section('\'', 2, 2), QStringLiteral("下痢症"));
+        QVERIFY(!QFile::exists(SharedState::get().karteFolder() + "/" + k + ".SXD"));
+        QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + k + ".sxd"), made);
+        QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1326", "1234567890"}));
+    }
+
+    // A chart renamed by hand is written as the animal its file's key names: 登録実行 with nothing
+    // changed writes that key into its line. A chart whose line gives its file's tag in another
+    // letter case is no duplicate of itself. A new animal takes a free row, never that of a listed
+    // animal whose line tells no species.
+    void rowIsWrittenAsItsFilesAnimal()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString renamed = "H7_00010001_1316_0";
+        writeHeld({renamed + ".sxd", "H7_00010001_1399_0", "1399", "AB"});
+        const QString lower = "H7_00010001_K019_0";
+        writeHeld({lower + ".sxd", "H7_00010001_k019_0", "k019", "C"});
+        TestFixture::writeBytes(karte("H7_00010001_2222_0"),
+                                Cp932::encode(KotaiFixture::noukaLine() + "\r\n"
+                                              + KotaiFixture::kotaiLine("H7_00010001_2222_0", "2222", "") + "\r\n")
+                                    .value());
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        for (const QString& key : {renamed, lower}) {
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, key + ".sxd"), 2));
+            QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+            QCOMPARE(messageTexts(), QStringList{"修正しますか？"});
+            const QStringList line = TestFixture::readCp932(karte(key)).at(1).split('\'');
+            QCOMPARE(line.at(13), key);
+            QCOMPARE(line.at(10), key == lower ? QStringLiteral("k019") : QStringLiteral("1316"));
+        }
+
+        const int listed = rowOfFile(*page, "H7_00010001_2222_0.sxd");
+        QVERIFY(listed > 0);
+        QCOMPARE(page->table().cell(listed, KotaiTable::Syurui), QString());
+        for (int i = 0; i <= 4; ++i)
+            form.inpTx[i]->clear();
+        QVERIFY(typeInto(form.inpTx[3], "5555"));
+        QVERIFY(typeInto(form.inpTx[2], "あらた"));
+        QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QVERIFY(QFile::exists(karte("H7_00010001_5555_0")));
+        QVERIFY(rowOfFile(*page, "H7_00010001_2222_0.sxd") > 0);
+        QVERIFY(rowOfFile(*page, "H7_00010001_5555_0.sxd") > 0);
     }
 
     // A chart copied under another name (its animal line names the original and its ear tag):
