@@ -57,23 +57,29 @@ QList<Shape> shapes()
     };
 }
 
-// Every chart holds one episode of June, examined once with one drug named after its file's tag;
-// the copy holds its original's bytes.
-QStringList shapeChartLines(const Shape& shape, int day)
+// An episode of June first examined on date, cured on 7.6.20 by 高橋, examined once with one drug.
+void juneEpisode(TallyChart& chart, const QString& byo, const QString& date, const QString& drug)
 {
-    TallyChart chart;
-    const QString date = QStringLiteral("7.6.%1").arg(day);
-    const QString original = shape.animal.isEmpty() ? Sound : shape.file;
-    KarteBlock& block = chart.episode("肺炎", shape.animal.isEmpty() ? "7.6.1" : date, "7･6");
-    block.setCell(0, 4, shape.animal.isEmpty() ? "7.6.1" : date);
+    KarteBlock& block = chart.episode(byo, date, "7･6");
+    block.setCell(0, 4, date);
     block.setCell(0, 7, "7.6.20");
     block.setCell(0, 8, "治癒");
     block.setCell(0, 10, "高橋");
     block.setCell(2, 9, "成乳牛･雌");
     block.setCell(3, 2, "100");
     block.setCell(3, 8, "1,000");
-    TallyChart::exam(block, 0, shape.animal.isEmpty() ? "7.6.1" : date);
-    TallyChart::tiryo(block, 0, 1, {"調剤要", "薬" + original.section('_', 2, 2), "", "1本"});
+    TallyChart::exam(block, 0, date);
+    TallyChart::tiryo(block, 0, 1, {"調剤要", drug, "", "1本"});
+}
+
+// Every chart holds one episode of June, examined once with one drug named after its file's tag;
+// the copy holds its original's bytes.
+QStringList shapeChartLines(const Shape& shape, int day)
+{
+    TallyChart chart;
+    const QString original = shape.animal.isEmpty() ? Sound : shape.file;
+    juneEpisode(chart, "肺炎", shape.animal.isEmpty() ? "7.6.1" : QStringLiteral("7.6.%1").arg(day),
+                "薬" + original.section('_', 2, 2));
     QStringList lines = chart.lines();
     lines[0] = "Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''";
     lines[1] = shape.animal.isEmpty() ? shapes().first().kotaiLine : shape.kotaiLine;
@@ -115,18 +121,8 @@ QStringList heldLines(const Held& held)
         chart.farmer = "川口 花子";
         chart.code = held.code;
     }
-    for (const auto& [byo, date] : held.episodes) {
-        KarteBlock& block = chart.episode(byo, date, "7･6");
-        block.setCell(0, 4, date);
-        block.setCell(0, 7, "7.6.20");
-        block.setCell(0, 8, "治癒");
-        block.setCell(0, 10, "高橋");
-        block.setCell(2, 9, "成乳牛･雌");
-        block.setCell(3, 2, "100");
-        block.setCell(3, 8, "1,000");
-        TallyChart::exam(block, 0, date);
-        TallyChart::tiryo(block, 0, 1, {"調剤要", "薬" + byo, "", "1本"});
-    }
+    for (const auto& [byo, date] : held.episodes)
+        juneEpisode(chart, byo, date, "薬" + byo);
     QStringList lines = chart.lines();
     lines[1] = shapeLine(held.names, {});
     return lines;
