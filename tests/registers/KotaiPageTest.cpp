@@ -618,8 +618,8 @@ private slots:
     // counts it as (the file's key; a copy, as its original), and 削除 calls a chart a copy only
     // where every episode it holds is one of the other's: never for charts swapped by hand, a
     // chart renamed by hand (its old name given to a new animal or to none), or two files of one
-    // key holding different episodes; for two equal files of one key, the one the program did
-    // not name. Declined, nothing is deleted.
+    // key holding different episodes, which its question says are no copies; for two equal files
+    // of one key, the one the program did not name. Declined, nothing is deleted.
     void rowsAndDeleteTakeACopyByItsEpisodes_data()
     {
         QTest::addColumn<QList<QStringList>>("charts");   // file, chart named, tag, episodes
@@ -627,12 +627,16 @@ private slots:
         QTest::addColumn<QStringList>("asked");           // how 削除's question starts on each row
         const QString k = "H7_00010001_%1_0";
         const QString plain = "削除してよろしいですか？";
+        const auto noCopy = [](const QString& file, const QString& named) {
+            return file + " の個体の行は " + named + " を指していますが、" + named + " にない病歴があるため写しではありません。";
+        };
         QTest::newRow("swapped by hand")
             << QList<QStringList>{{k.arg(1322) + ".sxd", k.arg(1323), "1323", "ABC"}, {k.arg(1323) + ".sxd", k.arg(1322), "1322", "D"}}
-            << QStringList{"1322", "1323"} << QStringList{plain, plain};
+            << QStringList{"1322", "1323"}
+            << QStringList{noCopy(k.arg(1322) + ".sxd", k.arg(1323) + ".sxd"), noCopy(k.arg(1323) + ".sxd", k.arg(1322) + ".sxd")};
         QTest::newRow("renamed by hand, the old name given to a new animal")
             << QList<QStringList>{{k.arg(1325) + ".sxd", k.arg(1324), "1324", "A"}, {k.arg(1324) + ".sxd", k.arg(1324), "1324", "B"}}
-            << QStringList{"1325", "1324"} << QStringList{plain, plain};
+            << QStringList{"1325", "1324"} << QStringList{noCopy(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd"), plain};
         QTest::newRow("renamed by hand")
             << QList<QStringList>{{k.arg(1316) + ".sxd", k.arg(1399), "1399", "AB"}} << QStringList{"1316"}
             << QStringList{plain};
@@ -643,7 +647,9 @@ private slots:
                            k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"};
         QTest::newRow("two files of one key, different")
             << QList<QStringList>{{k.arg(1326) + ".sxd", k.arg(1326), "1326", "ABC"}, {k.arg(1326) + ".SXD", k.arg(1326), "1326", "D"}}
-            << QStringList{"1326", "1326"} << QStringList{plain, plain};
+            << QStringList{"1326", "1326"}
+            << QStringList{k.arg(1326) + ".sxd と " + k.arg(1326) + ".SXD は、名前が大文字と小文字の違いだけ",
+                           k.arg(1326) + ".SXD と " + k.arg(1326) + ".sxd は、名前が大文字と小文字の違いだけ"};
         QTest::newRow("a part of another chart's episodes")
             << QList<QStringList>{{k.arg(1328) + ".sxd", k.arg(1328), "1328", "AB"}, {k.arg(9106) + ".sxd", k.arg(1328), "1328", "B"}}
             << QStringList{"1328", "1328"}

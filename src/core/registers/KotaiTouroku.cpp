@@ -160,6 +160,13 @@ QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QStri
             return QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
                 .arg(fileName, it.key());
     }
+    if (!own.twins.isEmpty())
+        return QStringLiteral("%1 と %2 は、名前が大文字と小文字の違いだけの二つのカルテです。病歴が違うため、"
+                              "どちらも写しではありません。\n")
+            .arg(fileName, own.twins.join(QStringLiteral("、")));
+    if (!own.named.isEmpty())
+        return QStringLiteral("%1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。\n")
+            .arg(fileName, own.named);
     return QString();
 }
 

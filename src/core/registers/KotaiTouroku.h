@@ -67,7 +67,8 @@ public:
     // What the delete question says first about a listed chart (fileName) that is a copy of
     // another chart or has one among the listed charts, as the chart's reader takes a copy
     // (KarteKotaiHantei: every episode of the copy is one of the original's; kotaiLines: each
-    // listed chart's animal line by file name); empty for any other chart.
+    // listed chart's animal line by file name); for a chart that is no copy though its line names
+    // another chart, or another file holds its key, that it is none; empty for any other chart.
     static QString copyNote(const QString& karteFolder, const QHash<QString, QString>& kotaiLines,
                             const QString& fileName);
 
