@@ -693,17 +693,21 @@ private slots:
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QString k = "H7_00010001_1326_0";
-        const QByteArray made = writeHeld({k + ".sxd", k, "1326", "ABC"});
+        const QString folder = SharedState::get().karteFolder() + "/";
+        writeHeld({k + ".sxd", k, "1326", "ABC"});
         writeHeld({k + ".SXD", k, "1326", "D"});
         MasterForm form;
         KotaiPage* page = form.kotai;
         QVERIFY(chooseFarmer(page));
-        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
-        QVERIFY(typeInto(form.inpTx[2], "もどり"));
-        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
-        QCOMPARE(TestFixture::readCp932(SharedState::get().karteFolder() + "/" + k + ".SXD").at(1).section('\'', 6, 6),
-                 QStringLiteral("もどり"));
-        QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + k + ".sxd"), made);
+        for (const auto& [file, other, name] : {std::tuple{k + ".SXD", k + ".sxd", "もどり"}, {k + ".sxd", k + ".SXD", "はじめ"}}) {
+            const QByteArray untouched = TestFixture::readBytes(folder + other);
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, file), 2));
+            QVERIFY(typeInto(form.inpTx[2], name));
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+            QCOMPARE(TestFixture::readCp932(folder + file).at(1).section('\'', 6, 6), QString(name));
+            QCOMPARE(TestFixture::readBytes(folder + other), untouched);
+        }
+        const QByteArray made = TestFixture::readBytes(folder + k + ".sxd");
 
         answerDialogs(yamamoto, "1234567890");
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
@@ -711,8 +715,8 @@ private slots:
         const QStringList moved = TestFixture::readCp932(karte("H7_00010001_1234567890_0"));
         QCOMPARE(moved.size(), 2 + 224);
         QCOMPARE(moved.at(2).section('\'', 2, 2), QStringLiteral("下痢症"));
-        QVERIFY(!QFile::exists(SharedState::get().karteFolder() + "/" + k + ".SXD"));
-        QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + k + ".sxd"), made);
+        QVERIFY(!QFile::exists(folder + k + ".SXD"));
+        QCOMPARE(TestFixture::readBytes(folder + k + ".sxd"), made);
         QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1326", "1234567890"}));
     }
 
