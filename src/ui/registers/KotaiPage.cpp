@@ -652,7 +652,8 @@ bool KotaiPage::Sakujyo()
         MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), MsgBox::Kakunin);
         return false;
     }
-    const int row = clicked > 0 ? clicked : kotai.findKey(item.chopped(4));
+    const int listed = kotai.findFile(item);
+    const int row = clicked > 0 ? clicked : listed > 0 ? listed : kotai.findKey(item.chopped(4));
     kotai.setCell(row, KotaiTable::Syurui, QStringLiteral("Del"));
     ToridasiList.removeOne(item);
     KotaiLines.remove(item);
