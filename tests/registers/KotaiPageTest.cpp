@@ -490,6 +490,32 @@ private slots:
         QVERIFY(page->CsvFrame->isHidden());
     }
 
+    // A bulk registration asks the chart's reader whether a line names its chart: a line that a
+    // "'" inside the name shifted, which every reader tells, is written from the CSV's values,
+    // every value at its place again and the episodes kept.
+    void csvRegistrationWritesAToldShiftedLine()
+    {
+        MasterSetup::startAs("茨城県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(2);
+        const QString line = "Main'成乳牛'''H28.4.12'雌'はな'こ''包''1234567890'黒白'右耳欠'" + Key10 + "''R6.4.1''";
+        TestFixture::writeBytes(karte(Key10),
+                                Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes);
+        TestFixture::writeCp932(DataPath::file("exceldata") + "/animals.csv",
+                                {"名号,耳標,生年月日,個体番号,責任開始日,毛色", "ハナ,1234567890,H28.4.12,,R6.4.1,黒白"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto, "animals.csv");
+        page->TikuNameGd_Click();
+        page->TourokuGd_Click(6);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        const QStringList written = TestFixture::readCp932(karte(Key10));
+        QCOMPARE(written.at(1).split('\'').mid(0, 14),
+                 (QStringList{"Main", "成乳牛", "", "", "H28.4.12", "雌", "ハナ", "", "包", "", "1234567890", "黒白",
+                              "右耳欠", Key10}));
+        QCOMPARE(TestFixture::readBytes(karte(Key10)).right(episodes.size()), episodes);
+    }
+
     // An animal line that a "’" or "'" inside a value shifted (read from both ends, every value at
     // its box): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
     // for any listed animal, naming only what the write still loses (none of the values the
