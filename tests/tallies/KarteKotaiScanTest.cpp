@@ -8,6 +8,7 @@
 #include "core/notices/TuchiSyukei.h"
 #include "core/records/SinryoKirokuGroup.h"
 #include "core/records/SinryoSyukei.h"
+#include "core/shell/KotaiList.h"
 #include "core/tallies/CheckSyukei.h"
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
@@ -239,6 +240,17 @@ private slots:
 
         const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names);
         reportsAre(drugs.reports, reports);
+
+        // The main window's list shows every chart's row and names the same charts.
+        QStringList listed;
+        QStringList named;
+        for (const QString code : {"00010001", "00010002"}) {
+            const KotaiList::Result list = KotaiList::build(inst.folder(), names, "7", code);
+            listed += column(list.rows, 8);
+            named += list.named;
+        }
+        QCOMPARE(sorted(listed), sorted(names));
+        reportsAre(named, reports);
     }
 
     void everyScanCountsTheSameAnimals()
