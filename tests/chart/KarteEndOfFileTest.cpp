@@ -50,7 +50,7 @@ QList<YearScan> yearScans()
          [](const QString& folder, const QStringList& names) {
              Found found;
              KarteScan::forEachEpisode(folder, names, [&](const KarteScan& chart, int k, const KarteNameRecord& name) {
-                 found.rows.append({chart.kotaiHantei(KarteKotaiCheck(names)).kotai().KarteName, QString::number(k), name.ByoName, name.SyosinDate});
+                 found.rows.append({chart.kotaiHantei(KarteKotaiCheck(folder, names)).kotai().KarteName, QString::number(k), name.ByoName, name.SyosinDate});
                  return true;
              }, &found.reports);
              return found;

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE((QStringList{farmer.nouka.NoukaTiku, farmer.nouka.NoukaName, farmer.nouka.NoukaCode,
                               farmer.nouka.NoukaJyusyo}),
                  (QStringList{"東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2"}));
-        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QStringList()));
+        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QString(), QStringList()));
         QCOMPARE(animal.outcome, KarteKotaiHantei::Outcome::Shifted);
         const KarteKotaiRecord kotai = animal.kotai();
         QCOMPARE((QStringList{kotai.Syurui, kotai.BirthDay, kotai.Seibetu, kotai.Meigou, kotai.Kyosai, kotai.Mimiban,
@@ -204,7 +204,7 @@ private slots:
                  QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R7.4.1''"));
         QCOMPARE(after.mid(2), before.mid(2));
         const KarteScan scan = KarteScan::read(path);
-        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QStringList()));
+        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QString(), QStringList()));
         QCOMPARE(animal.outcome, KarteKotaiHantei::Outcome::Here);
         QCOMPARE(animal.kotai().KarteName, key);
         const KarteNoukaHantei written = scan.noukaHantei(KarteNoukaCheck());

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(kept.at(0).nameRecord(1)->ByoName, QStringLiteral("卵巣静止"));
         QCOMPARE(kept.at(0).episode(0)->sinsatu(0).SinsatuDate, QStringLiteral("7.5.2"));
         QCOMPARE(kept.at(2).nameRecord(0)->ByoName, QStringLiteral("第四胃変位"));
-        QCOMPARE(kept.at(2).kotaiHantei(KarteKotaiCheck(QStringList())).kotai().Meigou, QStringLiteral("はなこ:1234567890"));
+        QCOMPARE(kept.at(2).kotaiHantei(KarteKotaiCheck(QString(), QStringList())).kotai().Meigou, QStringLiteral("はなこ:1234567890"));
     }
 
     // One field of a line's bytes, as the trimmed field of its text would read.

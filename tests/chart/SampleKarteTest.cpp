@@ -78,7 +78,7 @@ private slots:
         QVERIFY(KarteScan::forEachChart(state.KarteFileList, [&](const KarteScan& scan) {
             const KarteNoukaRecord nouka = scan.noukaHantei(KarteNoukaCheck()).nouka;
             if (nouka.NoukaCode == QStringLiteral("00010001"))
-                names.append(scan.kotaiHantei(KarteKotaiCheck(state.KarteFileList.names())).kotai().meigouName()
+                names.append(scan.kotaiHantei(KarteKotaiCheck(state.KarteFileList.folder(), state.KarteFileList.names())).kotai().meigouName()
                              + QLatin1Char('/') + nouka.NoukaTiku);
             return true;
         }, &reports));

@@ -318,8 +318,10 @@ private slots:
 
     // A chart's animal is the one every list takes: the ear tag of its file's name, or, where the
     // tag asks for the animal's name (a K in it), the name its line gives, read from both ends
-    // where a "’" or "'" inside a value shifted the line. A copy of another listed chart is left
-    // out and named.
+    // where a "’" or "'" inside a value shifted the line. A copy of another listed chart (every
+    // episode it holds is one of that chart's) is left out and named; a chart whose line names
+    // another listed chart but that holds an episode of its own is counted as its file's key and
+    // named.
     void animalOfTheChartFile_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -342,6 +344,10 @@ private slots:
         QTest::newRow("copy of a listed chart")
             << "H7_00010001_9106_0.sxd" << line.arg("成乳牛", "はなこ", "", "1234", "H7_00010001_1234_0") << ""
             << "カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです";
+        QTest::newRow("line names a listed chart, an episode of its own")
+            << "H7_00010001_9106_0.sxd" << line.arg("成乳牛", "はなこ", "", "1234", "H7_00010001_1234_0") << "9106"
+            << "カルテ H7_00010001_9106_0.sxd の個体の行は H7_00010001_1234_0.sxd を指していますが、"
+               "H7_00010001_1234_0.sxd にない病歴があるため写しではありません。";
     }
     void animalOfTheChartFile()
     {
@@ -355,7 +361,8 @@ private slots:
         inst.add({listed});
         KirokuChart chart = listed;
         chart.kotaiLine = kotaiLine;
-        chart.episodes.first().exams.first().date = "7.6.11";
+        if (!animal.isEmpty())
+            chart.episodes.first().exams.first().date = "7.6.11";
         TestFixture::writeCp932(inst.file("H7/" + fileName), chart.lines());
         SharedState::get().refreshKarteFileList();
         const SharedState& s = SharedState::get();

@@ -9,6 +9,7 @@
 #include "KotaiFixture.h"
 #include "MessageLog.h"
 
+#include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
@@ -131,6 +132,31 @@ class KotaiPageTest : public QObject
         QTest::keyClick(box, Qt::Key_Delete);
         ImeTyping::commit(box, text);
         return box->text() == text;
+    }
+
+    // A chart for the copy cases: its file, the chart its animal line names, the ear tag the line
+    // gives and its episodes by letter (A 肺炎 7.5.1, B 乳房炎 7.5.2, C 関節炎 7.5.3, D 下痢症
+    // 7.5.5, the same bytes in every chart that holds one). Its bytes.
+    static QByteArray writeHeld(const QStringList& held)
+    {
+        const QHash<QChar, std::pair<QString, QString>> episodes{
+            {'A', {"肺炎", "7.5.1"}}, {'B', {"乳房炎", "7.5.2"}}, {'C', {"関節炎", "7.5.3"}}, {'D', {"下痢症", "7.5.5"}}};
+        QString text = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(held.at(1), held.at(2)) + "\r\n";
+        for (const QChar letter : held.at(3)) {
+            KarteBlock block;
+            block.setCell(0, 2, episodes.value(letter).first);
+            block.setCell(0, 5, episodes.value(letter).second);
+            text += block.lines().join("\r\n") + "\r\n";
+        }
+        const QByteArray bytes = Cp932::encode(text).value();
+        TestFixture::writeBytes(SharedState::get().karteFolder() + "/" + held.at(0), bytes);
+        return bytes;
+    }
+
+    // The row of the chart file; 0 when none stands for it.
+    static int rowOfFile(const KotaiPage& page, const QString& file)
+    {
+        return std::max(page.table().findFile(file), 0);
     }
 
     static const inline QString Key = QStringLiteral("H7_00010001_1234_0");
@@ -473,13 +499,40 @@ private slots:
         QVERIFY(page->CsvFrame->isHidden());
     }
 
+    // A bulk registration asks the chart's reader whether a line names its chart: a line that a
+    // "'" inside the name shifted, which every reader tells, is written from the CSV's values,
+    // every value at its place again and the episodes kept.
+    void csvRegistrationWritesAToldShiftedLine()
+    {
+        MasterSetup::startAs("茨城県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(2);
+        const QString line = "Main'成乳牛'''H28.4.12'雌'はな'こ''包''1234567890'黒白'右耳欠'" + Key10 + "''R6.4.1''";
+        TestFixture::writeBytes(karte(Key10),
+                                Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes);
+        TestFixture::writeCp932(DataPath::file("exceldata") + "/animals.csv",
+                                {"名号,耳標,生年月日,個体番号,責任開始日,毛色", "ハナ,1234567890,H28.4.12,,R6.4.1,黒白"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto, "animals.csv");
+        page->TikuNameGd_Click();
+        page->TourokuGd_Click(6);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        const QStringList written = TestFixture::readCp932(karte(Key10));
+        QCOMPARE(written.at(1).split('\'').mid(0, 14),
+                 (QStringList{"Main", "成乳牛", "", "", "H28.4.12", "雌", "ハナ", "", "包", "", "1234567890", "黒白",
+                              "右耳欠", Key10}));
+        QCOMPARE(TestFixture::readBytes(karte(Key10)).right(episodes.size()), episodes);
+    }
+
     // An animal line that a "’" or "'" inside a value shifted (read from both ends, every value at
     // its box): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
     // for any listed animal, naming only what the write still loses (none of the values the
     // person typed anew, nor a value the person chose again where the box could not show it), and
     // writes that chart: the birth date where it stood, the start of cover, which 鳥取県 does not
     // show, kept as the chart held it, the episodes byte for byte, one row. A renumber of the row
-    // as it reads is refused until then. 削除 then removes that chart and its row only.
+    // as it reads is refused until then where the chart's reader does not tell every value of the
+    // line, and offered where it does. 削除 then removes that chart and its row only.
     void shiftedAnimalLineIsCorrectedOnItsRow_data()
     {
         QTest::addColumn<QString>("line");
@@ -488,21 +541,22 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("species");   // the species chosen again where its box shows none
         QTest::addColumn<QString>("birth");     // the birth date shown at its box and written
+        QTest::addColumn<bool>("told");         // the chart's reader tells every value: a renumber is offered
         QTest::newRow("new-chart dialog's line, one ’")
-            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "" << "" << "H28.4.12";
+            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "" << "" << "H28.4.12" << true;
         QTest::newRow("new-chart dialog's line, ’ and '")
-            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "" << "" << "H28.4.12";
+            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "" << "" << "H28.4.12" << false;
         QTest::newRow("register's line, ’ and '")
-            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "" << "" << "H28.4.12";
+            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "" << "" << "H28.4.12" << false;
         QTest::newRow("register's line, ' in the name")
             << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "" << "" << "H28.4.12";
+            << "1234" << "R6.4.1" << "" << "" << "H28.4.12" << true;
         QTest::newRow("register's line, ' in the species")
             << "Main'成'乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "" << "成乳牛" << "H31.4.2";
+            << "1234" << "R6.4.1" << "" << "成乳牛" << "H31.4.2" << true;
         QTest::newRow("register's line, ' in the features, the coat colour not typed")
             << "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'額に'白斑'H7_00010001_1234_0''R6.4.1''"
-            << "1234" << "R6.4.1" << "毛色・特徴「黒白'額に'白斑」" << "" << "H28.4.12";
+            << "1234" << "R6.4.1" << "毛色・特徴「黒白'額に'白斑」" << "" << "H28.4.12" << false;
     }
     void shiftedAnimalLineIsCorrectedOnItsRow()
     {
@@ -512,6 +566,7 @@ private slots:
         QFETCH(QString, named);
         QFETCH(QString, species);
         QFETCH(QString, birth);
+        QFETCH(bool, told);
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3);
@@ -527,8 +582,12 @@ private slots:
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
         QCOMPARE(page->GappiGd[0]->text(), birth);
         QVERIFY(page->SeibetuOp->at(1)->isChecked());
+        MsgBox::clearLog();
         QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
-        QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
+        if (told)
+            QVERIFY2(messageTexts().contains("番号を変更します。"), qPrintable(messageTexts().join('\n')));
+        else
+            QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
         QCOMPARE(TestFixture::readBytes(karte(Key)), before);
 
         MsgBox::clearLog();
@@ -588,6 +647,156 @@ private slots:
         QVERIFY(!QFile::exists(karte(deleted)));
         QCOMPARE(TestFixture::readBytes(karte(kept)), bytes);
         QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{kept});
+    }
+
+    // Each row of the page is the chart file it was read from, shown as the animal every scan
+    // counts it as (the file's key; a copy, as its original), and 削除 calls a chart a copy only
+    // where every episode it holds is one of the other's: never for charts swapped by hand, a
+    // chart renamed by hand (its old name given to a new animal or to none), or two files of one
+    // key holding different episodes, which its question says are no copies; for two equal files
+    // of one key, the one the program did not name. Declined, nothing is deleted.
+    void rowsAndDeleteTakeACopyByItsEpisodes_data()
+    {
+        QTest::addColumn<QList<QStringList>>("charts");   // file, chart named, tag, episodes
+        QTest::addColumn<QStringList>("shown");           // the ear tag of each chart's row
+        QTest::addColumn<QStringList>("asked");           // how 削除's question starts on each row
+        const QString k = "H7_00010001_%1_0";
+        const QString plain = "削除してよろしいですか？";
+        const auto noCopy = [](const QString& file, const QString& named) {
+            return file + " の個体の行は " + named + " を指していますが、" + named + " にない病歴があるため写しではありません。";
+        };
+        QTest::newRow("swapped by hand")
+            << QList<QStringList>{{k.arg(1322) + ".sxd", k.arg(1323), "1323", "ABC"}, {k.arg(1323) + ".sxd", k.arg(1322), "1322", "D"}}
+            << QStringList{"1322", "1323"}
+            << QStringList{noCopy(k.arg(1322) + ".sxd", k.arg(1323) + ".sxd"), noCopy(k.arg(1323) + ".sxd", k.arg(1322) + ".sxd")};
+        QTest::newRow("renamed by hand, the old name given to a new animal")
+            << QList<QStringList>{{k.arg(1325) + ".sxd", k.arg(1324), "1324", "A"}, {k.arg(1324) + ".sxd", k.arg(1324), "1324", "B"}}
+            << QStringList{"1325", "1324"} << QStringList{noCopy(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd"), plain};
+        QTest::newRow("renamed by hand")
+            << QList<QStringList>{{k.arg(1316) + ".sxd", k.arg(1399), "1399", "AB"}} << QStringList{"1316"}
+            << QStringList{plain};
+        QTest::newRow("two files of one key, equal")
+            << QList<QStringList>{{k.arg(1320) + ".sxd", k.arg(1320), "1320", "AB"}, {k.arg(1320) + ".SXD", k.arg(1320), "1320", "AB"}}
+            << QStringList{"1320", "1320"}
+            << QStringList{k.arg(1320) + ".sxd には写し " + k.arg(1320) + ".SXD があります。",
+                           k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"};
+        QTest::newRow("two files of one key, different")
+            << QList<QStringList>{{k.arg(1326) + ".sxd", k.arg(1326), "1326", "ABC"}, {k.arg(1326) + ".SXD", k.arg(1326), "1326", "D"}}
+            << QStringList{"1326", "1326"}
+            << QStringList{k.arg(1326) + ".sxd と " + k.arg(1326) + ".SXD は、名前が大文字と小文字の違いだけ",
+                           k.arg(1326) + ".SXD と " + k.arg(1326) + ".sxd は、名前が大文字と小文字の違いだけ"};
+        QTest::newRow("a part of another chart's episodes")
+            << QList<QStringList>{{k.arg(1328) + ".sxd", k.arg(1328), "1328", "AB"}, {k.arg(9106) + ".sxd", k.arg(1328), "1328", "B"}}
+            << QStringList{"1328", "1328"}
+            << QStringList{k.arg(1328) + ".sxd には写し " + k.arg(9106) + ".sxd があります。",
+                           k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+    }
+    void rowsAndDeleteTakeACopyByItsEpisodes()
+    {
+        QFETCH(QList<QStringList>, charts);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, asked);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        QList<QByteArray> bytes;
+        for (const QStringList& held : charts)
+            bytes.append(writeHeld(held));
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi).size(), charts.size());
+        MsgBox::setResponder([](const MsgBox::Call&) { return MsgBox::Cancel; });
+        for (qsizetype i = 0; i < charts.size(); ++i) {
+            const int r = rowOfFile(*page, charts.at(i).at(0));
+            QVERIFY2(r > 0, qPrintable(charts.at(i).at(0)));
+            QCOMPARE(page->table().cell(r, KotaiTable::Mimi), shown.at(i));
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+            QCOMPARE(form.inpTx[3]->text(), shown.at(i));
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+            QVERIFY2(messageTexts().value(0).startsWith(asked.at(i)), qPrintable(messageTexts().join('\n')));
+        }
+        for (qsizetype i = 0; i < charts.size(); ++i)
+            QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + charts.at(i).at(0)), bytes.at(i));
+    }
+
+    // Two files of one key holding different episodes (a drive's copy put back beside the chart
+    // the program made): 登録実行 on the row of the one writes that one alone, and 耳標番号変更 on it
+    // moves that one alone, with its own episodes.
+    void eachFileOfOneKeyIsWrittenFromItsOwnRow()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString k = "H7_00010001_1326_0";
+        const QString folder = SharedState::get().karteFolder() + "/";
+        writeHeld({k + ".sxd", k, "1326", "ABC"});
+        writeHeld({k + ".SXD", k, "1326", "D"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        for (const auto& [file, other, name] : {std::tuple{k + ".SXD", k + ".sxd", "もどり"}, {k + ".sxd", k + ".SXD", "はじめ"}}) {
+            const QByteArray untouched = TestFixture::readBytes(folder + other);
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, file), 2));
+            QVERIFY(typeInto(form.inpTx[2], name));
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+            QCOMPARE(TestFixture::readCp932(folder + file).at(1).section('\'', 6, 6), QString(name));
+            QCOMPARE(TestFixture::readBytes(folder + other), untouched);
+        }
+        const QByteArray made = TestFixture::readBytes(folder + k + ".sxd");
+
+        answerDialogs(yamamoto, "1234567890");
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
+        const QStringList moved = TestFixture::readCp932(karte("H7_00010001_1234567890_0"));
+        QCOMPARE(moved.size(), 2 + 224);
+        QCOMPARE(moved.at(2).section('\'', 2, 2), QStringLiteral("下痢症"));
+        QVERIFY(!QFile::exists(folder + k + ".SXD"));
+        QCOMPARE(TestFixture::readBytes(folder + k + ".sxd"), made);
+        QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1326", "1234567890"}));
+    }
+
+    // A chart renamed by hand is written as the animal its file's key names: 登録実行 with nothing
+    // changed writes that key into its line. A chart whose line gives its file's tag in another
+    // letter case is no duplicate of itself. A new animal takes a free row, never that of a listed
+    // animal whose line tells no species.
+    void rowIsWrittenAsItsFilesAnimal()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString renamed = "H7_00010001_1316_0";
+        writeHeld({renamed + ".sxd", "H7_00010001_1399_0", "1399", "AB"});
+        const QString lower = "H7_00010001_K019_0";
+        writeHeld({lower + ".sxd", "H7_00010001_k019_0", "k019", "C"});
+        TestFixture::writeBytes(karte("H7_00010001_2222_0"),
+                                Cp932::encode(KotaiFixture::noukaLine() + "\r\n"
+                                              + KotaiFixture::kotaiLine("H7_00010001_2222_0", "2222", "") + "\r\n")
+                                    .value());
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        for (const QString& key : {renamed, lower}) {
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, key + ".sxd"), 2));
+            QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+            QCOMPARE(messageTexts(), QStringList{"修正しますか？"});
+            const QStringList line = TestFixture::readCp932(karte(key)).at(1).split('\'');
+            QCOMPARE(line.at(13), key);
+            QCOMPARE(line.at(10), key == lower ? QStringLiteral("k019") : QStringLiteral("1316"));
+        }
+
+        const int listed = rowOfFile(*page, "H7_00010001_2222_0.sxd");
+        QVERIFY(listed > 0);
+        QCOMPARE(page->table().cell(listed, KotaiTable::Syurui), QString());
+        for (int i = 0; i <= 4; ++i)
+            form.inpTx[i]->clear();
+        QVERIFY(typeInto(form.inpTx[3], "5555"));
+        QVERIFY(typeInto(form.inpTx[2], "あらた"));
+        QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QVERIFY(QFile::exists(karte("H7_00010001_5555_0")));
+        QVERIFY(rowOfFile(*page, "H7_00010001_2222_0.sxd") > 0);
+        QVERIFY(rowOfFile(*page, "H7_00010001_5555_0.sxd") > 0);
     }
 
     // A chart copied under another name (its animal line names the original and its ear tag):
@@ -925,7 +1134,7 @@ private slots:
         QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
         const KarteScan scan = KarteScan::read(karte(Key));
         QVERIFY(scan.ok());
-        QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
+        QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QString(), QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
         QCOMPARE(scan.blockCount(), d.mended);
         QVERIFY2(!messageTexts().join('\n').contains("ほかの画面かほかのパソコン"), qPrintable(messageTexts().join('\n')));
     }

@@ -155,7 +155,7 @@ private slots:
         writeChart(root, name, kotai);
         const KarteHeader header = KarteHeader::read(root.file("H5/" + name));
         QVERIFY(header.ok());
-        QCOMPARE(header.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().KarteName, QStringLiteral("H5_1234_0012_0"));
+        QCOMPARE(header.kotaiHantei(KarteKotaiCheck(QString(), QStringList())).kotai().KarteName, QStringLiteral("H5_1234_0012_0"));
     }
 
     void eijiCheck_data()

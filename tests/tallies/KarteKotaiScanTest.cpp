@@ -8,6 +8,7 @@
 #include "core/notices/TuchiSyukei.h"
 #include "core/records/SinryoKirokuGroup.h"
 #include "core/records/SinryoSyukei.h"
+#include "core/shell/KotaiList.h"
 #include "core/tallies/CheckSyukei.h"
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
@@ -57,23 +58,29 @@ QList<Shape> shapes()
     };
 }
 
-// Every chart holds one episode of June, examined once with one drug named after its file's tag;
-// the copy holds its original's bytes.
-QStringList shapeChartLines(const Shape& shape, int day)
+// An episode of June first examined on date, cured on 7.6.20 by 高橋, examined once with one drug.
+void juneEpisode(TallyChart& chart, const QString& byo, const QString& date, const QString& drug)
 {
-    TallyChart chart;
-    const QString date = QStringLiteral("7.6.%1").arg(day);
-    const QString original = shape.animal.isEmpty() ? Sound : shape.file;
-    KarteBlock& block = chart.episode("肺炎", shape.animal.isEmpty() ? "7.6.1" : date, "7･6");
-    block.setCell(0, 4, shape.animal.isEmpty() ? "7.6.1" : date);
+    KarteBlock& block = chart.episode(byo, date, "7･6");
+    block.setCell(0, 4, date);
     block.setCell(0, 7, "7.6.20");
     block.setCell(0, 8, "治癒");
     block.setCell(0, 10, "高橋");
     block.setCell(2, 9, "成乳牛･雌");
     block.setCell(3, 2, "100");
     block.setCell(3, 8, "1,000");
-    TallyChart::exam(block, 0, shape.animal.isEmpty() ? "7.6.1" : date);
-    TallyChart::tiryo(block, 0, 1, {"調剤要", "薬" + original.section('_', 2, 2), "", "1本"});
+    TallyChart::exam(block, 0, date);
+    TallyChart::tiryo(block, 0, 1, {"調剤要", drug, "", "1本"});
+}
+
+// Every chart holds one episode of June, examined once with one drug named after its file's tag;
+// the copy holds its original's bytes.
+QStringList shapeChartLines(const Shape& shape, int day)
+{
+    TallyChart chart;
+    const QString original = shape.animal.isEmpty() ? Sound : shape.file;
+    juneEpisode(chart, "肺炎", shape.animal.isEmpty() ? "7.6.1" : QStringLiteral("7.6.%1").arg(day),
+                "薬" + original.section('_', 2, 2));
     QStringList lines = chart.lines();
     lines[0] = "Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''";
     lines[1] = shape.animal.isEmpty() ? shapes().first().kotaiLine : shape.kotaiLine;
@@ -97,6 +104,46 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// One chart of a folder for the copy cases: its file, the chart its animal line names (a base
+// name), its farmer and the episodes it holds (disease-1 name and first-examination date), each
+// examined once with one drug, written the same way in every chart that holds it.
+struct Held
+{
+    QString file;
+    QString names;
+    QList<std::pair<QString, QString>> episodes;
+    QString code = "00010001";
+};
+
+QStringList heldLines(const Held& held)
+{
+    TallyChart chart;
+    if (held.code != "00010001") {
+        chart.farmer = "川口 花子";
+        chart.code = held.code;
+    }
+    for (const auto& [byo, date] : held.episodes)
+        juneEpisode(chart, byo, date, "薬" + byo);
+    QStringList lines = chart.lines();
+    lines[1] = shapeLine(held.names, {});
+    return lines;
+}
+
+using HeldList = QList<Held>;
+
+// Whether the reports are one for each start expected, in any order.
+void reportsAre(const QStringList& reports, QStringList starts)
+{
+    QStringList unmatched = reports;
+    for (const QString& start : starts) {
+        const auto found = std::find_if(unmatched.begin(), unmatched.end(),
+                                        [&start](const QString& r) { return r.startsWith(start); });
+        QVERIFY2(found != unmatched.end(), qPrintable(start + "\n---\n" + reports.join('\n')));
+        unmatched.erase(found);
+    }
+    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join('\n')));
+}
+
 } // namespace
 
 // One answer to which animal a chart holds, whatever the case of its file name's extension, a
@@ -109,6 +156,102 @@ class KarteKotaiScanTest : public QObject
 
 private slots:
     void init() { TestFixture::resetGlobals(); }
+
+    // A chart is another's copy only when every episode it holds is, byte for byte, one of that
+    // chart's: charts swapped by hand, a chart renamed by hand whose old name went to a new
+    // animal, a chart moved to another member and given a visit there, and two files of one key
+    // whose names differ in letter case holding different episodes are each counted as their
+    // file's key and named; two equal files of one key, and a chart holding a part of another's
+    // episodes, are counted once and the copy named with 削除. Every scan gives the same answer.
+    void everyScanTakesACopyByItsEpisodes_data()
+    {
+        QTest::addColumn<HeldList>("charts");
+        QTest::addColumn<QStringList>("counted");   // the ear tag of each episode counted
+        QTest::addColumn<QStringList>("reports");   // how each report starts
+        const QString k = "H7_00010001_%1_0";
+        const std::pair<QString, QString> a{"肺炎", "7.6.1"}, b{"乳房炎", "7.6.2"}, c{"関節炎", "7.6.3"},
+            d{"下痢症", "7.6.5"};
+        const auto disagrees = [](const QString& file, const QString& named) {
+            return "カルテ " + file + " の個体の行は " + named + " を指していますが、" + named + " にない病歴があるため";
+        };
+        QTest::newRow("swapped by hand")
+            << HeldList{{k.arg(1322) + ".sxd", k.arg(1323), {a, b, c}}, {k.arg(1323) + ".sxd", k.arg(1322), {d}}}
+            << QStringList{"1322", "1322", "1322", "1323"}
+            << QStringList{disagrees(k.arg(1322) + ".sxd", k.arg(1323) + ".sxd"),
+                           disagrees(k.arg(1323) + ".sxd", k.arg(1322) + ".sxd")};
+        QTest::newRow("renamed by hand, the old name given to a new animal")
+            << HeldList{{k.arg(1325) + ".sxd", k.arg(1324), {a}}, {k.arg(1324) + ".sxd", k.arg(1324), {b}}}
+            << QStringList{"1324", "1325"} << QStringList{disagrees(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd")};
+        QTest::newRow("moved to another member with a new visit")
+            << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}},
+                        {"H7_00010002_1234_0.sxd", k.arg(1234), {a, b, c, d}, "00010002"}}
+            << QStringList(7, "1234") << QStringList{disagrees("H7_00010002_1234_0.sxd", k.arg(1234) + ".sxd")};
+        QTest::newRow("two files of one key, equal")
+            << HeldList{{k.arg(1320) + ".sxd", k.arg(1320), {a, b}}, {k.arg(1320) + ".SXD", k.arg(1320), {a, b}}}
+            << QStringList{"1320", "1320"}
+            << QStringList{"カルテ " + k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"};
+        QTest::newRow("two files of one key, different")
+            << HeldList{{k.arg(1326) + ".sxd", k.arg(1326), {a, b, c}}, {k.arg(1326) + ".SXD", k.arg(1326), {d}}}
+            << QStringList(4, "1326")
+            << QStringList{"カルテ " + k.arg(1326) + ".sxd と " + k.arg(1326) + ".SXD は",
+                           "カルテ " + k.arg(1326) + ".SXD と " + k.arg(1326) + ".sxd は"};
+        QTest::newRow("a part of another chart's episodes")
+            << HeldList{{k.arg(1328) + ".sxd", k.arg(1328), {a, b}}, {k.arg(9106) + ".sxd", k.arg(1328), {b}}}
+            << QStringList{"1328", "1328"}
+            << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+    }
+    void everyScanTakesACopyByItsEpisodes()
+    {
+        QFETCH(HeldList, charts);
+        QFETCH(QStringList, counted);
+        QFETCH(QStringList, reports);
+        SyukeiInstallation inst;
+        for (const Held& held : charts)
+            TestFixture::writeCp932(inst.folder() + '/' + held.file, heldLines(held));
+        SharedState& s = SharedState::get();
+        s.refreshKarteFileList();
+        const QStringList names = s.KarteFileList.names();
+        QCOMPARE(names.size(), charts.size());
+        counted.sort();
+
+        const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
+        QCOMPARE(sorted(column(extracted.lines, 5)), counted);
+        reportsAre(extracted.reports, reports);
+
+        const TuchiSyukei::Joken joken{"7", "6", {{"山本 一郎", "や"}, {"川口 花子", "か"}}, false};
+        const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names);
+        QCOMPARE(sorted(column(kagosima.SortGrid(), 4)), counted);
+        reportsAre(kagosima.reports, reports);
+
+        SinryoSyukei::Joken j;
+        j.nen = "7";
+        j.date = {"6", "1", "6", "30"};
+        j.tenki = SinryoSyukei::Tenki::Subete;
+        const SinryoSyukei records = SinryoSyukei::run(
+            j, {{"山本 一郎", "00010001"}, {"川口 花子", "00010002"}}, inst.folder(), names);
+        QCOMPARE(sorted(column(records.rows(), SinryoKirokuGroup::MimiCol)), counted);
+        reportsAre(records.reports, reports);
+
+        QStringList ibarakiReports;
+        const QList<QStringList> ibaraki = IbaragiSyukei::ZenTyusyutuProc(names, {"7", "6"}, {"高橋"},
+                                                                          IbaragiSyukei::Zenin, nullptr, &ibarakiReports);
+        QCOMPARE(sorted(column(ibaraki, 2)), counted);
+        reportsAre(ibarakiReports, reports);
+
+        const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names);
+        reportsAre(drugs.reports, reports);
+
+        // The main window's list shows every chart's row and names the same charts.
+        QStringList listed;
+        QStringList named;
+        for (const QString code : {"00010001", "00010002"}) {
+            const KotaiList::Result list = KotaiList::build(inst.folder(), names, "7", code);
+            listed += column(list.rows, 8);
+            named += list.named;
+        }
+        QCOMPARE(sorted(listed), sorted(names));
+        reportsAre(named, reports);
+    }
 
     void everyScanCountsTheSameAnimals()
     {
@@ -151,16 +294,6 @@ private slots:
         QCOMPARE(sorted(visited), animals());
         QCOMPARE(check.reports, QStringList());
 
-        QList<TenkiIkkatuProc::Target> targets;
-        for (const QStringList& row : list.rows)
-            if (!row.value(SyukeiList::File).isEmpty())
-                targets.append({row.at(SyukeiList::Number), row.at(SyukeiList::File), "肺炎", row.at(SyukeiList::Syosin),
-                                EpisodePlace::fromText(row.at(SyukeiList::Place))});
-        const TenkiIkkatuProc::Result outcome =
-            TenkiIkkatuProc::run(inst.folder(), targets, {"7", "6", "30", "廃用", "7･6"});
-        QVERIFY2(outcome.complete(), qPrintable(outcome.skipped.join('\n')));
-        QCOMPARE(outcome.written, animals().size());
-
         const TuchiSyukei::Joken joken{"7", "6", {{"山本 一郎", "や"}}, false};
         const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names);
         QCOMPARE(sorted(column(kagosima.SortGrid(), 4)), animals());
@@ -188,6 +321,23 @@ private slots:
             IbaragiSyukei::ZenTyusyutuProc(names, {"7", "6"}, {"高橋"}, IbaragiSyukei::Zenin, nullptr, &reports);
         QCOMPARE(sorted(column(ibaraki, 2)), animals());
         onlyTheCopy(reports);
+
+        // Written last: an outcome written into the original alone leaves the copy holding an
+        // episode no other file holds, which every scan then counts.
+        QList<TenkiIkkatuProc::Target> targets;
+        for (const QStringList& row : list.rows)
+            if (!row.value(SyukeiList::File).isEmpty())
+                targets.append({row.at(SyukeiList::Number), row.at(SyukeiList::File), "肺炎", row.at(SyukeiList::Syosin),
+                                EpisodePlace::fromText(row.at(SyukeiList::Place))});
+        const TenkiIkkatuProc::Result outcome =
+            TenkiIkkatuProc::run(inst.folder(), targets, {"7", "6", "30", "廃用", "7･6"});
+        QVERIFY2(outcome.complete(), qPrintable(outcome.skipped.join('\n')));
+        QCOMPARE(outcome.written, animals().size());
+        const KarteTyusyutuProc::Result after = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
+        QCOMPARE(sorted(column(after.lines, 5)), sorted(animals() + QStringList{Copy.section('_', 2, 2)}));
+        QCOMPARE(after.reports.size(), 1);
+        QVERIFY2(after.reports.first().startsWith("カルテ " + Copy + " の個体の行は " + Sound + " を指していますが"),
+                 qPrintable(after.reports.first()));
     }
 };
 

@@ -7,19 +7,44 @@
 #include <QList>
 #include <QStringList>
 
+namespace {
+// Of two files of one key holding the same episodes, the original: the one whose name ends as the
+// program writes it (".sxd"), else the one that sorts first.
+bool madeFirst(const QString& a, const QString& b)
+{
+    const bool aOwn = a.endsWith(QStringLiteral(".sxd"));
+    if (aOwn != b.endsWith(QStringLiteral(".sxd")))
+        return aOwn;
+    return a < b;
+}
+} // namespace
+
 KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& fileName, const KarteKotaiCheck& listing)
 {
     KarteKotaiHantei h;
     h.fileName = fileName;
     h.yomi = KarteKotaiYomi::read(kotaiLine, fileName);
+    const auto copyOf = [&h](const QString& original) {
+        h.outcome = Outcome::Copy;
+        h.original = original;
+        return h;
+    };
     const QString& named = h.yomi.values.KarteName;
     if (!KarteFileName::names(named, fileName) && !named.isEmpty()) {
         const QString original = listing.listed(QString(named + QStringLiteral(".sxd")));
         if (!original.isEmpty() && original.compare(fileName, Qt::CaseInsensitive) != 0) {
-            h.outcome = Outcome::Copy;
-            h.original = original;
-            return h;
+            if (listing.holdsOnlyEpisodesOf(fileName, original))
+                return copyOf(original);
+            h.named = original;
         }
+    }
+    for (const QString& twin : listing.twins(fileName)) {
+        const bool mine = listing.holdsOnlyEpisodesOf(fileName, twin);
+        const bool theirs = listing.holdsOnlyEpisodesOf(twin, fileName);
+        if (mine && (!theirs || madeFirst(twin, fileName)))
+            return copyOf(twin);
+        if (!mine && !theirs)
+            h.twins.append(twin);
     }
     h.outcome = h.yomi.shifted ? Outcome::Shifted : Outcome::Here;
     return h;
@@ -50,6 +75,11 @@ KarteKotaiRecord KarteKotaiHantei::stored() const
     KarteKotaiRecord r = yomi.stored;
     keyedMimiban(r, *this);
     return r;
+}
+
+bool KarteKotaiHantei::namesFile() const
+{
+    return KarteFileName::names(yomi.values.KarteName, fileName) && told();
 }
 
 bool KarteKotaiHantei::tells(const QList<int>& places) const
@@ -117,6 +147,23 @@ QString KarteKotaiHantei::notToldText() const
         .arg(fileName, notToldValues(), kotai().Mimiban);
 }
 
+QString KarteKotaiHantei::remark() const
+{
+    QStringList said;
+    const QString mimiban = kotai().Mimiban;
+    if (!named.isEmpty())
+        said.append(QStringLiteral("カルテ %1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。"
+                                   "%1 の病歴は耳標番号「%3」の個体として入れています。個体登録で耳標番号「%3」の行を選び、"
+                                   "値を確かめて「登録実行」で個体の行を直してください")
+                        .arg(fileName, named, mimiban));
+    for (const QString& twin : twins)
+        said.append(QStringLiteral("カルテ %1 と %2 は、名前が大文字と小文字の違いだけの、耳標番号「%3」の二つのカルテです。"
+                                   "病歴が違うため、両方の病歴を入れています。個体登録で二つの行を確かめ、要らない方を消すか"
+                                   "別の耳標番号に変えてください")
+                        .arg(fileName, twin, mimiban));
+    return said.join(QLatin1Char('\n'));
+}
+
 QString KarteKotaiHantei::copyText() const
 {
     return copyText(fileName, original, kotai().Mimiban);
@@ -124,7 +171,7 @@ QString KarteKotaiHantei::copyText() const
 
 QString KarteKotaiHantei::copyText(const QString& fileName, const QString& original, const QString& mimiban)
 {
-    return QStringLiteral("カルテ %1 は %2 の写しです（個体の行が %2 を指しています）。同じ病歴を二度数えないよう、"
+    return QStringLiteral("カルテ %1 は %2 の写しです（病歴がすべて %2 にあります）。同じ病歴を二度数えないよう、"
                           "写しの病歴は入れていません。写しが要らなければ、個体登録で耳標番号「%3」の行を選んで"
                           "「削除」を押し、写しと尋ねられた行を消してください")
         .arg(fileName, original, mimiban);

@@ -17,10 +17,15 @@ class KarteKotaiCheck;
 //            file that the folder does not hold, a chart renamed by hand, is here too);
 //   Shifted  the line holds more fields than its layout: the values read from both ends, a value
 //            that the line does not tell empty (notToldText() names it with the road on);
-//   Copy     the line names another chart that the folder holds: the chart was copied under
-//            another name and holds that chart's episodes; every scan leaves it out, named as the
-//            copy of that chart with 削除 as the road (copyText()), so that no case counts twice.
-// Every caller handles each of them (a switch the compiler checks).
+//   Copy     every episode the chart holds is, byte for byte, one of another listed chart's, and
+//            its line names that chart or the two files hold one key (names equal but for letter
+//            case; of two equal files, the one named as the program names charts is the
+//            original): every scan leaves it out, named as the copy of that chart with 削除 as the
+//            road (copyText()), so that no case counts twice.
+// Every caller handles each of them (a switch the compiler checks). A chart that is no copy but
+// whose line names another listed chart, or that shares its key with another file holding other
+// episodes, is counted under its own file's key and named (remark()), so that no episode is lost
+// and none is counted unseen twice.
 class KarteKotaiHantei
 {
 public:
@@ -28,7 +33,9 @@ public:
 
     Outcome outcome = Outcome::Here;
     QString fileName;   // the chart file the line was read from
-    QString original;   // Copy: the listed chart the line names
+    QString original;   // Copy: the listed chart whose episodes it holds
+    QString named;      // Here, Shifted: the listed chart the line names, which lacks some episode of this one
+    QStringList twins;  // Here, Shifted: the other files of the key, holding episodes this one lacks or more
     KarteKotaiYomi yomi;
 
     // The verdict on the animal line of the chart listed under fileName; listing tells a copy.
@@ -45,6 +52,9 @@ public:
     // Whether the line tells every value (Shifted may not), or every value at the places given
     // (the ear tag is told by the file's key wherever the file's name is of the chart form).
     bool told() const { return yomi.notTold.isEmpty(); }
+    // Whether the line, read from both ends, names the chart's own file and tells every value, so
+    // that a write of the animal's values puts each back at its place.
+    bool namesFile() const;
     bool tells(const QList<int>& places) const;
     // The places of the animal line that certificates print: species, birth date, sex, name,
     // insurance type, ear tag, coat colour, features, field 14 and the start of cover.
@@ -59,6 +69,9 @@ public:
     // Why a value of the animal is neither shown nor printed: the chart, the values not told and
     // the road on (個体登録's 登録実行 writes the line anew); empty when the line tells every value.
     QString notToldText() const;
+    // What a scan says of a chart counted as its file's key whose line names another listed chart,
+    // or whose key another file holds too (named, twins); empty for any other chart.
+    QString remark() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;
     static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);

@@ -160,6 +160,8 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& kotaiC
     case KarteKotaiHantei::Outcome::Shifted: break;
     case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
     }
+    if (const QString remark = animal.remark(); !remark.isEmpty())
+        addDamaged(remark);
     // An episode is picked by a few fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
     QString report;
@@ -236,7 +238,7 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     TuchiSyukei syukei(tiiki, joken);
     const int total = int(names.size());
     int done = 0;
-    const KarteKotaiCheck kotaiCheck(names);
+    const KarteKotaiCheck kotaiCheck(folder, names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         ++done;
         if (const QString damage = chart.takenReport(); !damage.isEmpty())

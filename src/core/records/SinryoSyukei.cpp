@@ -234,6 +234,8 @@ void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const 
     case KarteKotaiHantei::Outcome::Shifted: break;
     case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
     }
+    if (const QString remark = animal.remark(); !remark.isEmpty())
+        addDamaged(remark);
     const QString id = animalId(animal.kotai());
     for (int k = 0; k < chart.takenBlockCount(); ++k)
         addEpisode(member, chart, k, id);
@@ -298,7 +300,7 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
     qsizetype done = 0;
     const qsizetype total = qsizetype(charts.size());
     const auto nameAt = [&](qsizetype i) { return fileNames.at(charts[size_t(i)].second); };
-    const KarteKotaiCheck kotaiCheck(fileNames);
+    const KarteKotaiCheck kotaiCheck(folder, fileNames);
     KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
         const int m = charts[size_t(done++)].first;
         announceUpTo(m);

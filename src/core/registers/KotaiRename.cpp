@@ -51,11 +51,11 @@ bool KotaiRename::used(const QString& folder, const QString& key)
 // elsewhere in between is not removed: the new one goes again and the change stays.
 bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, const QString& newKey,
                               const NoukaInfo& nouka, const QStringList& row, QString* errorText,
-                              const QString* shown)
+                              const QString* shown, const QString& oldFile)
 {
     if (KarteFile::exists(folder, newKey + Sxd) || !KarteFileName::checkName(newKey + Sxd, errorText))
         return false;
-    const QString oldName = KarteFileName::fileOf(folder, oldKey);
+    const QString oldName = oldFile.isEmpty() ? KarteFileName::fileOf(folder, oldKey) : oldFile;
     const QString oldPath = DataPath::resolve(folder + QLatin1Char('/') + oldName);
     KarteFile karte = KarteFile::read(oldPath);
     if (shown && (karte.missing || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
@@ -65,7 +65,7 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
     }
     // The animal line under the new name keeps every value the page does not write (an older
     // layout's field 14, the fields the page has no box for) as the line held it.
-    const QString line = shown ? *shown : KotaiTouroku::kotaiLineNow(karte, folder, oldKey);
+    const QString line = shown ? *shown : KotaiTouroku::kotaiLineNow(karte, folder, oldName);
     const KarteKotaiRecord kotai = KotaiSyusei(oldName, line).record(row);
     const FileStamp asRead = karte.stamp;
     karte.path = folder + QLatin1Char('/') + newKey + Sxd;

@@ -20,9 +20,11 @@ public:
     // The chart of oldKey written as newKey with the new header lines and all its episodes; the
     // old chart is removed once the new one is written. With shown, the old chart's animal line
     // as the page knows it: one changed elsewhere since is refused (KotaiTouroku::KarteHeaderSaveProc).
+    // oldFile is the chart file the row stands for (of two files of one key, the row's own); empty,
+    // the file of oldKey as the folder holds it.
     static bool renameKarte(const QString& karteFolder, const QString& oldKey, const QString& newKey,
                             const NoukaInfo& nouka, const QStringList& row, QString* errorText,
-                            const QString* shown = nullptr);
+                            const QString* shown = nullptr, const QString& oldFile = QString());
 
     // The treatment book "cb\<old key>.txb" copied to the new key and removed (nothing to do when
     // the animal has none).

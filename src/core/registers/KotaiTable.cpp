@@ -6,7 +6,7 @@
 
 namespace {
 const QString Del = QStringLiteral("Del");
-constexpr int NamePart = 10; // index of the sort key appended in 大分県
+constexpr int NamePart = KotaiTable::File; // index of the sort key appended in 大分県
 
 bool allEmpty(const QStringList& cols)
 {
@@ -28,18 +28,18 @@ QList<int> idx(std::initializer_list<int> cols)
 }
 } // namespace
 
-KotaiTable::KotaiTable(int capacity) : rowsData(capacity, QStringList(ColCount - 1)) {}
+KotaiTable::KotaiTable(int capacity) : rowsData(capacity, QStringList(File)) {}
 
 QString KotaiTable::cell(int row, int col) const
 {
-    if (row < 1 || row > capacity() || col < 1 || col >= ColCount)
+    if (row < 1 || row > capacity() || col < 1 || col > File)
         return QString();
     return rowsData.at(row - 1).at(col - 1);
 }
 
 void KotaiTable::setCell(int row, int col, const QString& text)
 {
-    if (row < 1 || row > capacity() || col < 1 || col >= ColCount)
+    if (row < 1 || row > capacity() || col < 1 || col > File)
         return;
     rowsData[row - 1][col - 1] = text;
     used = std::max(used, row);
@@ -47,13 +47,15 @@ void KotaiTable::setCell(int row, int col, const QString& text)
 
 QStringList KotaiTable::row(int r) const
 {
-    return r >= 1 && r <= capacity() ? rowsData.at(r - 1) : QStringList(ColCount - 1);
+    return r >= 1 && r <= capacity() ? rowsData.at(r - 1).mid(0, ColCount - 1) : QStringList(ColCount - 1);
 }
 
 void KotaiTable::setRow(int r, const QStringList& cols)
 {
     for (int c = 1; c < ColCount; ++c)
         setCell(r, c, cols.value(c - 1));
+    if (cols.size() >= File)
+        setCell(r, File, cols.at(File - 1));
 }
 
 void KotaiTable::painted()
@@ -65,13 +67,13 @@ void KotaiTable::painted()
 void KotaiTable::clear()
 {
     for (int r = 0; r < used; ++r)
-        rowsData[r] = QStringList(ColCount - 1);
+        rowsData[r] = QStringList(File);
 }
 
 int KotaiTable::akiRow() const
 {
     for (int r = 1; r <= capacity(); ++r)
-        if (cell(r, Syurui).isEmpty())
+        if (allEmpty(rowsData.at(r - 1)))
             return r;
     return -1;
 }
@@ -112,11 +114,20 @@ KotaiTable::Kizon KotaiTable::kizonRow(const QString& k0, const QString& k1, con
     return {false, akiRow, k0};
 }
 
-int KotaiTable::clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1) const
+int KotaiTable::findFile(const QString& file) const
+{
+    for (int r = 1; r <= capacity(); ++r)
+        if (cell(r, File) == file)
+            return r;
+    return -1;
+}
+
+int KotaiTable::clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1,
+                           const QString& file) const
 {
     const QString key = nbCheck.trimmed();
-    const int r = key.isEmpty() ? -1 : findKey(key);
-    if (r < 0 || cell(r, Syurui) == Del)
+    const int r = key.isEmpty() ? -1 : file.isEmpty() ? findKey(key) : findFile(file);
+    if (r < 0 || cell(r, Syurui) == Del || cell(r, KarteKey).trimmed() != key)
         return -1;
     return cell(r, Mimi).trimmed() == mimi.trimmed() || key == k0 || key == k1 ? r : -1;
 }
@@ -153,7 +164,7 @@ void KotaiTable::refill(const QList<QStringList>& rows)
 {
     clear();
     for (int i = 0; i < rows.size() && i < capacity(); ++i)
-        setRow(i + 1, rows.at(i).mid(0, ColCount - 1));
+        setRow(i + 1, rows.at(i).mid(0, File));
 }
 
 QString KotaiTable::NameKotaiBunkatuProc(const QString& text)

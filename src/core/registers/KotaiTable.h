@@ -7,16 +7,18 @@
 #include <QStringList>
 
 // The rows of the animal grid as data: rows 1 to the capacity (5000, or 8000 in 茨城県), each with
-// the visible columns 1 to 10; row 0 (the headings) and column 0 (the row numbers) are the
-// grid's own. "Del" in column 1 marks a row that the next rebuild drops; a row whose column 1 is
-// empty is free. The chart key of a row (column 9) is the name, without ".sxd", of the chart file
-// the row stands for.
+// the visible columns 1 to 10 and the chart file it stands for (column 11, not shown); row 0 (the
+// headings) and column 0 (the row numbers) are the grid's own. "Del" in column 1 marks a row that
+// the next rebuild drops; a row whose every column is empty is free. The chart key of a row
+// (column 9) is the name, without ".sxd", of the chart file the row stands for; the file itself
+// tells two files of one key apart (names equal but for letter case), each written only from its
+// own row.
 class KotaiTable
 {
 public:
     enum Col { Syurui = 1, Mimi = 2, Birth = 3, Seibetu = 4, Meigou = 5, Hoken = 6, Keiro = 7,
-               Tokutyo = 8, KarteKey = 9, Sekinin = 10 };
-    static constexpr int ColCount = 11;
+               Tokutyo = 8, KarteKey = 9, Sekinin = 10, File = 11 };
+    static constexpr int ColCount = 11;   // the grid's columns: the row numbers and columns 1 to 10
 
     // How a rebuild orders the rows.
     struct Order
@@ -40,6 +42,7 @@ public:
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
     QStringList row(int row) const;       // columns 1 to 10
+    // Columns 1 to 10 from cols, and the file where cols holds column 11 (else the row's file kept).
     void setRow(int row, const QStringList& cols);
     // Rows 1 up to the last row written since the last full refresh: what a view repaints.
     int usedRows() const { return used; }
@@ -48,12 +51,15 @@ public:
     void painted();
 
     void clear();                          // every cell blank
-    // The first row whose species column is empty; -1 when the grid is full.
+    // The first free row (every column empty, so that no listed animal's row is taken, whatever
+    // its line tells); -1 when the grid is full.
     int akiRow() const;
     // The listed rows: from row 1 up to the row before the first whose column 1 is empty.
     int countUntilEmpty(int col) const;
     // The first row, from row 1, whose trimmed chart key equals key; -1 when none.
     int findKey(const QString& key) const;
+    // The first row, from row 1, of the chart file; -1 when none.
+    int findFile(const QString& file) const;
 
     // The rows of an animal whose own chart key is k0 and calf chart key k1: the own chart's row;
     // the calf's row when the calf is the animal clicked last (nbCheck); otherwise the own chart's
@@ -62,8 +68,11 @@ public:
     // The row of the animal clicked last (nbCheck, its chart key) while the input still stands for
     // it: the ear tag typed (mimi) is the one the row shows, or the typed tag's own or calf key
     // (k0, k1) is the row's. The row then stands for its chart whatever the tag's keys name (a
-    // chart copied under another name). -1 otherwise, and when the row is no longer listed.
-    int clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1) const;
+    // chart copied under another name). -1 otherwise, and when the row is no longer listed. With
+    // file (the chart file of the row clicked), the row of that file: of two files of one key, the
+    // one clicked.
+    int clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1,
+                   const QString& file = QString()) const;
 
     // Copies the marks of the dead and shipped list ("chart key,mark" lines) into the features of
     // the listed animals; progress(i, n) is called after each row.

@@ -3,6 +3,8 @@
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
@@ -137,7 +139,7 @@ QString KotaiTouroku::otherChartRefusal(const QString& folder, const QString& ro
                                         const QString& mimi)
 {
     const QString other = KarteFileName::fileOf(folder, typedKey);
-    if (typedKey == rowKey || !KarteFile::exists(folder, other))
+    if (typedKey.compare(rowKey, Qt::CaseInsensitive) == 0 || !KarteFile::exists(folder, other))
         return QString();
     return QStringLiteral("耳標番号「%1」のカルテ %2 がすでにあります。この行のカルテ %3 をこの耳標番号で登録すると、"
                           "同じ個体のカルテが二つになるため登録しません。この行がそのカルテの写しなら「削除」で消し、"
@@ -145,18 +147,29 @@ QString KotaiTouroku::otherChartRefusal(const QString& folder, const QString& ro
         .arg(mimi.trimmed(), other, KarteFileName::fileOf(folder, rowKey));
 }
 
-QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const QString& fileName)
+QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QString>& kotaiLines,
+                               const QString& fileName)
 {
-    const QString own = kotaiLines.value(fileName);
+    const QString localFolder = DataPath::resolve(folder);
+    const KarteKotaiCheck listing = KarteKotaiCheck::folder(localFolder);
+    const KarteKotaiHantei own = KarteKotaiHantei::of(kotaiLines.value(fileName), fileName, listing);
+    if (own.outcome == KarteKotaiHantei::Outcome::Copy)
+        return QStringLiteral("%1 は %2 の写しです（病歴がすべて %2 にあります）。\n").arg(fileName, own.original);
     for (auto it = kotaiLines.cbegin(); it != kotaiLines.cend(); ++it) {
         if (it.key() == fileName)
             continue;
-        if (KarteFileName::names(KotaiSyusei(fileName, own).karteName(), it.key()))
-            return QStringLiteral("%1 は %2 の写しです（個体の行が %2 を指しています）。\n").arg(fileName, it.key());
-        if (KarteFileName::names(KotaiSyusei(it.key(), it.value()).karteName(), fileName))
+        const KarteKotaiHantei other = KarteKotaiHantei::of(it.value(), it.key(), listing);
+        if (other.outcome == KarteKotaiHantei::Outcome::Copy && other.original == fileName)
             return QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
                 .arg(fileName, it.key());
     }
+    if (!own.twins.isEmpty())
+        return QStringLiteral("%1 と %2 は、名前が大文字と小文字の違いだけの二つのカルテです。病歴が違うため、"
+                              "どちらも写しではありません。\n")
+            .arg(fileName, own.twins.join(QStringLiteral("、")));
+    if (!own.named.isEmpty())
+        return QStringLiteral("%1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。\n")
+            .arg(fileName, own.named);
     return QString();
 }
 
@@ -167,15 +180,15 @@ QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const 
 // written back (KotaiSyusei::record).
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
                                        const QStringList& row, QString* errorText, const QString* shown,
-                                       QString* keptName)
+                                       QString* keptName, const QString& rowFile)
 {
-    const QString fileName = KarteFileName::fileOf(folder, key);
+    const QString fileName = rowFile.isEmpty() ? KarteFileName::fileOf(folder, key) : rowFile;
     const bool exists = KarteFile::exists(folder, fileName);
     if (!exists && !shown)
         return KarteFile::create(folder, fileName, noukaRecord(nouka), kotaiRecord(row), errorText)
             == KarteFile::CreateResult::Created;
     const KarteFile karte = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
-    if (shown && (!exists || (!karte.unreadable && kotaiLineNow(karte, folder, key) != *shown))) {
+    if (shown && (!exists || (!karte.unreadable && kotaiLineNow(karte, folder, fileName) != *shown))) {
         if (errorText)
             *errorText = FileStamp::changedText(fileName, !exists)
                          + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
@@ -185,15 +198,15 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
     return karte.saveHeader(noukaRecord(nouka), kotai, errorText, shown != nullptr, keptName);
 }
 
-QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder, const QString& key)
+QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder, const QString& fileName)
 {
     if (karte.ok() && karte.lineCount() >= 2)
         return karte.lines.at(1).text;
-    return kotaiLineOf(folder, key);
+    return kotaiLineOf(folder, fileName);
 }
 
-QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)
+QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& fileName)
 {
-    const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + KarteFileName::fileOf(folder, key)));
+    const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
     return header.kotaiLine;
 }

@@ -62,13 +62,17 @@ public:
 
     // The refusal of 登録実行 on the row of chart rowKey with an ear tag (mimi) whose key of the
     // row's kind (typedKey: own or calf) names another chart of the folder: writing it would make
-    // a second chart of that animal. Empty when typedKey is the row's key or no chart has it.
+    // a second chart of that animal. Empty when typedKey is the row's key, letter case aside (the
+    // same chart, as the old file system matched names), or no chart has it.
     static QString otherChartRefusal(const QString& karteFolder, const QString& rowKey, const QString& typedKey,
                                      const QString& mimi);
     // What the delete question says first about a listed chart (fileName) that is a copy of
-    // another listed chart or has one (its animal line, or theirs, names the other file: each
-    // listed chart's animal line by file name); empty for any other chart.
-    static QString copyNote(const QHash<QString, QString>& kotaiLines, const QString& fileName);
+    // another chart or has one among the listed charts, as the chart's reader takes a copy
+    // (KarteKotaiHantei: every episode of the copy is one of the original's; kotaiLines: each
+    // listed chart's animal line by file name); for a chart that is no copy though its line names
+    // another chart, or another file holds its key, that it is none; empty for any other chart.
+    static QString copyNote(const QString& karteFolder, const QHash<QString, QString>& kotaiLines,
+                            const QString& fileName);
 
     // The header records the animal register writes (of its field counts) for a farmer and a
     // grid row.
@@ -83,13 +87,15 @@ public:
     // was changed elsewhere since, or that was removed, is left as it is and the write refused
     // with a message naming it; a chart so listed whose header lines do not read has them written
     // anew, its damaged episodes mended in the same write (KarteFile::saveHeader; keptName receives
-    // the name of the copy of its bytes kept beside it).
+    // the name of the copy of its bytes kept beside it). fileName is the chart file the row stands
+    // for (of two files of one key, the row's own); empty, the file of key as the folder holds it
+    // (KarteFileName::fileOf).
     static bool KarteHeaderSaveProc(const QString& karteFolder, const QString& key, const NoukaInfo& nouka,
                                     const QStringList& row, QString* errorText, const QString* shown = nullptr,
-                                    QString* keptName = nullptr);
-    // The animal line of chart key as it now is, as far as it reads (for shown above); empty when
-    // the file cannot be read or holds no such line.
-    static QString kotaiLineOf(const QString& karteFolder, const QString& key);
+                                    QString* keptName = nullptr, const QString& fileName = QString());
+    // The animal line of the chart file as it now is, as far as it reads (for shown above); empty
+    // when the file cannot be read or holds no such line.
+    static QString kotaiLineOf(const QString& karteFolder, const QString& fileName);
     // The animal line of the chart as read, or as its header reads where the chart does not.
-    static QString kotaiLineNow(const KarteFile& karte, const QString& karteFolder, const QString& key);
+    static QString kotaiLineNow(const KarteFile& karte, const QString& karteFolder, const QString& fileName);
 };

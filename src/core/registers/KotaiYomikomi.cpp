@@ -2,6 +2,8 @@
 
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteScan.h"
@@ -68,7 +70,7 @@ QStringList KotaiYomikomi::damagedRow(const QString& fileName, const QString& da
 
 bool KotaiYomikomi::namesFile(const QString& kotaiLine, const QString& fileName)
 {
-    return KotaiSyusei(fileName, kotaiLine).namesFile();
+    return KarteKotaiHantei::of(kotaiLine, fileName, KarteKotaiCheck(QString(), {})).namesFile();
 }
 
 void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
@@ -81,6 +83,7 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
     if (damage)
         damage->clear();
     int r = 0;
+    const KarteKotaiCheck listing = KarteKotaiCheck::folder(folder);
     for (const QString& name : names) {
         if (r >= table.capacity())
             break;
@@ -98,7 +101,13 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
             cols = damagedRow(name, damaged, KotaiSyusei(name, header.kotaiLine).row(ken));
             if (damage)
                 damage->insert(name, damaged);
+        } else {
+            // The animal every scan counts the chart as: a line that names another chart or
+            // none is the animal of the file's key.
+            (*cols)[KotaiTable::Mimi - 1] = header.kotaiHantei(listing).kotai().Mimiban;
         }
+        cols->resize(KotaiTable::File - 1);
+        cols->append(name);
         table.setRow(++r, *cols);
         if (kotaiLines)
             kotaiLines->insert(name, header.kotaiLine);

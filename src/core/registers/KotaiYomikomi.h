@@ -12,9 +12,10 @@ class KarteFolderList;
 
 // Reading the animals of a farmer for the animal page: the farmer's chart files of the data year
 // and, from the two header lines of each, one row of the animal grid. A row stands for the chart
-// file it was read from: its chart-key column is that file's name without ".sxd", whatever the
-// animal line names (a line that a "’" or "'" inside a value shifted, or a chart copied under
-// another name, names none or another).
+// file it was read from: its file column is that file, its chart-key column that file's name
+// without ".sxd", and its ear tag that of the animal every scan counts the chart as
+// (KarteKotaiHantei::kotai()), whatever the animal line names (a line that a "’" or "'" inside a
+// value shifted, or a chart renamed or copied under another name, names none or another).
 class KotaiYomikomi
 {
 public:
@@ -36,7 +37,8 @@ public:
     // far as it reads (read, KotaiSyusei::row): species "読めません", the damage in the name column,
     // the file's key, the ear tag the file's name holds where the line gives none.
     static QStringList damagedRow(const QString& fileName, const QString& damage, const QStringList& read);
-    // Whether the animal line as read names the chart file (its field 13, "’" read as "'").
+    // Whether the animal line names the chart file as the chart's reader takes it
+    // (KarteKotaiHantei::namesFile()).
     static bool namesFile(const QString& kotaiLine, const QString& fileName);
 
     // Blanks the table and fills it with the animals of the listed charts, as many as it holds;

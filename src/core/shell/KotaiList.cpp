@@ -57,13 +57,18 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
                 result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
         }
         switch (animal.outcome) {
-        case KarteKotaiHantei::Outcome::Here:
-        case KarteKotaiHantei::Outcome::Copy: break;
+        case KarteKotaiHantei::Outcome::Here: break;
+        case KarteKotaiHantei::Outcome::Copy:
+            if (!undecodable)
+                result.named.append(animal.copyText());
+            break;
         case KarteKotaiHantei::Outcome::Shifted:
             if (!undecodable && !animal.tells(ShownKotaiPlaces))
                 result.notTold.append(animal.notToldText());
             break;
         }
+        if (const QString remark = animal.remark(); !undecodable && !remark.isEmpty())
+            result.named.append(remark);
         row[0] = QString::number(result.rows.size() + 1);
         result.rows.append(row);
     }

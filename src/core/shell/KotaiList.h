@@ -31,6 +31,10 @@ public:
         // One text per listed chart whose animal line does not tell a value the list shows
         // (KarteKotaiHantei::notToldText): the value stands empty.
         QStringList notTold;
+        // One text per listed chart that every scan leaves out as another's copy (copyText()), or
+        // counts as its file's key though its line names another chart or another file holds its
+        // key (remark()): the list shows its row all the same.
+        QStringList named;
     };
 
     // The row of one chart's animal (row number left empty); an animal without an ear tag gets the

@@ -94,6 +94,8 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
     }
     if (!chart.nameLinesDecode(report))
         return out;
+    if (report)
+        *report = animal.remark();
     const KarteKotaiRecord kotai = animal.kotai();
     const KarteNoukaRecord& nouka = farmer.nouka;
     // An episode is picked by three fields of its name line; only those are decoded for every
@@ -131,7 +133,7 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
     const int total = int(names.size());
     int done = 0;
     const KarteNoukaCheck noukaCheck;
-    const KarteKotaiCheck kotaiCheck(names);
+    const KarteKotaiCheck kotaiCheck(folder, names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         const QString& fileName = names.at(done++);
         if (fileName != sampleFile()) {

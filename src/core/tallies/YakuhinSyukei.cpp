@@ -84,6 +84,8 @@ void YakuhinSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& list
     case KarteKotaiHantei::Outcome::Shifted: break;
     case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
     }
+    if (const QString remark = animal.remark(); !remark.isEmpty())
+        addDamaged(remark);
     // A chart adds its lines only when every line it needs reads: never half a chart.
     QList<Row> lines;
     for (int k = 0; k < chart.takenBlockCount(); ++k) {
@@ -124,7 +126,7 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
     YakuhinSyukei syukei(joken);
     const int total = int(names.size());
     int done = 0;
-    const KarteKotaiCheck listing(names);
+    const KarteKotaiCheck listing(folder, names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         if (!isSample(names.at(done++))) {
             if (const QString damage = chart.takenReport(); !damage.isEmpty())

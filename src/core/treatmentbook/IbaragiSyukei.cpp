@@ -150,7 +150,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
     DecodedTexts texts;
     int i = 0;
     const QString folder = DataPath::resolve(SharedState::get().karteFolder());
-    const KarteKotaiCheck kotaiCheck(karteFiles);
+    const KarteKotaiCheck kotaiCheck(folder, karteFiles);
     KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
         const QString& fileName = karteFiles.at(i);
         if (progress)
@@ -171,6 +171,8 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
                 reports->append(animal.copyText());
             return true;
         }
+        if (const QString remark = animal.remark(); reports && !remark.isEmpty())
+            reports->append(remark);
         addChartRows(chart, animal.kotai(), period, doctors, chosen, rows, reports, texts);
         return true;
     });

@@ -328,6 +328,7 @@ void KotaiPage::clearFarmer()
     KotaiDamage.clear();
     KotaiUnshown.clear();
     NbCheckGd->clear();
+    clickedFile.clear();
     KotaiTourokuGridClearProc();
 }
 
@@ -387,13 +388,14 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     form.inpTx[0]->setText(cell(KotaiTable::Tokutyo));
     NbCheckGd->setText(cell(KotaiTable::KarteKey));
     KotaiUnshown.clear();
-    KotaiUnshown.insert(fileOf(cell(KotaiTable::KarteKey)), {cells, input()});
+    clickedFile = rowFile(row);
+    KotaiUnshown.insert(clickedFile, {cells, input()});
 }
 
 QStringList KotaiPage::rowValues(int row) const
 {
     const QStringList cells = kotai.row(row);
-    const QString fileName = fileOf(cells.value(KotaiTable::KarteKey - 1));
+    const QString fileName = rowFile(row);
     if (!KotaiDamage.contains(fileName))
         return cells;
     QStringList read = KotaiSyusei(fileName, KotaiLines.value(fileName)).row(SharedState::get().ken);
@@ -455,9 +457,15 @@ QString KotaiPage::fileOf(const QString& key) const
     return KarteFileName::fileOf(SharedState::get().karteFolder(), key, ToridasiList);
 }
 
+QString KotaiPage::rowFile(int row) const
+{
+    const QString file = kotai.cell(row, KotaiTable::File);
+    return file.isEmpty() ? fileOf(kotai.cell(row, KotaiTable::KarteKey).trimmed()) : file;
+}
+
 int KotaiPage::clickedRow() const
 {
-    return kotai.clickedRow(NbCheckGd->text(), form.inpTx[3]->text(), currentKey(false), currentKey(true));
+    return kotai.clickedRow(NbCheckGd->text(), form.inpTx[3]->text(), currentKey(false), currentKey(true), clickedFile);
 }
 
 QString KotaiPage::rowRefusal(const QString& fileName, const QString& what) const
@@ -542,21 +550,22 @@ bool KotaiPage::Touroku()
         MsgBox::show(refusal, MsgBox::Kakunin);
         return false;
     }
-    const QString fileName = fileOf(kizon.key);
+    const QString fileName = kizon.existing ? rowFile(kizon.row) : fileOf(kizon.key);
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
     KotaiTouroku::Input kept = in;
     if (GappiGd[1]->isHidden())
         kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
-    const QStringList row = writtenRow(kizon, kept);
+    const QStringList row = writtenRow(kizon, fileName, kept);
     if (kizon.existing && !mendOrAsk(fileName, row, clicked > 0))
         return false;
     QString error;
-    if (!saveHeader(kizon, row, &error)) {
+    if (!saveHeader(kizon, fileName, row, &error)) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
     kotai.setRow(kizon.row, row);
+    kotai.setCell(kizon.row, KotaiTable::File, fileName);
     KotaiDamage.remove(fileName);
     KotaiUnshown.remove(fileName);
     showTable();
@@ -605,25 +614,26 @@ bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool 
     return MsgBox::ask(ask, MsgBox::Kakunin);
 }
 
-QStringList KotaiPage::writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const
+QStringList KotaiPage::writtenRow(const KotaiTable::Kizon& kizon, const QString& fileName,
+                                  const KotaiTouroku::Input& in) const
 {
-    const QString fileName = fileOf(kizon.key);
     const QList<int> untold = kizon.existing ? KotaiSyusei(fileName, KotaiLines.value(fileName)).untold() : QList<int>{};
     return KotaiTouroku::gridRow(in, kizon.key, untold);
 }
 
-bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)
+bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QString& fileName, const QStringList& row,
+                           QString* errorText)
 {
     const SharedState& s = SharedState::get();
-    const QString fileName = fileOf(kizon.key);
     const auto known = KotaiLines.constFind(fileName);
     const QString* shown = kizon.existing && known != KotaiLines.cend() ? &*known : nullptr;
     QString kept;
-    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, errorText, shown, &kept))
+    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, errorText, shown, &kept,
+                                           fileName))
         return false;
     if (!kept.isEmpty())
         KarteNaosiProc::tellMended(s.kartePath(fileName), kept);
-    KotaiLines.insert(fileName, KotaiTouroku::kotaiLineOf(s.karteFolder(), kizon.key));
+    KotaiLines.insert(fileName, KotaiTouroku::kotaiLineOf(s.karteFolder(), fileName));
     if (!ToridasiList.contains(fileName))
         ToridasiList.append(fileName);
     return true;
@@ -636,13 +646,13 @@ bool KotaiPage::Sakujyo()
     const QString k1 = currentKey(true);
     // The animal clicked last is the chart its row was read from.
     const int clicked = clickedRow();
-    const QString item = clicked > 0 ? fileOf(kotai.cell(clicked, KotaiTable::KarteKey))
+    const QString item = clicked > 0 ? rowFile(clicked)
                                      : KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(),
                                                                    form.inpTx[3]->text());
     if (item.isEmpty())
         return true;
     const bool own = clicked > 0 || KarteFileName::names(k0, item) || KarteFileName::names(k1, item);
-    const QString question = KotaiTouroku::copyNote(KotaiLines, item)
+    const QString question = KotaiTouroku::copyNote(s.karteFolder(), KotaiLines, item)
         + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
                : QStringLiteral("削除してよろしいですか？"));
     if (!MsgBox::ask(question, QStringLiteral("登録削除")))
@@ -652,7 +662,8 @@ bool KotaiPage::Sakujyo()
         MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), MsgBox::Kakunin);
         return false;
     }
-    const int row = clicked > 0 ? clicked : kotai.findKey(item.chopped(4));
+    const int listed = kotai.findFile(item);
+    const int row = clicked > 0 ? clicked : listed > 0 ? listed : kotai.findKey(item.chopped(4));
     kotai.setCell(row, KotaiTable::Syurui, QStringLiteral("Del"));
     ToridasiList.removeOne(item);
     KotaiLines.remove(item);
@@ -669,8 +680,8 @@ bool KotaiPage::Rename()
     SharedState& s = SharedState::get();
     const int r = KotaiGrid->row();
     const QString key = kotai.cell(r, KotaiTable::KarteKey).trimmed();
-    const QString fileName = KarteFileName::listedOf(ToridasiList, key);
-    if (key.isEmpty() || fileName.isEmpty())
+    const QString fileName = key.isEmpty() ? QString() : rowFile(r);
+    if (key.isEmpty() || !ToridasiList.contains(fileName))
         return true;
     if (!s.CurrentNouka.chosen() || s.CurrentNouka.NoukaCode.trimmed().isEmpty()) {
         MsgBox::show(QStringLiteral("地域・氏名が入力されていません。"), QStringLiteral("入力確認"));
@@ -706,14 +717,15 @@ bool KotaiPage::Rename()
     QString error;
     const auto known = KotaiLines.constFind(fileName);
     const QString* shown = known != KotaiLines.cend() ? &*known : nullptr;
-    if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error, shown)) {
+    if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error, shown, fileName)) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
     const QString newName = KarteFileName::fileOf(s.karteFolder(), newKey);
     KotaiLines.remove(fileName);
-    KotaiLines.insert(newName, KotaiTouroku::kotaiLineOf(s.karteFolder(), newKey));
+    KotaiLines.insert(newName, KotaiTouroku::kotaiLineOf(s.karteFolder(), newName));
     kotai.setRow(r, row);
+    kotai.setCell(r, KotaiTable::File, newName);
     form.inpTx[3]->setText(mimi);
     ToridasiList.replace(ToridasiList.indexOf(fileName), newName);
     const bool farm = s.Site.FarmType() || form.variant().DeadDisplay;
@@ -833,20 +845,21 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
     if (!KotaiAkiRowProc(aki))
         return false;
     const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
-    if (const QString refusal = kizon.existing ? rowRefusal(fileOf(kizon.key), QStringLiteral("一括登録"))
-                                               : QString();
+    const QString fileName = kizon.existing ? rowFile(kizon.row) : fileOf(kizon.key);
+    if (const QString refusal = kizon.existing ? rowRefusal(fileName, QStringLiteral("一括登録")) : QString();
         !refusal.isEmpty()) {
         refusals.append(CsvTouroku::lineRefusal(lineNumber, refusal));
         return true;
     }
     const KotaiTouroku::Input in = kizon.existing ? CsvTouroku::merge(kotai.row(kizon.row), csvInput) : csvInput;
-    const QStringList row = writtenRow(kizon, in);
+    const QStringList row = writtenRow(kizon, fileName, in);
     QString error;
-    if (!saveHeader(kizon, row, &error)) {
+    if (!saveHeader(kizon, fileName, row, &error)) {
         refusals.append(CsvTouroku::lineRefusal(lineNumber, error));
         return true;
     }
     kotai.setRow(kizon.row, row);
+    kotai.setCell(kizon.row, KotaiTable::File, fileName);
     return true;
 }
 

@@ -107,6 +107,9 @@ private:
     // The file of the chart of a key as the folder holds it, the farmer's listed charts first
     // (KarteFileName::fileOf): the name every map of the page keeps the chart under.
     QString fileOf(const QString& key) const;
+    // The chart file row r stands for: the file it was read from or last written (of two files of
+    // one key, its own), else the file of its key.
+    QString rowFile(int row) const;
     // The row the input stands for when it is the animal clicked last (KotaiTable::clickedRow).
     int clickedRow() const;
     // The values of a row as its chart's animal line reads: the row, or for a chart whose header
@@ -127,10 +130,12 @@ private:
     bool Touroku();
     // Writes the animal's chart header from the row (KotaiTouroku::KarteHeaderSaveProc), over
     // the animal line the page knows for a listed animal.
-    bool saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText);
-    // The grid row a write of the input puts over the animal's row: a sex or insurance type that
-    // nobody chose stays empty where the chart's animal line does not tell it.
-    QStringList writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const;
+    bool saveHeader(const KotaiTable::Kizon& kizon, const QString& fileName, const QStringList& row,
+                    QString* errorText);
+    // The grid row a write of the input puts over the animal's row (its chart file named): a sex
+    // or insurance type that nobody chose stays empty where the chart's animal line does not tell it.
+    QStringList writtenRow(const KotaiTable::Kizon& kizon, const QString& fileName,
+                           const KotaiTouroku::Input& in) const;
     bool Sakujyo();
     bool Rename();
     bool SibouHyoji(int& mode);
@@ -142,4 +147,5 @@ private:
 
     MasterForm& form;
     KotaiTable kotai;
+    QString clickedFile;   // the chart file of the row clicked last (NbCheckGd holds its key)
 };

@@ -503,6 +503,9 @@ void MainForm::KotaiListSetProc()
     if (!list.notTold.isEmpty())
         told.append(QStringLiteral("次のカルテは個体の行の値の一部が分からないため、その値を空けて一覧に表示しています。\n")
                     + list.notTold.join(QLatin1Char('\n')));
+    if (!list.named.isEmpty())
+        told.append(QStringLiteral("次のカルテは、ほかのカルテの写しか、ほかのカルテを指しているか、同じ耳標番号のカルテがほかにあります。\n")
+                    + list.named.join(QLatin1Char('\n')));
     if (!told.isEmpty())
         MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
 }
