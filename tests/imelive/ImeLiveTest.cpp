@@ -29,7 +29,9 @@ enum class ImeEnding { Converting, Erased };
 // Keys that overlap or repeat as a person's do: the next key pressed before Enter or ↓ is let go
 // (in 現薬価, 名称 and 検索 of 薬価・診療費, in 個体登録's 名号, whose Enter moves on to 特徴, in
 // 診療記録印刷's period), ↓ held in 名称, and the Enter that closes 診療記録印刷's refusal held on.
-enum class KeyRoad { Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld };
+// Typed ahead of a program that gets no processor time: a word erased with BackSpace or with
+// Escape, a word and then a click into another box.
+enum class KeyRoad { Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
 // before the reset that the key's action asks for, and fcitx5 hands the key it passes on back to
@@ -708,6 +710,49 @@ class ImeLiveTest : public QObject
         QCOMPARE(s.text(form, meigou), kana);
     }
 
+    // 個体登録's 名号 (empty): a word typed, then erased (BackSpace for each of its letters, or
+    // Escape, then End, which the input method passes on after its answers to the keys before)
+    // or followed by a click into 特徴, all while the program gets no processor time. Once the
+    // program has taken End (or the word has landed in 名号), a letter typed into 特徴 and committed
+    // there: 名号 holds nothing of an erased word and the word once after the click, 特徴 the
+    // letter alone.
+    void typedAhead(const ImeSession& s, KeyRoad road)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tokutyo = QStringLiteral("inpTx0");
+        const ImeWord& word = imeLiveHanako;
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
+        QCOMPARE(s.text(form, meigou), QString());
+        const qint64 before = s.pressedKeys();
+        QVERIFY(s.whileProgramWaits([&] {
+            if (!s.type(word.romaji))
+                return false;
+            switch (road) {
+            case KeyRoad::AheadBackSpace:
+            case KeyRoad::AheadEscape: {
+                QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
+                for (qsizetype i = 0; i < (road == KeyRoad::AheadEscape ? 1 : word.kana.size()); ++i)
+                    keys << (road == KeyRoad::AheadEscape ? QStringLiteral("Escape") : QStringLiteral("BackSpace"));
+                return s.runTool(QStringLiteral("xdotool"), keys << QStringLiteral("End"));
+            }
+            default: return s.click(form, tokutyo);
+            }
+        }));
+        if (road == KeyRoad::AheadClick) {
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, meigou) == word.kana; }), qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.log()));
+        } else {
+            QVERIFY2(imeLiveWaitFor([&] { return s.pressedKeys() > before; }), qPrintable(s.log()));
+            QVERIFY(s.click(form, tokutyo));
+        }
+        QVERIFY(s.focused(form, tokutyo));
+        QVERIFY(s.type(QStringLiteral("x")) && s.key(QStringLiteral("Return")));
+        QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, tokutyo).isEmpty() && s.text(form, tokutyo).size() == 1; }),
+                 qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.text(form, tokutyo) + QLatin1Char('\n') + s.log()));
+        QCOMPARE(s.text(form, meigou), road == KeyRoad::AheadClick ? word.kana : QString());
+    }
+
     // 診療記録印刷's period, the year box clicked: 7, Enter with the 4 pressed before it is let go,
     // Enter with the 1 pressed so. 年 7, 月 4, 日 1.
     void periodRolledOver(const ImeSession& s)
@@ -794,9 +839,11 @@ private slots:
         if (qEnvironmentVariableIsEmpty("NOLVARI_PROGRAM"))
             QFAIL("NOLVARI_PROGRAM names no program");
     }
-    // A row that a wait before it took to the entry's end fails at once, leaving that end its time.
+    // A row that a wait before it took to the entry's end fails at once, leaving that end its time;
+    // each row's waits end within its own share of the entry.
     void init()
     {
+        EntryTime::beginRow();
         if (EntryTime::remaining() == 0)
             QFAIL("the entry's time ran out before this row");
     }
@@ -977,7 +1024,10 @@ private slots:
             {KeyRoad::NextBox, KeyTime::Busy, "個体登録, 名号, Enter to 特徴 with the next letter, the program busy"},
             {KeyRoad::Period, KeyTime::Running, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
             {KeyRoad::DownHeld, KeyTime::Running, "薬価・診療費, 名称, ↓ held"},
-            {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"}};
+            {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"},
+            {KeyRoad::AheadBackSpace, KeyTime::Busy, "個体登録, 名号, a word erased with BackSpace, the program busy"},
+            {KeyRoad::AheadEscape, KeyTime::Busy, "個体登録, 名号, a word erased with Escape, the program busy"},
+            {KeyRoad::AheadClick, KeyTime::Busy, "個体登録, 名号, a word and a click into 特徴, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1006,6 +1056,9 @@ private slots:
         case KeyRoad::Period: periodRolledOver(*s); break;
         case KeyRoad::DownHeld: downHeld(*s); break;
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
+        case KeyRoad::AheadBackSpace:
+        case KeyRoad::AheadEscape:
+        case KeyRoad::AheadClick: typedAhead(*s, road); break;
         }
         s->stopProgram();
     }
