@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
+#include "WindowKeyboard.h"
 #include "WindowMouse.h"
 
 #include "core/common/ClipboardText.h"
@@ -13,6 +14,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
@@ -570,6 +572,42 @@ private slots:
         QCOMPARE(w.box->text(), inBox);
         QCOMPARE(other->text(), inOther);
         QCOMPARE(entered, road == Ahead::EnterLetter || road == Ahead::ErasedEnter ? 1 : 0);
+    }
+
+    // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its
+    // release reaching the window behind once the message has gone: the press that opened the
+    // message, going on to the box's parents after it closed, is no new press there, and the
+    // repeats open no message again.
+    void enterHeldOverAMessageTheBoxOpened()
+    {
+        CommandWindow w(QStringLiteral("検索"));
+        int opened = 0;
+        bool closedByEnter = true;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            ++opened;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                WindowKeyboard::press(box, Qt::Key_Return);
+                closedByEnter = closedByEnter && !box->isVisible();
+                if (box->isVisible())
+                    box->close();
+            });
+            return MsgBox::showWindow(call);
+        });
+        connect(w.box, &QLineEdit::returnPressed, [] { MsgBox::show(QStringLiteral("この耳標番号は登録されていません。")); });
+        QVERIFY(WindowMouse::showWindow(&w.window));
+        QVERIFY(WindowMouse::click(w.box));
+        WindowKeyboard::press(w.box, Qt::Key_Return);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window, EntryTime::remaining()));
+        WindowKeyboard::repeat(w.box, Qt::Key_Return, 6);
+        WindowKeyboard::release(w.box, Qt::Key_Return);
+        MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::defaultAnswer(call.buttons); });
+        QVERIFY(closedByEnter);
+        QCOMPARE(opened, 1);
+        QVERIFY(w.box->hasFocus());
     }
 
     // A list or a grid in which the input method converts a word (typed while it has the focus):

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The keys a person moves and confirms with.
@@ -60,8 +62,26 @@ void KeyAtPress::install()
 }
 
 // A key's event goes on from the box to its parents while they leave it: each step is in the
-// same window, and is judged alike.
+// same window, and is judged alike. A box's own handling of the press may open a message and wait
+// for it to close (the key's later presses go to the message meanwhile): the press going on to
+// the box's parents afterwards is the one judged at the box, not a new one.
 bool KeyAtPress::passesPress(const QWidget* box, const QKeyEvent* key)
+{
+    const auto same = std::find_if(judged.cbegin(), judged.cend(), [key](const Judged& j) {
+        return j.event == key && j.time == key->timestamp();
+    });
+    if (same != judged.cend())
+        return same->passes;
+    const bool passes = judgePress(box, key);
+    if (key->timestamp() != 0) {
+        if (judged.size() >= 8)
+            judged.removeFirst();
+        judged.append({key, key->timestamp(), passes});
+    }
+    return passes;
+}
+
+bool KeyAtPress::judgePress(const QWidget* box, const QKeyEvent* key)
 {
     QWidget* window = box->window();
     Held& last = held[key->key()];

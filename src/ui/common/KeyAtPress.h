@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -18,9 +19,11 @@ class QWidget;
 //   nowhere. Tab goes on: its move of the focus commits the word into its box.
 // - A key held down acts in the window it was pressed in only: its repeats and its release reach
 //   no other window. The key that closed a message (or any window) does nothing in the window
-//   behind it. A repeat is a press Qt marks as one, or a press at the very time of the release of
-//   that key held from another window: the window system repeats a key as a release and a press
-//   of one time, which Qt marks only when it sees the press waiting behind the release.
+//   behind it, nor does the press that opened it from a box (a box's Enter that shows a message)
+//   as it goes on to the box's parents once the message has closed. A repeat is a press Qt marks
+//   as one, or a press at the very time of the release of that key held from another window: the
+//   window system repeats a key as a release and a press of one time, which Qt marks only when it
+//   sees the press waiting behind the release.
 // - The keys that change the others (Shift, Ctrl, Alt) pass untouched.
 class KeyAtPress : public QObject
 {
@@ -36,6 +39,7 @@ protected:
 private:
     explicit KeyAtPress(QObject* parent);
     bool passesPress(const QWidget* box, const QKeyEvent* key);
+    bool judgePress(const QWidget* box, const QKeyEvent* key);
     bool passesRelease(const QWidget* box, const QKeyEvent* key);
 
     // Where each key was last pressed anew, whether it is down, and the time of its last release
@@ -47,4 +51,12 @@ private:
         quint64 strayRelease = 0;
     };
     QHash<int, Held> held;
+    // The last presses judged (the event, its time) and whether each went on.
+    struct Judged
+    {
+        const QKeyEvent* event = nullptr;
+        quint64 time = 0;
+        bool passes = false;
+    };
+    QList<Judged> judged;
 };
