@@ -32,7 +32,7 @@
 
 namespace {
 // What a person types ahead of a program that lags (see wordTypedAheadOfALaggingProgram).
-enum class Ahead { BackSpace, Escape, Click, ErasedClick, EnterLetter, ErasedEnter };
+enum class Ahead { BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter };
 } // namespace
 
 class WidgetsTest : public QObject
@@ -484,7 +484,8 @@ private slots:
     // A program that lags reads every press first (the input method has them all at once), then
     // the input method's answers. A word the person erased (BackSpace, Escape) lands nowhere; a
     // word typed before a click into another box lands in its own box, once, never in the box
-    // clicked, and one erased before the click nowhere; the letter typed right after a line edit's
+    // clicked (part of it shown before the click included), and one erased before the click
+    // nowhere; the letter typed right after a line edit's
     // Enter, taken away by the reset Enter asks for (ibus commits it, fcitx5 forgets it), lands
     // after the box's word; a word erased before Enter nowhere, though ibus commits it at the reset.
     void wordTypedAheadOfALaggingProgram_data()
@@ -497,6 +498,7 @@ private slots:
             {Ahead::BackSpace, "くすり, BackSpace ×3", "南"},
             {Ahead::Escape, "くすり, Escape", "南"},
             {Ahead::Click, "くすり, a click into another box", "南くすり"},
+            {Ahead::PartClick, "くすり, a click into another box as its first letter shows", "南くすり"},
             {Ahead::ErasedClick, "くすり, BackSpace ×3, a click into another box", "南"},
             {Ahead::EnterLetter, "Enter with the next letter", "南ｘ"},
             {Ahead::ErasedEnter, "ご erased, then Enter", "南"}};
@@ -527,25 +529,29 @@ private slots:
         case Ahead::BackSpace:
         case Ahead::Escape:
         case Ahead::Click:
+        case Ahead::PartClick:
         case Ahead::ErasedClick: {
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < 6; ++i) {
                 ime.pressed(Qt::Key_K);
+                if (road == Ahead::PartClick && i == 1)
+                    ime.preedit(w.box, growing.first());
+            }
             const bool backSpace = road == Ahead::BackSpace || road == Ahead::ErasedClick;
-            for (int i = 0; i < (backSpace ? 3 : 1) && road != Ahead::Click; ++i)
+            for (int i = 0; i < (backSpace ? 3 : 1) && road != Ahead::Click && road != Ahead::PartClick; ++i)
                 ime.pressed(backSpace ? Qt::Key_Backspace : Qt::Key_Escape);
-            if (road == Ahead::Click || road == Ahead::ErasedClick) {
+            if (road == Ahead::Click || road == Ahead::PartClick || road == Ahead::ErasedClick) {
                 ime.clicked();
                 QVERIFY(WindowMouse::click(other));
                 focus = other;
             }
             // The input method's answers reach the box that has the focus now.
-            for (const QString& word : growing)
+            for (const QString& word : growing.mid(road == Ahead::PartClick ? 1 : 0))
                 ime.preedit(focus, word);
             if (backSpace) {
                 for (const QString& word : shrinking)
                     ime.preedit(focus, word);
             }
-            if (road == Ahead::Click)
+            if (road == Ahead::Click || road == Ahead::PartClick)
                 ime.reset(focus);
             else
                 ime.withdraw(focus);

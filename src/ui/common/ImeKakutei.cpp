@@ -45,11 +45,27 @@ void ImeKakutei::commit()
     // The box receives the word as the input method would send it; passing through the filter, it
     // becomes the landed word. The input method, asked to commit it instead, would do so at once
     // (Qt's ibus context), at its reset (fcitx5) or not at all, and ibus would send it again later.
-    QInputMethodEvent committed;
-    committed.setCommitString(w->text);
-    QCoreApplication::sendEvent(w->box, &committed);
+    w->landIn(w->box, w->text);
     QGuiApplication::inputMethod()->reset();
     w->ask();
+}
+
+void ImeKakutei::landIn(QObject* target, const QString& word)
+{
+    // The word the input method finishes for keys typed before the focus moved, where part of it
+    // landed as the focus moved, takes that part's place: the word lands once, whole.
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    const bool replaces = partial.box == target && widget && !partial.word.isEmpty() && owner(nullptr) == target
+                          && widget->inputMethodQuery(Qt::ImTextBeforeCursor).toString().endsWith(partial.word);
+    QInputMethodEvent committed;
+    if (replaces)
+        committed.setCommitString(word, -int(partial.word.size()), int(partial.word.size()));
+    else
+        committed.setCommitString(word);
+    partial = {target, word};
+    const bool wasOwn = std::exchange(ownEvent, true);
+    QCoreApplication::sendEvent(target, &committed);
+    ownEvent = wasOwn;
 }
 
 void ImeKakutei::commitIn(const QWidget* box)
@@ -116,9 +132,7 @@ void ImeKakutei::keepWithOwner(QObject* owner, const QInputMethodEvent* event)
     }
     if (!event->commitString().isEmpty()) {
         // The word committed lands in its own box; passing through the filter, it is noted there.
-        QInputMethodEvent committed;
-        committed.setCommitString(event->commitString());
-        QCoreApplication::sendEvent(owner, &committed);
+        landIn(owner, event->commitString());
         return;
     }
     note(owner, event);
@@ -296,7 +310,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (hiding)
             break;
         const auto* typed = static_cast<QInputMethodEvent*>(event);
-        answeredAt = handedCount;
+        if (!ownEvent)
+            answeredAt = handedCount;
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An

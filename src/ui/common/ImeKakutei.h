@@ -144,6 +144,9 @@ private:
     // method has sent nothing since.
     bool keysUnanswered(quint64 upTo) const;
     void focusMoved(QWidget* old, QWidget* now);
+    // Sends the word to the box as committed; where the input method finishes a word of the box
+    // the focus left, part of which landed as it moved, the word replaces that part.
+    void landIn(QObject* target, const QString& word);
     // Whether the event takes the box's preedit away with nothing committed.
     bool withdrawn(const QObject* watched, const QInputMethodEvent* event) const;
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
@@ -195,6 +198,13 @@ private:
         quint64 time = 0;
     };
     Moved moved;
+    // The box and the word this filter last landed there.
+    struct Partial
+    {
+        QPointer<QObject> box;
+        QString word;
+    };
+    Partial partial;
 
     // The box's preedit as the input method formatted it (its caret, its underline).
     QList<QInputMethodEvent::Attribute> attributes;
@@ -212,4 +222,6 @@ private:
     Carried carried;
     // The event being sent is the filter's own hiding of a carried word.
     bool hiding = false;
+    // The event being sent is a word this filter lands, not an answer of the input method.
+    bool ownEvent = false;
 };
