@@ -272,6 +272,38 @@ private slots:
         QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
     }
 
+    // Month 13 refused while the program lags: the Enter that closes the message and the digit
+    // typed right after it are read at once, the digit reaching the message as it has closed. The
+    // digit lands where the message left the focus, in the month box, and the next 集計開始
+    // refuses nothing for the month.
+    void digitAfterTheEnterThatClosesTheMessageLands()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"13", "1", "13", "5"});
+        bool closedByEnter = false;
+        MsgBox::setResponder([&closedByEnter](const MsgBox::Call& call) {
+            QTimer::singleShot(0, [&closedByEnter] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                WindowKeyboard::press(box, Qt::Key_Return);
+                closedByEnter = !box->isVisible();
+                WindowKeyboard::release(box, Qt::Key_Return);
+                WindowKeyboard::type(box, "4");
+                if (!closedByEnter)
+                    box->close();
+            });
+            return MsgBox::showWindow(call);
+        });
+        WindowMouse::click(form.CmdGd->at(1));
+        QVERIFY(closedByEnter);
+        QCOMPARE(lastMessage(), QStringLiteral("R7.13.1 という日付はありません。"));
+        QCOMPARE(form.DateTx[0]->text(), QStringLiteral("4"));
+        QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
+    }
+
     // The whole run in 鳥取県: tally chosen members over a period, print the cards, keep the offsets.
     void tallyAndPrintTottori()
     {
