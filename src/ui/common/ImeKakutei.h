@@ -38,8 +38,9 @@ class QWidget;
 //   was erased: it lands nowhere;
 // - what the input method sends after the focus moved from a box with keys typed into it that
 //   the input method had not answered yet, while the window system has handed no press over
-//   since the press or click that moved it, answers those keys: it stays with that box (a word shown nowhere, a word committed into it), never in the
-//   box that now has the focus;
+//   since the press or click that moved it, answers those keys: it stays with that box (a word
+//   shown nowhere, a word committed into it, in place of the part of it committed as the focus
+//   moved), never in the box that now has the focus;
 // - a word the input method takes away because another program's window took the keyboard (ibus
 //   does so before Qt tells the window it lost activation) lands in its box, as when a command
 //   commits it;
