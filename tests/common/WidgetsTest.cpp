@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
+#include "WindowKeyboard.h"
 #include "WindowMouse.h"
 
 #include "core/common/ClipboardText.h"
@@ -13,6 +14,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
@@ -27,6 +29,11 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+// What a person types ahead of a program that lags (see wordTypedAheadOfALaggingProgram).
+enum class Ahead { BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter };
+} // namespace
 
 class WidgetsTest : public QObject
 {
@@ -474,43 +481,139 @@ private slots:
         QCOMPARE(dialogText, QString());
     }
 
-    // Qt resets the input method at a line edit's Enter: a letter typed right after Enter, whose
-    // word showed before the reset reached the input method, is taken away (ibus commits it at
-    // once, fcitx5 forgets it) and lands; a word the person erased before Enter lands nowhere,
-    // though ibus commits it at the reset.
-    void wordAResetTakesLandsUnlessErased_data()
+    // A program that lags reads every press first (the input method has them all at once), then
+    // the input method's answers. A word the person erased (BackSpace, Escape) lands nowhere; a
+    // word typed before a click into another box lands in its own box, once, never in the box
+    // clicked (part of it shown before the click included), and one erased before the click
+    // nowhere; the letter typed right after a line edit's
+    // Enter, taken away by the reset Enter asks for (ibus commits it, fcitx5 forgets it), lands
+    // after the box's word; a word erased before Enter nowhere, though ibus commits it at the reset.
+    void wordTypedAheadOfALaggingProgram_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
-        QTest::addColumn<bool>("erased");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("ahead");
+        QTest::addColumn<QString>("inBox");
+        QTest::addColumn<QString>("inOther");
+        const std::tuple<Ahead, const char*, const char*> rows[] = {
+            {Ahead::BackSpace, "くすり, BackSpace ×3", "南"},
+            {Ahead::Escape, "くすり, Escape", "南"},
+            {Ahead::Click, "くすり, a click into another box", "南くすり"},
+            {Ahead::PartClick, "くすり, a click into another box as its first letter shows", "南くすり"},
+            {Ahead::ErasedClick, "くすり, BackSpace ×3, a click into another box", "南"},
+            {Ahead::EnterLetter, "Enter with the next letter", "南ｘ"},
+            {Ahead::ErasedEnter, "ご erased, then Enter", "南"}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
-            QTest::addRow("%s: a letter typed as Enter went out", name) << method << false << QStringLiteral("南ｘ");
-            QTest::addRow("%s: a word erased, then Enter", name) << method << true << QStringLiteral("南");
+            for (const auto& [ahead, road, inBox] : rows)
+                QTest::addRow("%s: %s", name, road) << method << int(ahead) << QString::fromUtf8(inBox) << QString();
         }
     }
-    void wordAResetTakesLandsUnlessErased()
+    void wordTypedAheadOfALaggingProgram()
     {
         QFETCH(ImeTyping::Method, method);
-        QFETCH(bool, erased);
-        QFETCH(QString, expected);
+        QFETCH(int, ahead);
+        QFETCH(QString, inBox);
+        QFETCH(QString, inOther);
         CommandWindow w(QStringLiteral("日付"));
+        auto* other = new QLineEdit(&w.window);
+        other->setGeometry(10, 76, 200, 20);
         int entered = 0;
         connect(w.box, &QLineEdit::returnPressed, [&] { ++entered; });
         ImeTyping ime(method);
         QVERIFY(WindowMouse::click(w.box));
         ImeTyping::commit(w.box, QStringLiteral("南"));
-        if (erased) {
+        const auto road = Ahead(ahead);
+        const QStringList growing{QStringLiteral("く"), QStringLiteral("くす"), QStringLiteral("くすり")};
+        const QStringList shrinking{QStringLiteral("くす"), QStringLiteral("く")};
+        QLineEdit* focus = w.box;
+        switch (road) {
+        case Ahead::BackSpace:
+        case Ahead::Escape:
+        case Ahead::Click:
+        case Ahead::PartClick:
+        case Ahead::ErasedClick: {
+            for (int i = 0; i < 6; ++i) {
+                ime.pressed(Qt::Key_K);
+                if (road == Ahead::PartClick && i == 1)
+                    ime.preedit(w.box, growing.first());
+            }
+            const bool backSpace = road == Ahead::BackSpace || road == Ahead::ErasedClick;
+            for (int i = 0; i < (backSpace ? 3 : 1) && road != Ahead::Click && road != Ahead::PartClick; ++i)
+                ime.pressed(backSpace ? Qt::Key_Backspace : Qt::Key_Escape);
+            if (road == Ahead::Click || road == Ahead::PartClick || road == Ahead::ErasedClick) {
+                ime.clicked();
+                QVERIFY(WindowMouse::click(other));
+                focus = other;
+            }
+            // The input method's answers reach the box that has the focus now.
+            for (const QString& word : growing.mid(road == Ahead::PartClick ? 1 : 0))
+                ime.preedit(focus, word);
+            if (backSpace) {
+                for (const QString& word : shrinking)
+                    ime.preedit(focus, word);
+            }
+            if (road == Ahead::Click || road == Ahead::PartClick)
+                ime.reset(focus);
+            else
+                ime.withdraw(focus);
+            break;
+        }
+        case Ahead::EnterLetter:
+            ime.pressed(Qt::Key_Return);
+            ime.pressed(Qt::Key_X);
+            ime.keyActs(w.box, Qt::Key_Return);
+            ime.preedit(w.box, QStringLiteral("ｘ"));
+            ime.reset(w.box);
+            break;
+        case Ahead::ErasedEnter:
             ime.preedit(w.box, QStringLiteral("ご"));
             ime.erase(w.box);
+            QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
+            ime.reset(w.box);
+            break;
         }
-        QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
-        if (!erased)
-            ime.letter(w.box, QStringLiteral("ｘ"));
-        ime.reset(w.box);
         QCoreApplication::processEvents();
-        QCOMPARE(entered, 1);
-        QCOMPARE(w.box->text(), expected);
-        QCOMPARE(ime.shownIn(w.box), QString());
+        // A later change of focus: ibus commits the word it kept, which lands nowhere.
+        QVERIFY(WindowMouse::click(focus == other ? w.box : other));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.box->text(), inBox);
+        QCOMPARE(other->text(), inOther);
+        QCOMPARE(entered, road == Ahead::EnterLetter || road == Ahead::ErasedEnter ? 1 : 0);
+    }
+
+    // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its
+    // release reaching the window behind once the message has gone: the press that opened the
+    // message, going on to the box's parents after it closed, is no new press there, and the
+    // repeats open no message again.
+    void enterHeldOverAMessageTheBoxOpened()
+    {
+        CommandWindow w(QStringLiteral("検索"));
+        int opened = 0;
+        bool closedByEnter = true;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            ++opened;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                WindowKeyboard::press(box, Qt::Key_Return);
+                closedByEnter = closedByEnter && !box->isVisible();
+                if (box->isVisible())
+                    box->close();
+            });
+            return MsgBox::showWindow(call);
+        });
+        connect(w.box, &QLineEdit::returnPressed, [] { MsgBox::show(QStringLiteral("この耳標番号は登録されていません。")); });
+        QVERIFY(WindowMouse::showWindow(&w.window));
+        QVERIFY(WindowMouse::click(w.box));
+        WindowKeyboard::press(w.box, Qt::Key_Return);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window, EntryTime::remaining()));
+        WindowKeyboard::repeat(w.box, Qt::Key_Return, 6);
+        WindowKeyboard::release(w.box, Qt::Key_Return);
+        MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::defaultAnswer(call.buttons); });
+        QVERIFY(closedByEnter);
+        QCOMPARE(opened, 1);
+        QVERIFY(w.box->hasFocus());
     }
 
     // A list or a grid in which the input method converts a word (typed while it has the focus):

@@ -29,7 +29,14 @@ enum class ImeEnding { Converting, Erased };
 // Keys that overlap or repeat as a person's do: the next key pressed before Enter or ↓ is let go
 // (in 現薬価, 名称 and 検索 of 薬価・診療費, in 個体登録's 名号, whose Enter moves on to 特徴, in
 // 診療記録印刷's period), ↓ held in 名称, and the Enter that closes 診療記録印刷's refusal held on.
-enum class KeyRoad { Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld };
+// Typed ahead of a program that gets no processor time: a word erased with BackSpace or with
+// Escape, a word and then a click into another box.
+// The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
+// message that 検索's own Enter opened.
+enum class KeyRoad {
+    Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
+    SearchMessageHeld
+};
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
 // before the reset that the key's action asks for, and fcitx5 hands the key it passes on back to
@@ -708,6 +715,49 @@ class ImeLiveTest : public QObject
         QCOMPARE(s.text(form, meigou), kana);
     }
 
+    // 個体登録's 名号 (empty): a word typed, then erased (BackSpace for each of its letters, or
+    // Escape, then End, which the input method passes on after its answers to the keys before)
+    // or followed by a click into 特徴, all while the program gets no processor time. Once the
+    // program has taken End (or the word has landed in 名号), a letter typed into 特徴 and committed
+    // there: 名号 holds nothing of an erased word and the word once after the click, 特徴 the
+    // letter alone.
+    void typedAhead(const ImeSession& s, KeyRoad road)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tokutyo = QStringLiteral("inpTx0");
+        const ImeWord& word = imeLiveHanako;
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
+        QCOMPARE(s.text(form, meigou), QString());
+        const qint64 before = s.pressedKeys();
+        QVERIFY(s.whileProgramWaits([&] {
+            if (!s.type(word.romaji))
+                return false;
+            switch (road) {
+            case KeyRoad::AheadBackSpace:
+            case KeyRoad::AheadEscape: {
+                QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
+                for (qsizetype i = 0; i < (road == KeyRoad::AheadEscape ? 1 : word.kana.size()); ++i)
+                    keys << (road == KeyRoad::AheadEscape ? QStringLiteral("Escape") : QStringLiteral("BackSpace"));
+                return s.runTool(QStringLiteral("xdotool"), keys << QStringLiteral("End"));
+            }
+            default: return s.click(form, tokutyo);
+            }
+        }));
+        if (road == KeyRoad::AheadClick) {
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, meigou) == word.kana; }), qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.log()));
+        } else {
+            QVERIFY2(imeLiveWaitFor([&] { return s.pressedKeys() > before; }), qPrintable(s.log()));
+            QVERIFY(s.click(form, tokutyo));
+        }
+        QVERIFY(s.focused(form, tokutyo));
+        QVERIFY(s.type(QStringLiteral("x")) && s.key(QStringLiteral("Return")));
+        QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, tokutyo).isEmpty() && s.text(form, tokutyo).size() == 1; }),
+                 qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.text(form, tokutyo) + QLatin1Char('\n') + s.log()));
+        QCOMPARE(s.text(form, meigou), road == KeyRoad::AheadClick ? word.kana : QString());
+    }
+
     // 診療記録印刷's period, the year box clicked: 7, Enter with the 4 pressed before it is let go,
     // Enter with the 1 pressed so. 年 7, 月 4, 日 1.
     void periodRolledOver(const ImeSession& s)
@@ -755,37 +805,88 @@ class ImeLiveTest : public QObject
                  qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(shown) + s.log()));
     }
 
+    // 診療記録印刷's period 7 13 1 13 5 and 集計開始: the message that refuses month 13 shows.
+    static const inline QStringList periodBoxes{QStringLiteral("NenTx"), QStringLiteral("DateTx0"), QStringLiteral("DateTx1"),
+                                                QStringLiteral("DateTx2"), QStringLiteral("DateTx3")};
+    static const inline QStringList refusedPeriod{QStringLiteral("7"), QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("13"),
+                                                  QStringLiteral("5")};
+    static bool monthRefused(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("SinryoKirokuForm");
+        if (!s.click(QString(), QStringLiteral("診療記録印刷")) || !s.windowShows(form))
+            return false;
+        for (int i = 0; i < periodBoxes.size(); ++i) {
+            if (!s.click(form, periodBoxes.at(i)) || !s.focused(form, periodBoxes.at(i)) || !s.key(QStringLiteral("ctrl+a"))
+                || !s.type(refusedPeriod.at(i)) || !s.holds(form, periodBoxes.at(i), refusedPeriod.at(i)))
+                return false;
+        }
+        return s.click(form, QStringLiteral("集計開始"))
+               && s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("R7.13.1 という日付はありません。"));
+    }
+    // Whether the period's boxes, once a digit typed has landed in one of them, show the refused
+    // period with the month replaced by month.
+    static bool periodShows(const ImeSession& s, const QString& month)
+    {
+        const QString form = QStringLiteral("SinryoKirokuForm");
+        QStringList shown;
+        const bool landed = imeLiveWaitFor([&] {
+            shown.clear();
+            for (const QString& box : periodBoxes)
+                shown << s.text(form, box);
+            return shown != refusedPeriod;
+        });
+        QStringList expected = refusedPeriod;
+        expected[1] = month;
+        if (!landed || shown != expected)
+            qWarning().noquote() << "the period shows" << shown.join(QLatin1Char(' ')) << "\n" << s.log();
+        return landed && shown == expected;
+    }
+
+    // 診療記録印刷 refuses month 13; the Enter that closes the message and a 4 typed right after
+    // it, both while the program gets no processor time: the 4 replaces the month.
+    void refusalDigit(const ImeSession& s)
+    {
+        QVERIFY(monthRefused(s));
+        QVERIFY(s.whileProgramWaits([&] {
+            return s.runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                                         QStringLiteral("Return"), QStringLiteral("4")});
+        }));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(periodShows(s, QStringLiteral("4")));
+    }
+
+    // メインメニュー's 検索 with an ear tag no animal has: its Enter shows the message that says so;
+    // Enter held over the message closes it, and its repeats do nothing behind it: the 1 typed
+    // next lands after the tag, no message in its way.
+    void searchMessageHeld(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MainForm");
+        const QString box = QStringLiteral("KensakuTx");
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.click(form, box) && s.focused(form, box));
+        QVERIFY(s.type(QStringLiteral("9876")) && s.holds(form, box, QStringLiteral("9876")));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("この耳標番号は登録されていません。")));
+        const qint64 before = s.pressedKeys();
+        QVERIFY(heldDown(s, QStringLiteral("Return"), 1000));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(s.type(QStringLiteral("1")));
+        QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == QStringLiteral("98761"); }), qPrintable(s.text(form, box) + s.log()));
+        QVERIFY2(s.pressedKeys() - before >= 3, "Enter did not repeat");
+    }
+
     // 診療記録印刷 refuses month 13 with a message; the Enter that closes it, held on, repeats
     // and is let go over the window behind: the focus stays in the month box, and the 4 typed next
     // replaces the month.
     void messageEnterHeld(const ImeSession& s)
     {
-        const QString form = QStringLiteral("SinryoKirokuForm");
-        const QStringList boxes{QStringLiteral("NenTx"), QStringLiteral("DateTx0"), QStringLiteral("DateTx1"), QStringLiteral("DateTx2"),
-                                QStringLiteral("DateTx3")};
-        const QStringList period{QStringLiteral("7"), QStringLiteral("13"), QStringLiteral("1"), QStringLiteral("13"), QStringLiteral("5")};
-        QVERIFY(s.click(QString(), QStringLiteral("診療記録印刷")) && s.windowShows(form));
-        for (int i = 0; i < boxes.size(); ++i) {
-            QVERIFY(s.click(form, boxes.at(i)) && s.focused(form, boxes.at(i)));
-            QVERIFY(s.key(QStringLiteral("ctrl+a")) && s.type(period.at(i)) && s.holds(form, boxes.at(i), period.at(i)));
-        }
-        QVERIFY(s.click(form, QStringLiteral("集計開始")));
-        QVERIFY(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("R7.13.1 という日付はありません。")));
+        QVERIFY(monthRefused(s));
         const qint64 before = s.pressedKeys();
         QVERIFY(heldDown(s, QStringLiteral("Return"), 1000));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
         QVERIFY(s.type(QStringLiteral("4")));
-        // The 4 has landed in one of the boxes.
-        QVERIFY(imeLiveWaitFor([&] {
-            return std::any_of(boxes.begin(), boxes.end(), [&](const QString& box) { return s.text(form, box) != period.at(boxes.indexOf(box)); });
-        }));
+        QVERIFY(periodShows(s, QStringLiteral("4")));
         QVERIFY2(s.pressedKeys() - before >= 3, "Enter did not repeat");
-        QStringList expected = period;
-        expected[1] = QStringLiteral("4");
-        QStringList shown;
-        for (const QString& box : boxes)
-            shown << s.text(form, box);
-        QCOMPARE(shown, expected);
     }
 
 private slots:
@@ -794,9 +895,11 @@ private slots:
         if (qEnvironmentVariableIsEmpty("NOLVARI_PROGRAM"))
             QFAIL("NOLVARI_PROGRAM names no program");
     }
-    // A row that a wait before it took to the entry's end fails at once, leaving that end its time.
+    // A row that a wait before it took to the entry's end fails at once, leaving that end its time;
+    // each row's waits end within its own share of the entry.
     void init()
     {
+        EntryTime::beginRow();
         if (EntryTime::remaining() == 0)
             QFAIL("the entry's time ran out before this row");
     }
@@ -977,7 +1080,12 @@ private slots:
             {KeyRoad::NextBox, KeyTime::Busy, "個体登録, 名号, Enter to 特徴 with the next letter, the program busy"},
             {KeyRoad::Period, KeyTime::Running, "診療記録印刷, 7 Enter 4 Enter 1, each digit before Enter is let go"},
             {KeyRoad::DownHeld, KeyTime::Running, "薬価・診療費, 名称, ↓ held"},
-            {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"}};
+            {KeyRoad::MessageEnterHeld, KeyTime::Running, "診療記録印刷, month 13 refused, Enter held over the message"},
+            {KeyRoad::AheadBackSpace, KeyTime::Busy, "個体登録, 名号, a word erased with BackSpace, the program busy"},
+            {KeyRoad::AheadEscape, KeyTime::Busy, "個体登録, 名号, a word erased with Escape, the program busy"},
+            {KeyRoad::AheadClick, KeyTime::Busy, "個体登録, 名号, a word and a click into 特徴, the program busy"},
+            {KeyRoad::RefusalDigit, KeyTime::Busy, "診療記録印刷, month 13 refused, Enter and a digit, the program busy"},
+            {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1006,6 +1114,11 @@ private slots:
         case KeyRoad::Period: periodRolledOver(*s); break;
         case KeyRoad::DownHeld: downHeld(*s); break;
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
+        case KeyRoad::AheadBackSpace:
+        case KeyRoad::AheadEscape:
+        case KeyRoad::AheadClick: typedAhead(*s, road); break;
+        case KeyRoad::RefusalDigit: refusalDigit(*s); break;
+        case KeyRoad::SearchMessageHeld: searchMessageHeld(*s); break;
         }
         s->stopProgram();
     }

@@ -235,6 +235,32 @@ private slots:
         QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
     }
 
+    // 集計開始 with month 13: the refusal shows as a person sees it, and Enter pressed in it closes
+    // it; typed (the keys that reach the message after Enter closed it) then goes to the closed
+    // message, as where the program reads both at once.
+    static bool refusalClosedByEnter(SinryoKirokuForm& form, const QString& typed)
+    {
+        bool closedByEnter = false;
+        MsgBox::setResponder([&closedByEnter, typed](const MsgBox::Call& call) {
+            QTimer::singleShot(0, [&closedByEnter, typed] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                WindowKeyboard::press(box, Qt::Key_Return);
+                closedByEnter = !box->isVisible();
+                if (!typed.isEmpty()) {
+                    WindowKeyboard::release(box, Qt::Key_Return);
+                    WindowKeyboard::type(box, typed);
+                }
+                if (!closedByEnter)
+                    box->close();
+            });
+            return MsgBox::showWindow(call);
+        });
+        WindowMouse::click(form.CmdGd->at(1));
+        return closedByEnter && lastMessage() == QStringLiteral("R7.13.1 という日付はありません。");
+    }
+
     // Month 13 refused: the message shows as a person sees it, and the Enter that closes it, held
     // on, repeats and is let go in the window behind it, where it does nothing: the focus stays in
     // the month box, and the digit typed next replaces the month.
@@ -244,22 +270,7 @@ private slots:
         SinryoKirokuForm form;
         QVERIFY(WindowMouse::showWindow(&form));
         period(form, "7", {"13", "1", "13", "5"});
-        bool closedByEnter = false;
-        MsgBox::setResponder([&closedByEnter](const MsgBox::Call& call) {
-            QTimer::singleShot(0, [&closedByEnter] {
-                QWidget* box = QApplication::activeModalWidget();
-                if (!box)
-                    return;
-                WindowKeyboard::press(box, Qt::Key_Return);
-                closedByEnter = !box->isVisible();
-                if (!closedByEnter)
-                    box->close();
-            });
-            return MsgBox::showWindow(call);
-        });
-        WindowMouse::click(form.CmdGd->at(1));
-        QVERIFY(closedByEnter);
-        QCOMPARE(lastMessage(), QStringLiteral("R7.13.1 という日付はありません。"));
+        QVERIFY(refusalClosedByEnter(form, QString()));
         // The window system gives the keyboard back to the window behind the message.
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form, EntryTime::remaining()));
@@ -268,6 +279,20 @@ private slots:
         WindowKeyboard::release(form.DateTx[0], Qt::Key_Return);
         QVERIFY(form.DateTx[0]->hasFocus());
         WindowKeyboard::type(form.DateTx[0], "4");
+        QCOMPARE(form.DateTx[0]->text(), QStringLiteral("4"));
+        QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
+    }
+
+    // Month 13 refused while the program lags: the Enter that closes the message and the digit
+    // typed right after it are read at once, the digit reaching the message as it has closed. The
+    // digit lands where the message left the focus, in the month box.
+    void digitAfterTheEnterThatClosesTheMessageLands()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"13", "1", "13", "5"});
+        QVERIFY(refusalClosedByEnter(form, QStringLiteral("4")));
         QCOMPARE(form.DateTx[0]->text(), QStringLiteral("4"));
         QCOMPARE(form.DateTx[1]->text(), QStringLiteral("1"));
     }

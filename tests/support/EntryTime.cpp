@@ -26,11 +26,23 @@ qint64 entryTimeLimit()
     return (number && seconds > 0 ? seconds : 900) * 1000;
 }
 
+// The entry's time at which the current row's waits end (none before a row begins).
+qint64 entryTimeRowEnd = -1;
+
 } // namespace
 
 int EntryTime::remaining()
 {
-    return int(std::max<qint64>(0, entryTimeLimit() - entryTimeKeptForTheEnd - entryTimeStart.elapsed()));
+    const qint64 now = entryTimeStart.elapsed();
+    qint64 left = entryTimeLimit() - entryTimeKeptForTheEnd - now;
+    if (entryTimeRowEnd >= 0)
+        left = std::min(left, entryTimeRowEnd - now);
+    return int(std::max<qint64>(0, left));
+}
+
+void EntryTime::beginRow()
+{
+    entryTimeRowEnd = entryTimeStart.elapsed() + entryTimeLimit() / 4;
 }
 
 bool EntryTime::waitFor(const std::function<bool()>& check)

@@ -13,8 +13,12 @@ class QWidget;
 class EntryTime
 {
 public:
-    // The milliseconds left to wait; 0 once the entry's time is up.
+    // The milliseconds left to wait; 0 once the entry's time (or the row's) is up.
     static int remaining();
+    // A row of a table begins: from now on its waits end, at the latest, when the row has had its
+    // share of the entry (a quarter of its limit), so that a wait that never ends leaves the rows
+    // after it their time.
+    static void beginRow();
     // Waits for check to hold, looking every tenth of a second while the event loop runs; false
     // when the entry's time ran out first.
     static bool waitFor(const std::function<bool()>& check);

@@ -28,15 +28,20 @@ quint8 imeTypingCode(Qt::Key key)
     case Qt::Key_Up: return 111;
     case Qt::Key_Return: return 36;
     case Qt::Key_Tab: return 23;
+    case Qt::Key_Backspace: return 22;
+    case Qt::Key_Escape: return 9;
+    case Qt::Key_K: return 45;
+    case Qt::Key_X: return 53;
     default: return 0;
     }
 }
 
-// Hands the press over to the application as the window system does, before Qt reads it.
+// Hands the press over to the application as the window system does, before Qt reads it; a
+// button's press where the code is 0.
 void imeTypingHandOver(quint8 code, quint32 time)
 {
     xcb_key_press_event_t press{};
-    press.response_type = XCB_KEY_PRESS;
+    press.response_type = code == 0 ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
     press.detail = code;
     press.time = time;
     qintptr result = 0;
@@ -67,6 +72,33 @@ void ImeTyping::letter(QWidget* target, const QString& word)
     preedit(target, word);
 }
 
+void ImeTyping::pressed(Qt::Key key)
+{
+    // Any letter stands for the word's letters: the input method takes it.
+    const quint8 code = imeTypingCode(key >= Qt::Key_A && key <= Qt::Key_Z && key != Qt::Key_X ? Qt::Key_K : key);
+    Q_ASSERT(code != 0);
+    imeTypingTime += 100;
+    imeTypingHandOver(code, imeTypingTime);
+    handedTimes[code] = imeTypingTime;
+}
+
+void ImeTyping::clicked()
+{
+    imeTypingTime += 100;
+    imeTypingHandOver(0, imeTypingTime);
+}
+
+void ImeTyping::keyActs(QWidget* target, Qt::Key key)
+{
+    const quint8 code = imeTypingCode(key);
+    QWindow* window = target->window()->windowHandle();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0);
+        event.setTimestamp(handedTimes.value(code) + (type == QEvent::KeyPress ? 0 : 30));
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
 void ImeTyping::commit(QWidget* target, const QString& text)
 {
     QInputMethodEvent event;
@@ -78,10 +110,14 @@ void ImeTyping::commit(QWidget* target, const QString& text)
 
 void ImeTyping::erase(QWidget* target)
 {
-    const QString shown = pending;
     // The window system hands the BackSpace over; the input method takes it.
-    imeTypingTime += 100;
-    imeTypingHandOver(22, imeTypingTime);
+    pressed(Qt::Key_Backspace);
+    withdraw(target);
+}
+
+void ImeTyping::withdraw(QWidget* target)
+{
+    const QString shown = pending;
     QInputMethodEvent hidden(QString(), {});
     withdrawing = true;
     QCoreApplication::sendEvent(target, &hidden);

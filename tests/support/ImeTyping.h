@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -27,6 +28,15 @@ public:
     // A letter's key pressed (the window system hands the press over, the input method takes it)
     // and its word shown in the box.
     void letter(QWidget* box, const QString& word);
+    // A key pressed on a program that lags: the window system hands the press over (to the
+    // program, which hands it to the input method at once), nothing reaches a box yet. A letter
+    // (Qt::Key_A to Qt::Key_Z) is the input method's; its word shows with preedit() later.
+    void pressed(Qt::Key key);
+    // A click handed over so (the window system's button press), before the program reads it.
+    void clicked();
+    // The program gets to a key handed over with pressed() and passed on by the input method: its
+    // press and release reach the focused box's window, with the time of that press.
+    void keyActs(QWidget* box, Qt::Key key);
     // The conversion confirmed: text lands in the box.
     static void commit(QWidget* box, const QString& text);
     // The word being converted erased to its last letter with BackSpace (the window system hands
@@ -34,6 +44,8 @@ public:
     // ibus keeps the preedit it showed last (Qt's module hides it, and commits it at the next change
     // of focus, as when a word is converted); fcitx5 forgets it.
     void erase(QWidget* box);
+    // The input method's answer to an erase handed over before (pressed()): the word taken away.
+    void withdraw(QWidget* box);
     // Qt resets the input method's context (a line edit's Enter asks it to commit) after the
     // input method showed its word: it takes the word away; ibus then commits the word it holds,
     // shown or erased, at once, into box, and fcitx5 forgets it.
@@ -70,6 +82,8 @@ private:
     bool withdrawing = false;
     QPointer<QObject> box;
     QString pending;
+    // The time of the last press of each key code handed over with pressed().
+    QHash<quint8, quint32> handedTimes;
     QPoint candidates;
 };
 

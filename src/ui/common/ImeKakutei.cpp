@@ -13,12 +13,15 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <utility>
 
 ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent)
 {
     parent->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    if (auto* app = qobject_cast<QApplication*>(parent))
+        connect(app, &QApplication::focusChanged, this, &ImeKakutei::focusMoved);
 }
 
 ImeKakutei* ImeKakutei::watcher()
@@ -42,10 +45,27 @@ void ImeKakutei::commit()
     // The box receives the word as the input method would send it; passing through the filter, it
     // becomes the landed word. The input method, asked to commit it instead, would do so at once
     // (Qt's ibus context), at its reset (fcitx5) or not at all, and ibus would send it again later.
-    QInputMethodEvent committed;
-    committed.setCommitString(w->text);
-    QCoreApplication::sendEvent(w->box, &committed);
+    w->landIn(w->box, w->text);
     QGuiApplication::inputMethod()->reset();
+    w->ask();
+}
+
+void ImeKakutei::landIn(QObject* target, const QString& word)
+{
+    // The word the input method finishes for keys typed before the focus moved, where part of it
+    // landed as the focus moved, takes that part's place: the word lands once, whole.
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    const bool replaces = partial.box == target && widget && !partial.word.isEmpty() && owner(nullptr) == target
+                          && widget->inputMethodQuery(Qt::ImTextBeforeCursor).toString().endsWith(partial.word);
+    QInputMethodEvent committed;
+    if (replaces)
+        committed.setCommitString(word, -int(partial.word.size()), int(partial.word.size()));
+    else
+        committed.setCommitString(word);
+    partial = {target, word};
+    const bool wasOwn = std::exchange(ownEvent, true);
+    QCoreApplication::sendEvent(target, &committed);
+    ownEvent = wasOwn;
 }
 
 void ImeKakutei::commitIn(const QWidget* box)
@@ -63,7 +83,75 @@ bool ImeKakutei::staleCopy(const QInputMethodEvent* event) const
 
 bool ImeKakutei::resetTookWord() const
 {
-    return handedCount > 0 && handedCount == shownAt;
+    return asked.open && handedCount == asked.at && !asked.afterErase;
+}
+
+bool ImeKakutei::erases(quint32 code)
+{
+    // The key codes of X servers on Linux (the kernel's codes, plus 8).
+    constexpr quint32 backSpace = 22;
+    constexpr quint32 escape = 9;
+    constexpr quint32 deleteKey = 119;
+    return code == backSpace || code == escape || code == deleteKey;
+}
+
+void ImeKakutei::ask()
+{
+    asked = {true, handedCount, false};
+    for (auto it = handed.crbegin(); it != handed.crend(); ++it) {
+        if (it->code != 0) {
+            asked.afterErase = erases(it->code);
+            break;
+        }
+    }
+}
+
+quint64 ImeKakutei::handedOrder(quint32 code, quint32 time) const
+{
+    // fcitx5 hands a key back without its time: the last press of that key stands for it.
+    for (auto it = handed.crbegin(); it != handed.crend(); ++it) {
+        if (it->code == code && (time == 0 || it->time == time))
+            return it->order;
+    }
+    return 0;
+}
+
+QObject* ImeKakutei::owner(QObject* watched) const
+{
+    const bool leftBehind = moved.from && watched != moved.from && handedCount == moved.at && actingTime == moved.time;
+    return leftBehind ? moved.from.data() : watched;
+}
+
+void ImeKakutei::keepWithOwner(QObject* owner, const QInputMethodEvent* event)
+{
+    if (staleCopy(event))
+        return;
+    if (withdrawn(owner, event) && resetTookWord()) {
+        commit();
+        return;
+    }
+    if (!event->commitString().isEmpty()) {
+        // The word committed lands in its own box; passing through the filter, it is noted there.
+        landIn(owner, event->commitString());
+        return;
+    }
+    note(owner, event);
+}
+
+bool ImeKakutei::keysUnanswered(quint64 upTo) const
+{
+    return std::any_of(handed.cbegin(), handed.cend(),
+                       [&](const HandedPress& press) { return press.code != 0 && press.order > answeredAt && press.order <= upTo; });
+}
+
+void ImeKakutei::focusMoved(QWidget* old, QWidget* now)
+{
+    if (!old || old == now)
+        return;
+    const quint64 at = acting ? acting : handedCount;
+    // Only a box that had keys typed into it that the input method has not answered yet.
+    moved = keysUnanswered(at) ? Moved{old, at, actingTime} : Moved{};
+    ask();
 }
 
 bool ImeKakutei::withdrawn(const QObject* watched, const QInputMethodEvent* event) const
@@ -81,7 +169,9 @@ void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
     if (!event->preeditString().isEmpty())
         landed.clear();
     // The preedit taken away with nothing committed, the keyboard still here: the person erased
-    // the word. A new word, or any word committed, ends it.
+    // the word. A new word, or any word committed, ends it. Either ends the program's request.
+    if (withdrawn(watched, event) || !event->commitString().isEmpty())
+        asked.open = false;
     if (withdrawn(watched, event))
         erased = text;
     else if (!event->preeditString().isEmpty() || !event->commitString().isEmpty())
@@ -89,8 +179,6 @@ void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
     // A word shows where none did: the presses handed over until now came before it.
     if ((watched != box || text.isEmpty()) && !event->preeditString().isEmpty())
         wordBegan = handedCount;
-    if (!event->preeditString().isEmpty())
-        shownAt = handedCount;
     // Each event replaces the box's preedit with its own (none when it only commits).
     box = watched;
     text = event->preeditString();
@@ -122,13 +210,8 @@ bool ImeKakutei::holdsWord(const QObject* watched) const
 
 bool ImeKakutei::pressedBeforeWord(const QKeyEvent* key) const
 {
-    // fcitx5 hands a key back without its time: the last press of that key stands for it.
-    const auto time = quint32(key->timestamp());
-    for (auto it = handed.crbegin(); it != handed.crend(); ++it) {
-        if (it->code == key->nativeScanCode() && (time == 0 || it->time == time))
-            return it->order <= wordBegan;
-    }
-    return false;
+    const quint64 order = key->nativeScanCode() ? handedOrder(key->nativeScanCode(), quint32(key->timestamp())) : 0;
+    return order != 0 && order <= wordBegan;
 }
 
 bool ImeKakutei::imeKey(const QObject* box, const QEvent* event)
@@ -195,13 +278,15 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+    const auto type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS)
         return false;
+    // A key press and a button press have the same layout; a click is told by its code 0.
     const auto* press = static_cast<const xcb_key_press_event_t*>(message);
     // A few dozen presses cover every key still on its way back from the input method.
     if (handed.size() >= 64)
         handed.removeFirst();
-    handed.append({press->time, press->detail, ++handedCount});
+    handed.append({press->time, type == XCB_KEY_PRESS ? quint32(press->detail) : 0U, ++handedCount});
     return false;
 }
 
@@ -225,12 +310,18 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (hiding)
             break;
         const auto* typed = static_cast<QInputMethodEvent*>(event);
+        if (!ownEvent)
+            answeredAt = handedCount;
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An
         // event that shows and commits nothing tells nothing new (ibus sends one at many keys).
         if (!typed->preeditString().isEmpty() || !typed->commitString().isEmpty())
             carried = {};
+        if (QObject* about = owner(watched); about != watched) {
+            keepWithOwner(about, typed);
+            return true;
+        }
         if (staleCopy(typed))
             return true;
         // The input method takes the word back because another program's window has the keyboard
@@ -247,9 +338,15 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const quint64 order = key->nativeScanCode() ? handedOrder(key->nativeScanCode(), quint32(key->timestamp())) : 0;
+        acting = order ? order : handedCount;
+        actingTime = key->timestamp();
+        // A line edit's Enter asks the input method to commit.
+        if (qobject_cast<QLineEdit*>(watched) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            ask();
         if (watched != box || text.isEmpty())
             break;
-        const auto* key = static_cast<QKeyEvent*>(event);
         if (pressedBeforeWord(key))
             carry(watched);
         else if (key->key() == Qt::Key_Escape)
@@ -261,11 +358,15 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             followFocus(static_cast<QWidget*>(watched));
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
+        const quint64 order = handedOrder(0, quint32(static_cast<QInputEvent*>(event)->timestamp()));
+        acting = order ? order : handedCount;
+        actingTime = static_cast<QInputEvent*>(event)->timestamp();
         // The press reaches the window before Qt moves the focus or the box reads its preedit.
         if (!text.isEmpty())
             commit();
         break;
+    }
     case QEvent::FocusAboutToChange:
         // Qt has asked the input method to commit; one that did not, commits into the box here.
         if (watched == box && !text.isEmpty())

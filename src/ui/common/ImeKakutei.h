@@ -24,15 +24,23 @@ class QWidget;
 //   moves to a window the command opened. Such a copy (the word just committed from its preedit,
 //   again, before anything new was typed) is dropped wherever it is sent;
 // - a word the input method takes away with nothing committed while the application keeps the
-//   keyboard, after a key was pressed, was erased by the person (BackSpace, Escape). ibus keeps
-//   it, and commits it at the next change of focus (a command's dialog, a click into another box)
-//   or at the next reset of its context: that copy is dropped wherever it is sent, until a new
-//   word shows;
-// - a word the input method takes away with no key pressed since it showed was taken by a reset
-//   of the input method's context: Qt resets it when the focus moves and at a line edit's Enter,
-//   and where that reaches the input method after the next letter's press (the person types on
-//   at once, the program is busy) the letter's word shows, then goes. fcitx5 forgets it, ibus
-//   commits it right after: it lands in its box, and ibus's commit is dropped as a copy;
+//   keyboard was erased by the person (BackSpace, Escape), unless the program itself had asked the
+//   input method to give its word up (a reset or a commit: Qt asks so when the focus moves and at a
+//   line edit's Enter, this filter when it commits) and the input method got no key since. ibus
+//   keeps an erased word, and commits it at the next change of focus (a command's dialog, a click
+//   into another box) or at the next reset of its context: that copy is dropped wherever it is
+//   sent, until a new word shows;
+// - a word the program's own reset or commit took away lands in its box. The input method has the
+//   keys before the program reads them (the window system hands them over first), so on a busy
+//   machine the letter typed right after Enter shows after Enter asked for the reset, and goes:
+//   fcitx5 forgets it, ibus commits it right after (a copy then dropped). Where the last key the
+//   input method got before the request erases (BackSpace, Delete, Escape), what it takes away
+//   was erased: it lands nowhere;
+// - what the input method sends after the focus moved from a box with keys typed into it that
+//   the input method had not answered yet, while the window system has handed no press over
+//   since the press or click that moved it, answers those keys: it stays with that box (a word
+//   shown nowhere, a word committed into it, in place of the part of it committed as the focus
+//   moved), never in the box that now has the focus;
 // - a word the input method takes away because another program's window took the keyboard (ibus
 //   does so before Qt tells the window it lost activation) lands in its box, as when a command
 //   commits it;
@@ -116,11 +124,30 @@ private:
     // committed from its preedit (nothing typed since, no other word committed), or the word whose
     // preedit it took away (no new word since); such a copy is dropped.
     bool staleCopy(const QInputMethodEvent* event) const;
-    // Whether a preedit the input method takes away now was taken by a reset of its context: the
-    // window system hands the presses over, and handed none over since the preedit last changed
-    // (the person erases with a key). Where it hands none over at all (a Wayland desktop), a word
-    // taken away is taken for erased.
+    // Whether a preedit the input method takes away now was taken by the program's own request:
+    // one is open, the input method got no key since, and the last key it got before does not
+    // erase.
     bool resetTookWord() const;
+    // The program asks the input method to give its word up (a reset, a commit).
+    void ask();
+    // Whether the X key code erases a word being converted (BackSpace, Delete, Escape).
+    static bool erases(quint32 code);
+    // The order of the press the window system handed over for the key (its code and time, or the
+    // last of its code without a time) or the click (its time); 0 when it handed none such.
+    quint64 handedOrder(quint32 code, quint32 time) const;
+    // The box the input method's event is about: the box the focus left, while nothing was handed
+    // over nor reached a window since the press or click that moved it; the box it is sent to
+    // otherwise.
+    QObject* owner(QObject* watched) const;
+    // An event about the box the focus left: kept with that box, never shown where it was sent.
+    void keepWithOwner(QObject* owner, const QInputMethodEvent* event);
+    // Whether the window system handed over a key's press, up to the order upTo, that the input
+    // method has sent nothing since.
+    bool keysUnanswered(quint64 upTo) const;
+    void focusMoved(QWidget* old, QWidget* now);
+    // Sends the word to the box as committed; where the input method finishes a word of the box
+    // the focus left, part of which landed as it moved, the word replaces that part.
+    void landIn(QObject* target, const QString& word);
     // Whether the event takes the box's preedit away with nothing committed.
     bool withdrawn(const QObject* watched, const QInputMethodEvent* event) const;
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
@@ -136,8 +163,9 @@ private:
     // (the person erased it: BackSpace, Escape), until a new word shows or one is committed.
     QString erased;
 
-    // The last presses the window system handed over (its time and key code), each with its
-    // number in the order of all of them; the number of the last one when the word showed.
+    // The last presses the window system handed over (its time and key code; 0 for a mouse
+    // button's), each with its number in the order of all of them; the number of the last one
+    // when the word showed.
     struct HandedPress
     {
         quint32 time = 0;
@@ -147,8 +175,37 @@ private:
     QList<HandedPress> handed;
     quint64 handedCount = 0;
     quint64 wordBegan = 0;
-    // The number of the last press handed over when the box's preedit last changed.
-    quint64 shownAt = 0;
+    // The order of the press or click being handled now (the last handed over when unknown), and
+    // its time.
+    quint64 acting = 0;
+    quint64 actingTime = 0;
+    // The number of presses handed over when the input method last sent an event.
+    quint64 answeredAt = 0;
+
+    // The program's open request that the input method give its word up: the number of presses
+    // handed over when it asked, and whether the last key among them erases.
+    struct Asked
+    {
+        bool open = false;
+        quint64 at = 0;
+        bool afterErase = false;
+    };
+    Asked asked;
+    // The box the focus last left, and the order and time of the press or click that moved it.
+    struct Moved
+    {
+        QPointer<QObject> from;
+        quint64 at = 0;
+        quint64 time = 0;
+    };
+    Moved moved;
+    // The box and the word this filter last landed there.
+    struct Partial
+    {
+        QPointer<QObject> box;
+        QString word;
+    };
+    Partial partial;
 
     // The box's preedit as the input method formatted it (its caret, its underline).
     QList<QInputMethodEvent::Attribute> attributes;
@@ -166,4 +223,6 @@ private:
     Carried carried;
     // The event being sent is the filter's own hiding of a carried word.
     bool hiding = false;
+    // The event being sent is a word this filter lands, not an answer of the input method.
+    bool ownEvent = false;
 };

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,8 +64,26 @@ void KeyAtPress::install()
 }
 
 // A key's event goes on from the box to its parents while they leave it: each step is in the
-// same window, and is judged alike.
+// same window, and is judged alike. A box's own handling of the press may open a message and wait
+// for it to close (the key's later presses go to the message meanwhile): the press going on to
+// the box's parents afterwards is the one judged at the box, not a new one.
 bool KeyAtPress::passesPress(const QWidget* box, const QKeyEvent* key)
+{
+    const auto same = std::find_if(judged.cbegin(), judged.cend(), [box, key](const Judged& j) {
+        return j.event == key && j.time == key->timestamp() && j.box && j.box != box && box->isAncestorOf(j.box);
+    });
+    if (same != judged.cend())
+        return same->passes;
+    const bool passes = judgePress(box, key);
+    if (key->timestamp() != 0) {
+        if (judged.size() >= 8)
+            judged.removeFirst();
+        judged.append({key, key->timestamp(), box, passes});
+    }
+    return passes;
+}
+
+bool KeyAtPress::judgePress(const QWidget* box, const QKeyEvent* key)
 {
     QWidget* window = box->window();
     Held& last = held[key->key()];
@@ -89,6 +111,38 @@ bool KeyAtPress::passesRelease(const QWidget* box, const QKeyEvent* key)
     return !stray && !keyAtPressMoves(key->key());
 }
 
+QWidget* KeyAtPress::windowBehind(const QWidget* box)
+{
+    const QWidget* window = box->window();
+    QWidget* parent = window->isVisible() ? nullptr : window->parentWidget();
+    return parent && parent->window()->isVisible() ? parent->window() : nullptr;
+}
+
+void KeyAtPress::handBehind(QWidget* closed, QWidget* behind, const QKeyEvent* key)
+{
+    // The code that showed the message puts the focus where it wants it once the message is
+    // gone: the keys wait until then, in their order.
+    if (behindFrom != closed) {
+        behindFrom = closed;
+        behindKeys.clear();
+        connect(closed, &QObject::destroyed, this, [this, window = QPointer<QWidget>(behind)] {
+            QTimer::singleShot(0, this, [this, window] { deliverBehind(window); });
+        });
+    }
+    behindKeys.append(std::shared_ptr<QKeyEvent>(key->clone()));
+}
+
+void KeyAtPress::deliverBehind(QWidget* window)
+{
+    const auto keys = std::exchange(behindKeys, {});
+    for (const auto& key : keys) {
+        if (!window || !window->isVisible())
+            return;
+        QWidget* box = window->focusWidget() ? window->focusWidget() : window;
+        QCoreApplication::sendEvent(box, key.get());
+    }
+}
+
 bool KeyAtPress::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
@@ -98,6 +152,10 @@ bool KeyAtPress::eventFilter(QObject* watched, QEvent* event)
     if (keyAtPressModifier(key->key()))
         return QObject::eventFilter(watched, event);
     const auto* box = static_cast<QWidget*>(watched);
+    if (QWidget* behind = windowBehind(box); behind && !keyAtPressMoves(key->key())) {
+        handBehind(box->window(), behind, key);
+        return true;
+    }
     const bool passes = type == QEvent::KeyPress ? passesPress(box, key) : passesRelease(box, key);
     return !passes || QObject::eventFilter(watched, event);
 }

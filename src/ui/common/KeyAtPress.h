@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
 
 class QKeyEvent;
 class QWidget;
@@ -18,9 +21,14 @@ class QWidget;
 //   nowhere. Tab goes on: its move of the focus commits the word into its box.
 // - A key held down acts in the window it was pressed in only: its repeats and its release reach
 //   no other window. The key that closed a message (or any window) does nothing in the window
-//   behind it. A repeat is a press Qt marks as one, or a press at the very time of the release of
-//   that key held from another window: the window system repeats a key as a release and a press
-//   of one time, which Qt marks only when it sees the press waiting behind the release.
+//   behind it, nor does the press that opened it from a box (a box's Enter that shows a message)
+//   as it goes on to the box's parents once the message has closed. A repeat is a press Qt marks
+//   as one, or a press at the very time of the release of that key held from another window: the
+//   window system repeats a key as a release and a press of one time, which Qt marks only when it
+//   sees the press waiting behind the release.
+// - A key typed right after the key that closed a message (a digit after its Enter), which a
+//   program that lags reads only once the message has closed, lands where the message left the
+//   focus: in the box of the window behind it. The keys above (Enter, ↓ ...) do nothing there.
 // - The keys that change the others (Shift, Ctrl, Alt) pass untouched.
 class KeyAtPress : public QObject
 {
@@ -36,6 +44,15 @@ protected:
 private:
     explicit KeyAtPress(QObject* parent);
     bool passesPress(const QWidget* box, const QKeyEvent* key);
+    bool judgePress(const QWidget* box, const QKeyEvent* key);
+    // The window behind the closed window of the box (a message closed by the key before the
+    // one that reaches it, both read at once by a program that lags); null for a box of a window
+    // that shows.
+    static QWidget* windowBehind(const QWidget* box);
+    // Keeps the key for the window behind the closed one, to reach its focused box once the
+    // closed window is gone.
+    void handBehind(QWidget* closed, QWidget* behind, const QKeyEvent* key);
+    void deliverBehind(QWidget* window);
     bool passesRelease(const QWidget* box, const QKeyEvent* key);
 
     // Where each key was last pressed anew, whether it is down, and the time of its last release
@@ -47,4 +64,17 @@ private:
         quint64 strayRelease = 0;
     };
     QHash<int, Held> held;
+    // The last presses judged (the event, its time, the box it reached first) and whether each
+    // went on; a parent of that box sees the same event go on.
+    struct Judged
+    {
+        const QKeyEvent* event = nullptr;
+        quint64 time = 0;
+        QPointer<const QWidget> box;
+        bool passes = false;
+    };
+    QList<Judged> judged;
+    // The closed window and the keys that reached it, in their order, for the window behind it.
+    QPointer<QWidget> behindFrom;
+    QList<std::shared_ptr<QKeyEvent>> behindKeys;
 };

@@ -254,6 +254,7 @@ void MainForm::buildListFrame()
     IsiNameGd->hide();
     NameHyojiGd[2] = TwipGeometry::label(QString(), frame, 90, 9180, 4000, 60);
     KensakuTx = new QLineEdit(frame);
+    KensakuTx->setObjectName(QStringLiteral("KensakuTx"));
     TwipGeometry::place(KensakuTx, 90, 440, 1400, 300);
     MeigouCh = new QCheckBox(QStringLiteral("名号順"), frame);
     TwipGeometry::place(MeigouCh, 2200, 450, 900, 270);
