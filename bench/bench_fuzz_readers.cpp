@@ -324,7 +324,7 @@ void fuzzPath(Mutator& m, const QString& root, Counts& counts)
 // Charts damaged in the shapes a power cut, a bad sector or another editor leave: a byte that does
 // not read in a block line, a line dropped, repeated, split or joined with the next, the file cut
 // inside an episode, the header lines saved as UTF-8 with the last episode cut, two of these at
-// once in two episodes. Each is mended as the windows mend it (the history's road, or the animal
+// once in two episodes, disk sectors lost, read as zeros or written twice. Each is mended as the windows mend it (the history's road, or the animal
 // page's write of the header lines where they do not read). What must hold:
 //  - the scan, the chart reader and the judge name the damage alike, and a mend is offered;
 //  - the copy kept holds the damaged bytes, and the mended chart reads soundly;
@@ -371,8 +371,10 @@ public:
     {
         DamagedChart d;
         QList<QByteArray> out = lines;
-        const int kind = m.below(8);
-        if (kind == 7) {   // two episodes, each damaged within its lines
+        const int kind = m.below(10);
+        if (kind >= 8) {
+            sectors(out, kind == 9, d);
+        } else if (kind == 7) {   // two episodes, each damaged within its lines
             const int a = m.below(episodes());
             const int b = m.below(episodes());
             // The later first, so that the earlier one's lines stay where they were.
@@ -436,6 +438,30 @@ private:
             out[at] += next;
             break;
         }
+        }
+    }
+    // Whole 512-byte sectors of the file: one to thirteen lost or read as zeros, or one written
+    // twice (after itself). Every episode whose bytes they hold is touched.
+    void sectors(const QList<QByteArray>& out, bool twice, DamagedChart& d)
+    {
+        const QByteArray bytes = join(out, false);
+        const qsizetype at = 512 * qsizetype(m.below(int(bytes.size() / 512) + 1));
+        const qsizetype to = std::min(bytes.size(), at + 512 * (twice ? 1 : 1 + m.below(13)));
+        const int how = twice ? 2 : m.below(2);
+        d.kinds.append(QStringLiteral("bytes %1 to %2 %3").arg(at).arg(to).arg(how == 2 ? "twice" : how ? "zeros" : "lost"));
+        d.bytes = bytes;
+        if (how == 2)
+            d.bytes.insert(to, bytes.mid(at, to - at));
+        else if (how == 1)
+            d.bytes.replace(at, to - at, QByteArray(to - at, '\0'));
+        else
+            d.bytes.remove(at, to - at);
+        qsizetype start = 0;
+        for (int i = 0; i < out.size(); ++i) {
+            const qsizetype end = start + out.at(i).size() + 2;
+            if (i >= 2 && end > at && start < to)
+                d.touched.insert((i - 2) / KarteBlock::LineCount);
+            start = end;
         }
     }
     // The file cut inside episode k: every episode from it on is touched.
@@ -577,7 +603,11 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
         if (scan.ok()) {
             ++counts.sound;
         } else if (!chart.naosi()) {
-            damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
+            // Nothing to mend is right only where no line that holds something reads whole.
+            if (std::any_of(original.begin() + 2, original.end(), [&](const QByteArray& line) {
+                    return filledLine(line) && d.bytes.contains(line);
+                }))
+                damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
         } else {
             QString kept;
             QString error;

@@ -128,15 +128,31 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
     if (scan.ok())
         return {};
     const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan, keisan);
-    if (!naosi)
-        return {d.what + ": no mend"};
+    if (!naosi) {
+        // Nothing to mend is right only where nothing that held something reads whole.
+        for (int i = 2; i < c.lines.size(); ++i)
+            if (d.whole.at(i) && filled(c.lines.at(i)))
+                return {d.what + ": no mend"};
+        return {};
+    }
     QStringList faults;
     const auto fault = [&](const QString& text) { faults.append(d.what + ": " + text); };
 
-    QList<QByteArray> mended;
-    for (const TextLine& line : naosi->lines())
-        mended.append(line.bytes);
-    const int head = naosi->headerLineCount;
+    // The mended chart as written (a line without a line end of its own takes the chart's), split
+    // at its line breaks; where its header lines do not read, from its first block on (the animal
+    // page writes them anew).
+    const int skip = naosi->headerLinesRead ? 0 : naosi->headerLineCount;
+    QByteArray written;
+    for (const TextLine& line : naosi->lines().mid(skip))
+        written += line.bytes + (line.end.isEmpty() ? QByteArray("\r\n") : line.end);
+    QList<QByteArray> mended = written.split('\n');
+    mended.removeLast();
+    for (QByteArray& line : mended) {
+        if (!line.endsWith('\r') || line.count('\r') != 1)
+            return {d.what + ": a line of the mended chart ends in another line break"};
+        line.chop(1);
+    }
+    const int head = naosi->headerLineCount - skip;
     if ((mended.size() - head) % KarteBlock::LineCount != 0)
         return {d.what + ": the mended chart holds no whole blocks"};
     if (naosi->headerLinesRead && mended.mid(0, 2) != c.lines.mid(0, 2))
@@ -197,7 +213,7 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
             continue;
         QStringList texts;
         for (int r = 0; r < KarteBlock::LineCount; ++r)
-            texts.append(naosi->lines().at(head + e.block * KarteBlock::LineCount + r).text);
+            texts.append(naosi->lines().at(naosi->headerLineCount + e.block * KarteBlock::LineCount + r).text);
         const KarteEpisode episode(KarteBlock::fromLines(texts));
         KarteEpisode computed = episode;
         KarteEpisode scratch = episode;
@@ -205,7 +221,10 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
         if (computed.block().row(3) != episode.block().row(3))
             fault(QStringLiteral("the totals of episode %1 are not those of its lines").arg(e.place + 1));
     }
-    // The question counts the episodes kept whole as the history does.
+    // The question counts the episodes kept whole as the history does, also where the history
+    // lists fewer (those after the damage are kept whole too).
+    if (scan.soundBlockCount() == naosi->soundEpisodes)
+        return faults;
     const QRegularExpression count(QStringLiteral("壊れていない病歴 (\\d+) 件"));
     const QRegularExpressionMatch asked = count.match(naosi->question(scan.errorText, scan.path));
     const QRegularExpressionMatch listed = count.match(RirekiList::damageReport(scan));
@@ -225,7 +244,6 @@ class KarteNaosiTest : public QObject
 
 private slots:
     void init() { TestFixture::resetGlobals(); }
-
     void everyLineThatReadsStaysInItsPlace_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -241,7 +259,7 @@ private slots:
         QFETCH(QString, shape);
         const SampleChart chart(fileName);
         QVERIFY(chart.episodes() > 0);
-        const TensuKeisanProc keisan;
+        const TensuKeisanProc keisan{};
         QStringList faults;
         int inputs = 0;
         for (const Damaged& d : damagedInputs(chart, shape)) {

@@ -158,23 +158,30 @@ NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line)
     return p;
 }
 
-// The lines of the damaged part as the mend takes them, from file line from on: a line split in
-// two (a line end written into it) is the one line its halves make; a line that holds two block
-// lines (a line end lost) is the two lines; a line that repeats a header line is that line,
-// written once.
-std::vector<NaosiPiece> naosiPieces(const KarteScan& scan, int from, const QList<QByteArrayView>& header)
+// A line of the file as read: its bytes, its line end and its file line (0-based).
+struct NaosiRaw
+{
+    QByteArray bytes;
+    QByteArray end;
+    int line = 0;
+};
+
+// The lines of the damaged part as the mend takes them: a line split in two (a line end written
+// into it) is the one line its halves make; a line that holds two block lines (a line end lost) is
+// the two lines; a line that repeats a header line is that line, written once.
+std::vector<NaosiPiece> naosiPieces(const std::vector<NaosiRaw>& raws, const QList<QByteArrayView>& header)
 {
     std::vector<NaosiPiece> out;
-    for (int i = from; i < scan.lineCount(); ++i) {
-        const int line = i;
-        QByteArray raw = scan.rawLine(i).toByteArray();
-        QByteArray end = scan.lineEnd(i).toByteArray();
+    for (size_t i = 0; i < raws.size(); ++i) {
+        const int line = raws[i].line;
+        QByteArray raw = raws[i].bytes;
+        QByteArray end = raws[i].end;
         if (header.contains(QByteArrayView(raw)))
             continue;
-        if (!naosiWhole(raw) && i + 1 < scan.lineCount() && naosiWhole(raw + scan.rawLine(i + 1).toByteArray())) {
+        if (!naosiWhole(raw) && i + 1 < raws.size() && naosiWhole(raw + raws[i + 1].bytes)) {
             ++i;
-            raw += scan.rawLine(i).toByteArray();
-            end = scan.lineEnd(i).toByteArray();
+            raw += raws[i].bytes;
+            end = raws[i].end;
         }
         QByteArrayView rest = raw;
         for (qsizetype cut = naosiJoinEnd(rest); cut >= 0; cut = naosiJoinEnd(rest)) {
@@ -580,11 +587,14 @@ public:
         int from = firstDamagedLine();
         if (from >= scan.lineCount())
             return false;
-        const QList<QByteArrayView> header = headerLines(from);
+        std::vector<NaosiRaw> raws;
+        const QList<QByteArrayView> header = headerLines(from, raws);
+        for (int i = from; i < scan.lineCount(); ++i)
+            raws.push_back({scan.rawLine(i).toByteArray(), scan.lineEnd(i).toByteArray(), i});
         const int before = (from - out.headerLineCount) / KarteBlock::LineCount;
         out.soundEpisodes = before;
         kept = before;
-        pieces = naosiPieces(scan, from, header);
+        pieces = naosiPieces(raws, header);
         // What follows the file's last line is no line end of its own where the file was cut
         // there: written elsewhere, the line takes the chart's line break.
         if (!pieces.empty())
@@ -621,8 +631,9 @@ private:
     // The lines before the damaged part, written as read, and the header lines among them, which a
     // line after them that repeats one does not add to (a farmer or an animal line written twice).
     // Where the farmer line stands twice before a line with no block line's tag, that line is the
-    // animal line.
-    QList<QByteArrayView> headerLines(int& from)
+    // animal line; where the animal line holds a name line after its fields (its line end lost),
+    // that name line is the damaged part's first line (in raws).
+    QList<QByteArrayView> headerLines(int& from, std::vector<NaosiRaw>& raws)
     {
         for (int i = 0; i < from; ++i)
             lines.append(scannedLine(i));
@@ -632,6 +643,14 @@ private:
             lines[1] = scannedLine(2);
             ++from;
             return {scan.rawLine(0), scan.rawLine(2)};
+        }
+        const QByteArrayView animal = scan.rawLine(1);
+        const qsizetype name = animal.indexOf("'Name'");
+        if (from == 2 && name >= 0) {
+            const QByteArray bytes = animal.first(name + 1).toByteArray();
+            lines[1] = TextLine::read(bytes, Cp932::decode(bytes).value_or(QString()), scan.lineEnd(0).toByteArray());
+            raws.push_back({animal.sliced(name + 1).toByteArray(), scan.lineEnd(1).toByteArray(), 1});
+            return {scan.rawLine(0), animal.first(name + 1)};
         }
         return {scan.rawLine(0), scan.rawLine(1)};
     }
@@ -751,12 +770,16 @@ private:
     // computed anew over them.
     void write(KarteNaosi::Episode& e, const std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
     {
-        const QStringList blank = KarteBlock().lines();
+        static const QStringList blank = KarteBlock().lines();   // a new block's lines, the same for every episode
         QList<TextLine> block;
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const NaosiPiece* p = at[size_t(r)];
             if (p && p->shaped) {
                 block.append(p->kept);
+                // A line end of another kind than the chart's (a line break a sector's bytes
+                // left) takes the chart's.
+                if (TextFile::lineBreakOf(p->kept.end) != TextFile::lineBreakOf(scan.lineEnd(0)))
+                    block.last().end.clear();
                 if (!p->decodes)
                     e.partRows.append(r);
             } else {
