@@ -796,14 +796,16 @@ private:
         QStringList texts;
         for (const TextLine& line : block)
             texts.append(line.text);
-        const KarteEpisode read(KarteBlock::fromLines(texts));
-        KarteEpisode computed = read;
-        KarteEpisode scratch = read;   // a computation may price the lines: only the totals are written
-        computed.setTotals(keisan.run(scratch));
-        if (computed.block().row(3) == read.block().row(3))
+        // A computation may price the treatment lines: of the episode computed only its totals line
+        // is written.
+        KarteEpisode computed(KarteBlock::fromLines(texts));
+        const QStringList read = computed.block().row(3);
+        const KarteData3Record totalsRead = computed.data3();
+        computed.setTotals(keisan.run(computed));
+        if (computed.block().row(3) == read)
             return;
         if (totalsKept)
-            e.totalsRead = read.data3();
+            e.totalsRead = totalsRead;
         e.totals = computed.data3();
         block[3] = TextLine(KarteText::makeLine(computed.block().row(3)));
     }
