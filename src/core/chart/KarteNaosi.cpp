@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -261,8 +262,16 @@ class NaosiPlacement
 public:
     NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group)
         : pieces(pieces), group(group), m(int(pieces.size())), rows(naosiRowCount(group)),
-          head(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, unreachable)), tail(head)
+          head(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, unreachable)), tail(head), repeats(size_t(m), false)
     {
+        QSet<QByteArray> seen;
+        for (int i = 0; i < m; ++i) {
+            const NaosiPiece& p = *pieces[size_t(i)];
+            if (!p.shaped || p.empty())
+                continue;
+            repeats[size_t(i)] = seen.contains(p.kept.bytes);
+            seen.insert(p.kept.bytes);
+        }
         head[0][0] = 0;
         for (int i = 0; i <= m; ++i)
             for (int r = 0; r <= rows; ++r) {
@@ -309,14 +318,8 @@ public:
         }
         return rowOf;
     }
-    // Whether a line left out is a repeat of one before it.
-    bool repeat(int i) const
-    {
-        const NaosiPiece& p = *pieces[size_t(i)];
-        return p.shaped && !p.empty() && std::any_of(pieces.begin(), pieces.begin() + i, [&p](const NaosiPiece* q) {
-                   return q->kept.bytes == p.kept.bytes;
-               });
-    }
+    // Whether a line that holds something repeats the bytes of one before it.
+    bool repeat(int i) const { return repeats[size_t(i)]; }
 
 private:
     static constexpr int unreachable = 1 << 20;
@@ -333,6 +336,7 @@ private:
     // lines from i on in the rows from r on.
     std::vector<std::vector<int>> head;
     std::vector<std::vector<int>> tail;
+    std::vector<bool> repeats;
     int best = 0;
 
     bool fits(int i, int r) const { return naosiFits(*pieces[size_t(i)], group, r); }
@@ -385,6 +389,7 @@ struct NaosiPart
     std::array<std::vector<int>, naosiGroupCount> groups;
     int firstLine = 0;
     int lastGroup = 0;
+    QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
 };
 
 // The lines of the damaged part told apart into episodes, each line by what it says it is. A name
@@ -428,17 +433,14 @@ private:
         const int group = piece(p).group;
         part.groups[size_t(group)].push_back(p);
         part.lastGroup = std::max(part.lastGroup, group);
+        part.held.insert(piece(p).kept.bytes);
     }
     bool repeatsName(int p) const
     {
         return piece(p).shaped && !parts.isEmpty() && parts.constLast().name >= 0
             && piece(parts.constLast().name).kept.bytes == piece(p).kept.bytes;
     }
-    bool repeatsGroup(int p) const
-    {
-        const std::vector<int>& group = parts.constLast().groups[size_t(piece(p).group)];
-        return std::any_of(group.begin(), group.end(), [&](int q) { return piece(q).kept.bytes == piece(p).kept.bytes; });
-    }
+    bool repeatsGroup(int p) const { return parts.constLast().held.contains(piece(p).kept.bytes); }
     // A hole's bytes stay a row of the group they name where that goes on from where the episode
     // stood (written blank); else they stand nowhere.
     void hole(int p)
