@@ -45,6 +45,7 @@ struct Damaged
     QString what;
     QByteArray bytes;
     QList<bool> whole;
+    bool lossless = true;   // nothing of the chart is gone: the mend gives it back byte for byte
 };
 
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
@@ -95,7 +96,7 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
                 QList<bool> whole;
                 for (int i = 0; i < c.lines.size(); ++i)
                     whole.append(c.endOf(i) + 2 <= at || c.starts.at(i) >= to);
-                out.append({QStringLiteral("%1 sectors %2 at byte %3").arg(sectors).arg(shape).arg(at), bytes, whole});
+                out.append({QStringLiteral("%1 sectors %2 at byte %3").arg(sectors).arg(shape).arg(at), bytes, whole, false});
             }
         }
     }
@@ -143,8 +144,12 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
     // page writes them anew).
     const int skip = naosi->headerLinesRead ? 0 : naosi->headerLineCount;
     QByteArray written;
-    for (const TextLine& line : naosi->lines().mid(skip))
-        written += line.bytes + (line.end.isEmpty() ? QByteArray("\r\n") : line.end);
+    for (const TextLine& line : naosi->lines().mid(skip)) {
+        QByteArray bytes;
+        if (!line.encoded(bytes))
+            return {d.what + ": a line of the mended chart cannot be written"};
+        written += bytes + (line.end.isEmpty() ? QByteArray("\r\n") : line.end);
+    }
     QList<QByteArray> mended = written.split('\n');
     mended.removeLast();
     for (QByteArray& line : mended) {
@@ -155,6 +160,13 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
     const int head = naosi->headerLineCount - skip;
     if ((mended.size() - head) % KarteBlock::LineCount != 0)
         return {d.what + ": the mended chart holds no whole blocks"};
+    if (d.lossless && mended.mid(head) != c.lines.mid(2)) {
+        qsizetype i = 0;
+        while (i < mended.size() - head && i + 2 < c.lines.size() && mended.at(head + i) == c.lines.at(i + 2))
+            ++i;
+        fault(QStringLiteral("the chart is not given back byte for byte from line %1 (of %2 lines): %3")
+                  .arg(i + 3).arg(mended.size() - head + 2).arg(QString::fromLatin1(mended.value(head + i).left(40).toPercentEncoding("'"))));
+    }
     if (naosi->headerLinesRead && mended.mid(0, 2) != c.lines.mid(0, 2))
         fault("the farmer and animal lines are not those of the chart");
 
@@ -166,12 +178,14 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
         int e = 0;
         while (e < c.episodes() && c.lines.at(KarteScan::blockStart(e)) != name)
             ++e;
-        if (e == c.episodes())
+        if (e == c.episodes()) {
             fault(QStringLiteral("block %1 is no episode of the chart").arg(b + 1));
-        else if (blockOf.contains(e))
+        } else if (blockOf.contains(e)) {
             fault(QStringLiteral("episode %1 written twice").arg(e + 1));
-        else
-            episodeOf.insert(b, e), blockOf.insert(e, b);
+        } else {
+            episodeOf.insert(b, e);
+            blockOf.insert(e, b);
+        }
     }
     // No line is written into another episode or another place of it.
     for (auto it = episodeOf.cbegin(); it != episodeOf.cend(); ++it) {

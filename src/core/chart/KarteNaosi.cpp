@@ -253,8 +253,8 @@ std::optional<int> naosiDay(QByteArrayView field)
 
 // The placement of a group's lines in its rows that costs least, each line in file order at a row
 // where what it holds fits (naosiFits). A row is left blank where its line was lost; a line is left
-// out where the group holds one too many: a repeat of a line before it costs least, an empty line
-// or one that is no whole line more, a line that holds something and repeats none the most. An
+// out where the group holds one too many: a repeat of a line before it costs least, then bytes that
+// are no whole line, then an empty line, a line that holds something and repeats none the most. An
 // empty line counts for nothing when the placements are compared: it is written the same in any
 // row.
 class NaosiPlacement
@@ -323,10 +323,11 @@ public:
 
 private:
     static constexpr int unreachable = 1 << 20;
-    static constexpr int lostCost = 3;
-    static constexpr int repeatCost = 2;
-    static constexpr int spareCost = 3;
-    static constexpr int strayCost = 60;
+    static constexpr int lostCost = 6;
+    static constexpr int repeatCost = 4;
+    static constexpr int junkCost = 5;
+    static constexpr int spareCost = 6;
+    static constexpr int strayCost = 120;
 
     const std::vector<const NaosiPiece*>& pieces;
     int group;
@@ -343,7 +344,9 @@ private:
     int dropCost(int i) const
     {
         const NaosiPiece& p = *pieces[size_t(i)];
-        if (!p.shaped || p.empty())
+        if (!p.shaped)
+            return junkCost;
+        if (p.empty())
             return spareCost;
         return repeat(i) ? repeatCost : strayCost;
     }
@@ -397,14 +400,16 @@ struct NaosiPart
 // each block line belongs to the episode it follows, where its group does not go back there or it
 // repeats a line of that group (a run of lines written twice); a line whose group goes back and
 // repeats none starts an episode whose name line is lost. After a hole (bytes that are no block
-// line: a sector lost, or read as zeros) the lines up to the next name line are the episode's
-// before it only where what they hold tells so: their groups go on from where it stood and their
-// examination dates fall within its dates (and one of them has a date, where any holds
-// something); else whose they are is not told.
+// line: a sector lost, read as zeros or written twice) the lines up to the next name line are the
+// episode's before it only where what they hold tells so: but for repeats of its lines, their
+// groups go on from where it stood and their examination dates fall within its dates (and one of
+// them has a date, where any holds something); else whose they are is not told.
 class NaosiParts
 {
 public:
-    explicit NaosiParts(const std::vector<NaosiPiece>& pieces) : pieces(pieces)
+    // soundBefore: the lines of the whole episode before the damaged part, where there is one.
+    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& soundBefore)
+        : pieces(pieces), soundBefore(soundBefore)
     {
         for (int p = 0; p < int(pieces.size()); ++p)
             take(p);
@@ -416,6 +421,7 @@ public:
 
 private:
     const std::vector<NaosiPiece>& pieces;
+    const QSet<QByteArray>& soundBefore;
     std::vector<int> pending;   // the lines after a hole, until the next name line
     bool afterHole = false;
 
@@ -441,6 +447,26 @@ private:
             && piece(parts.constLast().name).kept.bytes == piece(p).kept.bytes;
     }
     bool repeatsGroup(int p) const { return parts.constLast().held.contains(piece(p).kept.bytes); }
+    // Whether every line the episode holds after its name line repeats a line of the episode before
+    // it: a run of lines written twice across their border, whose second copy stands after the name
+    // line.
+    bool repeatsTail() const
+    {
+        if (parts.constLast().name < 0)
+            return false;
+        const QSet<QByteArray>& before = parts.size() >= 2 ? parts.at(parts.size() - 2).held : soundBefore;
+        const QSet<QByteArray>& held = parts.constLast().held;
+        return !held.isEmpty() && std::all_of(held.begin(), held.end(), [&](const QByteArray& b) { return before.contains(b); });
+    }
+    // Leaves out such repeats: their first copy is written.
+    void forgetTail()
+    {
+        NaosiPart& part = parts.last();
+        for (std::vector<int>& group : part.groups)
+            group.clear();
+        part.held.clear();
+        part.lastGroup = 0;
+    }
     // A hole's bytes stay a row of the group they name where that goes on from where the episode
     // stood (written blank); else they stand nowhere.
     void hole(int p)
@@ -469,6 +495,8 @@ private:
             afterHole = true;
             return;
         }
+        if (!parts.isEmpty() && piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && repeatsTail())
+            forgetTail();
         if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p)))
             start(p);
         add(p);
@@ -503,8 +531,8 @@ private:
         bool filled = false;
         for (const int p : pending) {
             const NaosiPiece& q = piece(p);
-            if (q.junk())
-                continue;
+            if (q.junk() || parts.constLast().held.contains(q.kept.bytes))
+                continue;   // a repeat of a line the episode holds (a sector written twice) tells nothing
             if (q.group < group)
                 return false;
             group = q.group;
@@ -602,7 +630,10 @@ public:
         if (!pieces.empty())
             pieces.back().kept.end.clear();
 
-        const NaosiParts told(pieces);
+        QSet<QByteArray> soundBefore;
+        for (int i = std::max(out.headerLineCount, from - KarteBlock::LineCount); i < from; ++i)
+            soundBefore.insert(scan.rawLine(i).toByteArray());
+        const NaosiParts told(pieces, soundBefore);
         for (const int p : told.untold)
             unplaced(p);
         for (const int p : told.holes)
