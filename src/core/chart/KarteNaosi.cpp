@@ -402,8 +402,9 @@ struct NaosiPart
 // repeats none starts an episode whose name line is lost. After a hole (bytes that are no block
 // line: a sector lost, read as zeros or written twice) the lines up to the next name line are the
 // episode's before it only where what they hold tells so: but for repeats of its lines, their
-// groups go on from where it stood and their examination dates fall within its dates (and one of
-// them has a date, where any holds something); else whose they are is not told.
+// groups go on from where it stood and their examination dates fall within its dates, and, where
+// any holds something, one of them has a date or repeats a line it holds; else whose they are is
+// not told.
 class NaosiParts
 {
 public:
@@ -447,25 +448,37 @@ private:
             && piece(parts.constLast().name).kept.bytes == piece(p).kept.bytes;
     }
     bool repeatsGroup(int p) const { return parts.constLast().held.contains(piece(p).kept.bytes); }
-    // Whether every line the episode holds after its name line repeats a line of the episode before
-    // it: a run of lines written twice across their border, whose second copy stands after the name
-    // line.
-    bool repeatsTail() const
+    // Whether a line repeats one of the episode before (the previous part, or the whole episode
+    // before the damaged part).
+    bool repeatsBefore(int p) const
     {
-        if (parts.constLast().name < 0)
-            return false;
         const QSet<QByteArray>& before = parts.size() >= 2 ? parts.at(parts.size() - 2).held : soundBefore;
-        const QSet<QByteArray>& held = parts.constLast().held;
-        return !held.isEmpty() && std::all_of(held.begin(), held.end(), [&](const QByteArray& b) { return before.contains(b); });
+        return before.contains(piece(p).kept.bytes);
     }
-    // Leaves out such repeats: their first copy is written.
-    void forgetTail()
+    // Where a line goes back to group, the lines of the episode in later groups that repeat the
+    // episode before it are a run written twice across their border, whose second copy stands after
+    // the name line: they are left out (their first copy is written), where that leaves no later
+    // group. False where lines of later groups remain.
+    bool forgetTail(int group)
     {
         NaosiPart& part = parts.last();
-        for (std::vector<int>& group : part.groups)
-            group.clear();
+        if (part.name < 0)
+            return false;
+        for (int g = group + 1; g < naosiGroupCount; ++g)
+            for (const int q : part.groups[size_t(g)])
+                if (!repeatsBefore(q))
+                    return false;
         part.held.clear();
         part.lastGroup = 0;
+        for (int g = 0; g < naosiGroupCount; ++g) {
+            if (g > group)
+                part.groups[size_t(g)].clear();
+            for (const int q : part.groups[size_t(g)]) {
+                part.held.insert(piece(q).kept.bytes);
+                part.lastGroup = g;
+            }
+        }
+        return true;
     }
     // A hole's bytes stay a row of the group they name where that goes on from where the episode
     // stood (written blank); else they stand nowhere.
@@ -495,9 +508,7 @@ private:
             afterHole = true;
             return;
         }
-        if (!parts.isEmpty() && piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && repeatsTail())
-            forgetTail();
-        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p)))
+        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
             start(p);
         add(p);
     }
@@ -505,13 +516,21 @@ private:
     void settle()
     {
         const bool theirs = told();
-        for (const int p : pending) {
+        // The group of the next line that repeats nothing of the episode before: a repeat of it
+        // that would go back from there is part of a run written twice, and left out.
+        std::vector<int> nextGroup(pending.size() + 1, 0);
+        for (size_t i = pending.size(); i-- > 0;) {
+            const NaosiPiece& q = piece(pending[i]);
+            nextGroup[i] = q.junk() || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
+        }
+        for (size_t i = 0; i < pending.size(); ++i) {
+            const int p = pending[i];
             if (piece(p).junk())
                 hole(p);
-            else if (theirs)
-                add(p);
-            else
+            else if (!theirs)
                 untold.append(p);
+            else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i])
+                add(p);
         }
         pending.clear();
         afterHole = false;
@@ -531,8 +550,14 @@ private:
         bool filled = false;
         for (const int p : pending) {
             const NaosiPiece& q = piece(p);
-            if (q.junk() || parts.constLast().held.contains(q.kept.bytes))
-                continue;   // a repeat of a line the episode holds (a sector written twice) tells nothing
+            if (q.junk() || repeatsBefore(p))
+                continue;
+            if (parts.constLast().held.contains(q.kept.bytes)) {
+                // A repeat of a line the episode holds (a sector written twice) tells the bytes
+                // after the hole are its own; its group tells nothing.
+                dated = dated || !q.empty();
+                continue;
+            }
             if (q.group < group)
                 return false;
             group = q.group;
