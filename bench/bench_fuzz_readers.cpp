@@ -324,13 +324,14 @@ void fuzzPath(Mutator& m, const QString& root, Counts& counts)
 // Charts damaged in the shapes a power cut, a bad sector or another editor leave: a byte that does
 // not read in a block line, a line dropped, repeated, split or joined with the next, the file cut
 // inside an episode, the header lines saved as UTF-8 with the last episode cut, two of these at
-// once in two episodes. Each is mended as the windows mend it (the history's road, or the animal
+// once in two episodes, disk sectors lost, read as zeros or written twice. Each is mended as the windows mend it (the history's road, or the animal
 // page's write of the header lines where they do not read). What must hold:
 //  - the scan, the chart reader and the judge name the damage alike, and a mend is offered;
 //  - the copy kept holds the damaged bytes, and the mended chart reads soundly;
 //  - every episode the damage did not touch stays byte for byte;
-//  - every line of a damaged episode that is written stands in its part (its data lines, its
-//    visit), in order, as it was (a line with a byte that does not read, less that byte);
+//  - every line of a damaged episode that holds something and still reads whole stands at a row of
+//    its place (its data line, its visit's date, course, treatment or picture line), or the mend
+//    names it as left out; no line is written into another episode or place, no episode twice;
 //  - the totals of a damaged episode are those the editor computes over the lines it keeps.
 bool put(const QString& path, const QByteArray& bytes);
 
@@ -370,8 +371,10 @@ public:
     {
         DamagedChart d;
         QList<QByteArray> out = lines;
-        const int kind = m.below(8);
-        if (kind == 7) {   // two episodes, each damaged within its lines
+        const int kind = m.below(10);
+        if (kind >= 8) {
+            sectors(out, kind == 9, d);
+        } else if (kind == 7) {   // two episodes, each damaged within its lines
             const int a = m.below(episodes());
             const int b = m.below(episodes());
             // The later first, so that the earlier one's lines stay where they were.
@@ -437,6 +440,30 @@ private:
         }
         }
     }
+    // Whole 512-byte sectors of the file: one to thirteen lost or read as zeros, or one written
+    // twice (after itself). Every episode whose bytes they hold is touched.
+    void sectors(const QList<QByteArray>& out, bool twice, DamagedChart& d)
+    {
+        const QByteArray bytes = join(out, false);
+        const qsizetype at = 512 * qsizetype(m.below(int(bytes.size() / 512) + 1));
+        const qsizetype to = std::min(bytes.size(), at + 512 * (twice ? 1 : 1 + m.below(13)));
+        const int how = twice ? 2 : m.below(2);
+        d.kinds.append(QStringLiteral("bytes %1 to %2 %3").arg(at).arg(to).arg(how == 2 ? "twice" : how ? "zeros" : "lost"));
+        d.bytes = bytes;
+        if (how == 2)
+            d.bytes.insert(to, bytes.mid(at, to - at));
+        else if (how == 1)
+            d.bytes.replace(at, to - at, QByteArray(to - at, '\0'));
+        else
+            d.bytes.remove(at, to - at);
+        qsizetype start = 0;
+        for (int i = 0; i < out.size(); ++i) {
+            const qsizetype end = start + out.at(i).size() + 2;
+            if (i >= 2 && end > at && start < to)
+                d.touched.insert((i - 2) / KarteBlock::LineCount);
+            start = end;
+        }
+    }
     // The file cut inside episode k: every episode from it on is touched.
     void cut(QList<QByteArray>& out, int k, DamagedChart& d)
     {
@@ -449,38 +476,41 @@ private:
     }
 };
 
-// The lines of each part of a block (its data lines but the totals, each visit) that hold
-// something, in order.
-QList<QList<QByteArray>> partsOf(const QList<QByteArray>& block)
+bool filledLine(const QByteArray& line)
 {
-    const auto filled = [](const QByteArray& line) {
-        const QList<QByteArray> fields = line.split('\'');
-        return std::any_of(fields.begin() + std::min<qsizetype>(2, fields.size()), fields.end(),
-                           [](const QByteArray& f) { return !f.trimmed().isEmpty(); });
-    };
-    QList<QList<QByteArray>> parts(1 + KarteBlock::SinsatuCount);
-    for (int r = 1; r < KarteBlock::LineCount && r < block.size(); ++r) {
-        if (r == 3 || !filled(block.at(r)))
-            continue;
-        parts[r < 4 ? 0 : 1 + (r - 4) / KarteBlock::SinsatuLines].append(block.at(r));
-    }
-    return parts;
+    const QList<QByteArray> fields = line.split('\'');
+    return std::any_of(fields.begin() + std::min<qsizetype>(2, fields.size()), fields.end(),
+                       [](const QByteArray& f) { return !f.trimmed().isEmpty(); });
 }
 
-bool isSubsequence(const QList<QByteArray>& part, const QList<QByteArray>& of)
+// Where a line of a block stands as the chart editor reads it: the data lines each by its row, an
+// examination's date line, course line and picture line by theirs, and its treatment lines (field 2
+// empty, in the seven rows that hold one) as one.
+int placeOf(const QByteArray& line, int row)
 {
-    qsizetype j = 0;
-    for (const QByteArray& line : part) {
-        while (j < of.size() && of.at(j) != line)
-            ++j;
-        if (j++ >= of.size())
-            return false;
-    }
-    return true;
+    if (row < KarteBlock::sinsatuRow(0))
+        return row;
+    const int j = (row - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+    const int within = (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+    const bool tiryo = within >= 1 && within <= 7 && line.split('\'').value(2).isEmpty();
+    return 100 * (j + 1) + (tiryo ? 99 : within);
 }
 
-// The mended chart against the chart before the damage.
-void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const QString& path, DamageCounts& counts)
+// Whether the block holds the line at a row of the place it held it in (placeOf).
+bool holdsAt(const QList<QByteArray>& block, const QByteArray& line, int row)
+{
+    for (int s = 0; s < block.size(); ++s)
+        if (block.at(s) == line && placeOf(line, s) == placeOf(line, row))
+            return true;
+    return false;
+}
+
+// The mended chart against the chart before the damage: every episode the damage did not touch
+// stands whole; of a damaged one, every line that holds something and still read whole in the
+// damaged bytes stands at a row of its place, or the mend named it as left out; no line is
+// written into another episode or place, no episode twice; the totals are the editor's.
+void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const KarteScan& damaged,
+                 const KarteNaosi& naosi, const QString& path, DamageCounts& counts)
 {
     QByteArray bytes;
     QFile file(path);
@@ -494,8 +524,17 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
     const int episodes = int(original.size() - 2) / KarteBlock::LineCount;
     // The mended blocks by their name lines.
     QHash<QByteArray, int> byName;
-    for (int k = 0; KarteScan::blockStart(k) < now.size(); ++k)
+    for (int k = 0; KarteScan::blockStart(k) < now.size(); ++k) {
+        if (byName.contains(now.at(KarteScan::blockStart(k))))
+            damageFault(counts, QStringLiteral("an episode written twice: %1 (%2)").arg(path, d.kinds.join(", ")));
         byName.insert(now.at(KarteScan::blockStart(k)), k);
+    }
+    QList<int> named = naosi.unplacedLines;
+    for (const KarteNaosi::Episode& e : naosi.damaged)
+        named += e.leftLines;
+    const auto isNamed = [&](const QByteArray& line) {
+        return std::any_of(named.begin(), named.end(), [&](int n) { return damaged.rawLine(n).contains(line); });
+    };
     for (int e = 0; e < episodes; ++e) {
         const QList<QByteArray> was = original.mid(KarteScan::blockStart(e), KarteBlock::LineCount);
         const auto found = byName.constFind(was.at(0));
@@ -506,27 +545,26 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
                 ++counts.episodesKept;
             continue;
         }
-        if (found == byName.cend())
-            continue;   // left out, or cut away: named by the mend
-        const QList<QByteArray> block = now.mid(KarteScan::blockStart(*found), KarteBlock::LineCount);
-        const QList<QList<QByteArray>> wasParts = partsOf(was);
-        const QList<QList<QByteArray>> nowParts = partsOf(block);
-        for (int p = 0; p < wasParts.size(); ++p) {
-            if (!isSubsequence(nowParts.at(p), wasParts.at(p))) {
-                damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 part %3 (%4)")
-                                        .arg(path).arg(e + 1).arg(p).arg(d.kinds.join(", ")));
-                if (qEnvironmentVariableIsSet("FUZZ_VERBOSE")) {
-                    std::printf("was:\n%s\nnow:\n%s\n", qPrintable(Cp932::decode(wasParts.at(p).join('\n')).value_or("?")),
-                                qPrintable(Cp932::decode(nowParts.at(p).join('\n')).value_or("?")));
-                    QFile dump(QStringLiteral("/tmp/w100d-fault-%1.sxd").arg(counts.faults));
-                    if (dump.open(QIODevice::WriteOnly))
-                        dump.write(bytes);
-                }
-
+        const QList<QByteArray> block = found == byName.cend() ? QList<QByteArray>()
+                                                               : now.mid(KarteScan::blockStart(*found), KarteBlock::LineCount);
+        for (int r = 0; r < was.size(); ++r) {
+            if (r == 3 || !filledLine(was.at(r)) || !d.bytes.contains(was.at(r)))
+                continue;
+            if (holdsAt(block, was.at(r), r)) {
+                ++counts.linesKept;
+            } else if (isNamed(was.at(r))) {
+                ++counts.linesLeft;
+            } else {
+                damageFault(counts, QStringLiteral("a line that read lost without a word: %1 episode %2 row %3 (%4)")
+                                        .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
             }
-
-            counts.linesKept += nowParts.at(p).size();
-            counts.linesLeft += std::max<qsizetype>(0, wasParts.at(p).size() - nowParts.at(p).size());
+        }
+        if (block.isEmpty())
+            continue;   // left out: named by the mend
+        for (int r = 1; r < block.size(); ++r) {
+            if (r != 3 && filledLine(block.at(r)) && !holdsAt(was, block.at(r), r))
+                damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 row %3 (%4)")
+                                        .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
         }
         // The totals as the editor computes them over the lines kept.
         QStringList texts;
@@ -565,7 +603,11 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
         if (scan.ok()) {
             ++counts.sound;
         } else if (!chart.naosi()) {
-            damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
+            // Nothing to mend is right only where no line that holds something reads whole.
+            if (std::any_of(original.begin() + 2, original.end(), [&](const QByteArray& line) {
+                    return filledLine(line) && d.bytes.contains(line);
+                }))
+                damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
         } else {
             QString kept;
             QString error;
@@ -580,7 +622,7 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
             else if (!KarteScan::read(path).ok())
                 damageFault(counts, QStringLiteral("the mended chart does not read: %1 (%2)").arg(path, KarteScan::read(path).errorText));
             else
-                checkMended(original, d, path, counts);
+                checkMended(original, d, scan, *chart.naosi(), path, counts);
             ++counts.mends;
             counts.headerMends += header ? 1 : 0;
             QFile::remove(keptPath);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -66,12 +67,41 @@ bool naosiDate(QByteArrayView field)
     return dots == 2 && digit;
 }
 
+// Whether bytes start with the tag of a block line.
+bool naosiTagged(QByteArrayView bytes)
+{
+    return bytes.startsWith("Name'") || bytes.startsWith("Data'") || bytes.startsWith("Sinsatu'");
+}
+
+// Whether bytes are one whole block line: its tag, 16 fields, nothing after the last, and no zero
+// byte (what a disk that lost a sector leaves: no chart holds one).
+bool naosiWhole(QByteArrayView bytes)
+{
+    return naosiGroupOf(bytes) >= 0 && bytes.count('\'') == KarteBlock::FieldCount
+        && !KarteText::textAfterLastField(bytes) && !bytes.contains('\0');
+}
+
+// Where a block line ends that another follows on the same line (its line end lost): after its
+// 16th field, where a tag starts; -1 where none does.
+qsizetype naosiJoinEnd(QByteArrayView raw)
+{
+    if (!naosiTagged(raw))
+        return -1;
+    qsizetype at = -1;
+    for (int n = 0; n < KarteBlock::FieldCount; ++n) {
+        at = raw.indexOf('\'', at + 1);
+        if (at < 0)
+            return -1;
+    }
+    return naosiTagged(raw.sliced(at + 1)) ? at + 1 : -1;
+}
+
 // A line after the header lines as the mend takes it.
 struct NaosiPiece
 {
     int line = 0;
     int group = -1;
-    bool shaped = false;   // its tag, 16 fields and nothing after the last
+    bool shaped = false;   // a whole block line (naosiWhole)
     bool decodes = true;
     bool utf8 = false;     // saved as UTF-8: read so, and written in the code page where it can be
     bool endCut = false;   // the file's last line, its line end cut off: its episode is not whole
@@ -80,6 +110,8 @@ struct NaosiPiece
     bool dated = false;    // field 2 holds a date
 
     bool empty() const { return filled == 0; }
+    // What no block line is: cut, joined with part of another, or bytes without a tag.
+    bool junk() const { return !shaped; }
     bool has(int field) const { return (filled >> field) & 1; }
     bool hasAny(std::initializer_list<int> fields) const
     {
@@ -133,12 +165,10 @@ bool naosiSavedAsUtf8(const KarteScan& scan)
     return named;
 }
 
-NaosiPiece naosiPiece(const KarteScan& scan, int i, bool chartUtf8)
+NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool chartUtf8)
 {
     NaosiPiece p;
-    p.line = i;
-    const QByteArrayView raw = scan.rawLine(i);
-    const QByteArray end = scan.lineEnd(i).toByteArray();
+    p.line = line;
     const std::optional<QString> text = Cp932::decode(raw);
     bool encoded = true;
     if (text && !(chartUtf8 && KarteScan::savedAsUtf8(raw))) {
@@ -154,14 +184,49 @@ NaosiPiece naosiPiece(const KarteScan& scan, int i, bool chartUtf8)
     // Its tag and fields as they read.
     const QByteArrayView read = p.kept.bytes;
     p.group = naosiGroupOf(read);
-    p.shaped = encoded && p.group >= 0 && read.count('\'') == KarteBlock::FieldCount
-        && !KarteText::textAfterLastField(read);
+    p.shaped = encoded && naosiWhole(read);
     const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(p.kept.bytes);
     for (int f = 2; f < KarteBlock::FieldCount; ++f)
         if (!fields[size_t(f)].isEmpty())
             p.filled |= quint16(1u << f);
     p.dated = naosiDate(fields[2]);
     return p;
+}
+
+// A line of the file as read: its bytes, its line end and its file line (0-based).
+struct NaosiRaw
+{
+    QByteArray bytes;
+    QByteArray end;
+    int line = 0;
+};
+
+// The lines of the damaged part as the mend takes them: a line split in two (a line end written
+// into it) is the one line its halves make; a line that holds two block lines (a line end lost) is
+// the two lines; a line that repeats a header line is that line, written once.
+std::vector<NaosiPiece> naosiPieces(const std::vector<NaosiRaw>& raws, const QList<QByteArrayView>& header,
+                                    bool chartUtf8)
+{
+    std::vector<NaosiPiece> out;
+    for (size_t i = 0; i < raws.size(); ++i) {
+        const int line = raws[i].line;
+        QByteArray raw = raws[i].bytes;
+        QByteArray end = raws[i].end;
+        if (header.contains(QByteArrayView(raw)))
+            continue;
+        if (!naosiWhole(raw) && i + 1 < raws.size() && naosiWhole(raw + raws[i + 1].bytes)) {
+            ++i;
+            raw += raws[i].bytes;
+            end = raws[i].end;
+        }
+        QByteArrayView rest = raw;
+        for (qsizetype cut = naosiJoinEnd(rest); cut >= 0; cut = naosiJoinEnd(rest)) {
+            out.push_back(naosiPiece(rest.first(cut), QByteArray(), line, chartUtf8));
+            rest = rest.sliced(cut);
+        }
+        out.push_back(naosiPiece(rest, end, line, chartUtf8));
+    }
+    return out;
 }
 
 // Whether what a line holds may stand at row (counted within its group), by the fields each row
@@ -201,88 +266,158 @@ int naosiMeaning(const NaosiPiece& p, int group, int row)
     return 10 + row;
 }
 
-// The placements of a group's lines in its rows that place the most of them, each in their order
-// where what it holds fits (naosiFits).
+// A date written "y.m.d" as a number that orders dates; nothing where the field holds none.
+std::optional<int> naosiDay(QByteArrayView field)
+{
+    if (!naosiDate(field) || field == "-")
+        return std::nullopt;
+    int day = 0;
+    int part = 0;
+    for (const char c : field) {
+        if (c == '.') {
+            day = day * 100 + part;
+            part = 0;
+        } else {
+            part = part * 10 + (c - '0');
+            if (part > 9999)
+                return std::nullopt;
+        }
+    }
+    return day * 100 + part;
+}
+
+// The placement of a group's lines in its rows that costs least, each line in file order at a row
+// where what it holds fits (naosiFits). A row is left blank where its line was lost; a line is left
+// out where the group holds one too many: a repeat of a line before it costs least, then bytes that
+// are no whole line, then an empty line, a line that holds something and repeats none the most. An
+// empty line counts for nothing when the placements are compared: it is written the same in any
+// row.
 class NaosiPlacement
 {
 public:
     NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group)
         : pieces(pieces), group(group), m(int(pieces.size())), rows(naosiRowCount(group)),
-          most(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, 0)), rest(most)
+          head(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, unreachable)), tail(head), repeats(size_t(m), false)
     {
-        for (int i = 1; i <= m; ++i)
-            for (int r = 1; r <= rows; ++r)
-                most[i][r] = std::max({most[i - 1][r], most[i][r - 1], fits(i - 1, r - 1) ? most[i - 1][r - 1] + 1 : 0});
-        for (int i = m - 1; i >= 0; --i)
-            for (int r = rows - 1; r >= 0; --r)
-                rest[i][r] = std::max({rest[i + 1][r], rest[i][r + 1], fits(i, r) ? rest[i + 1][r + 1] + 1 : 0});
-        best = most[m][rows];
-    }
-    // Whether every such placement places line i, in rows of one meaning (naosiMeaning).
-    bool told(int i) const
-    {
-        std::set<int> meanings;
-        for (int r = 0; r <= rows; ++r) {
-            if (most[i][r] + rest[i + 1][r] == best)
-                return false;   // a placement leaves it out
-            if (r < rows && fits(i, r) && most[i][r] + 1 + rest[i + 1][r + 1] == best)
-                meanings.insert(naosiMeaning(*pieces[size_t(i)], group, r));
+        QSet<QByteArray> seen;
+        for (int i = 0; i < m; ++i) {
+            const NaosiPiece& p = *pieces[size_t(i)];
+            if (!p.shaped || p.empty())
+                continue;
+            repeats[size_t(i)] = seen.contains(p.kept.bytes);
+            seen.insert(p.kept.bytes);
         }
-        return meanings.size() == 1;
+        head[0][0] = 0;
+        for (int i = 0; i <= m; ++i)
+            for (int r = 0; r <= rows; ++r) {
+                int& h = head[size_t(i)][size_t(r)];
+                if (i > 0 && r > 0 && fits(i - 1, r - 1))
+                    h = std::min(h, head[size_t(i - 1)][size_t(r - 1)]);
+                if (r > 0)
+                    h = std::min(h, head[size_t(i)][size_t(r - 1)] + lostCost);
+                if (i > 0)
+                    h = std::min(h, head[size_t(i - 1)][size_t(r)] + dropCost(i - 1));
+            }
+        tail[size_t(m)][size_t(rows)] = 0;
+        for (int i = m; i >= 0; --i)
+            for (int r = rows; r >= 0; --r) {
+                int& t = tail[size_t(i)][size_t(r)];
+                if (i < m && r < rows && fits(i, r))
+                    t = std::min(t, tail[size_t(i + 1)][size_t(r + 1)]);
+                if (r < rows)
+                    t = std::min(t, tail[size_t(i)][size_t(r + 1)] + lostCost);
+                if (i < m)
+                    t = std::min(t, tail[size_t(i + 1)][size_t(r)] + dropCost(i));
+            }
+        best = tail[0][0];
     }
-    // One such placement, each line at its earliest row; -1 for a line it leaves out.
-    QList<int> earliest() const
+
+    // The row of each line; repeated for a repeat left out (its twin is written), -1 for any other
+    // line left out (one whose place is not told is left out where it would stand).
+    static constexpr int repeated = -2;
+    QList<int> rowsOf() const
     {
         QList<int> rowOf(m, -1);
-        for (int i = 0, r = 0, placed = 0; i < m && r < rows;) {
-            if (fits(i, r) && placed + 1 + rest[i + 1][r + 1] == best) {
-                rowOf[i] = r;
-                ++placed, ++i, ++r;
-            } else if (placed + rest[i][r + 1] == best) {
-                ++r;
-            } else {
+        for (int i = 0, r = 0, cost = 0; i < m || r < rows;) {
+            if (i < m && r < rows && fits(i, r) && cost + tail[size_t(i + 1)][size_t(r + 1)] == best) {
+                rowOf[i] = told(i) ? r : -1;
+                ++i, ++r;
+            } else if (i < m && cost + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best) {
+                cost += dropCost(i);
+                rowOf[i] = repeat(i) ? repeated : -1;
                 ++i;
+            } else {
+                cost += lostCost;
+                ++r;
             }
         }
         return rowOf;
     }
+    // Whether a line that holds something repeats the bytes of one before it.
+    bool repeat(int i) const { return repeats[size_t(i)]; }
 
 private:
+    static constexpr int unreachable = 1 << 20;
+    static constexpr int lostCost = 6;
+    static constexpr int repeatCost = 4;
+    static constexpr int junkCost = 5;
+    static constexpr int spareCost = 6;
+    static constexpr int strayCost = 120;
+
     const std::vector<const NaosiPiece*>& pieces;
     int group;
     int m;
     int rows;
-    // most[i][r]: the most of the first i lines placed in the first r rows; rest[i][r]: of the
+    // head[i][r]: the least cost of the first i lines in the first r rows; tail[i][r]: of the
     // lines from i on in the rows from r on.
-    std::vector<std::vector<int>> most;
-    std::vector<std::vector<int>> rest;
+    std::vector<std::vector<int>> head;
+    std::vector<std::vector<int>> tail;
+    std::vector<bool> repeats;
     int best = 0;
 
     bool fits(int i, int r) const { return naosiFits(*pieces[size_t(i)], group, r); }
+    int dropCost(int i) const
+    {
+        const NaosiPiece& p = *pieces[size_t(i)];
+        if (!p.shaped)
+            return junkCost;
+        if (p.empty())
+            return spareCost;
+        return repeat(i) ? repeatCost : strayCost;
+    }
+    // Whether every cheapest placement puts a line that holds something in rows of one meaning
+    // (naosiMeaning), and none leaves it out unless it repeats a line before it.
+    bool told(int i) const
+    {
+        const NaosiPiece& p = *pieces[size_t(i)];
+        if (!p.shaped || p.empty())
+            return true;
+        std::set<int> meanings;
+        for (int r = 0; r <= rows; ++r) {
+            const int before = head[size_t(i)][size_t(r)];
+            if (r < rows && fits(i, r) && before + tail[size_t(i + 1)][size_t(r + 1)] == best)
+                meanings.insert(naosiMeaning(p, group, r));
+            if (!repeat(i) && before + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best)
+                return false;
+        }
+        return meanings.size() == 1;
+    }
 };
 
 // The rows (within the group) at which the group's lines are written: -1 for a line that is not.
-// A group that holds all its lines keeps them in order; the group the file ends in (a chart cut
-// short) keeps them from its first row. Otherwise a line is written where every placement of the
-// most lines puts it in rows of one meaning, and left out where they disagree (no value goes into
-// another box).
+// The group the file ends in (a chart cut short) keeps its lines from its first row; any other is
+// placed by NaosiPlacement.
 QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, bool fileEndsHere)
 {
     const int m = int(pieces.size());
-    QList<int> rowOf(m, -1);
-    if (m == naosiRowCount(group) || (fileEndsHere && m < naosiRowCount(group))) {
+    if (fileEndsHere && m < naosiRowCount(group)) {
+        QList<int> rowOf(m);
         for (int i = 0; i < m; ++i)
             rowOf[i] = i;
         return rowOf;
     }
-    const NaosiPlacement placement(pieces, group);
-    rowOf = placement.earliest();
-    for (int i = 0; i < m; ++i)
-        if (!placement.told(i))
-            rowOf[i] = -1;
-    return rowOf;
+    return NaosiPlacement(pieces, group).rowsOf();
 }
-
 
 // One episode of the damaged part as its lines were told apart: its name line and the lines of
 // each group, in file order.
@@ -292,62 +427,184 @@ struct NaosiPart
     std::array<std::vector<int>, naosiGroupCount> groups;
     int firstLine = 0;
     int lastGroup = 0;
+    QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
 };
 
-// The lines of the damaged part told apart into episodes. A name line starts an episode, a data
-// line after examinations one whose name line is lost; a line whose group goes back within an
-// episode (a line of another place, repeated or spliced in) is kept out, as a name line is that
-// the episode's next line continues. Lines without a tag are kept out too.
+// The lines of the damaged part told apart into episodes, each line by what it says it is. A name
+// line starts an episode (one that repeats the name line before it byte for byte is that line);
+// each block line belongs to the episode it follows, where its group does not go back there or it
+// repeats a line of that group (a run of lines written twice); a line whose group goes back and
+// repeats none starts an episode whose name line is lost. After a hole (bytes that are no block
+// line: a sector lost, read as zeros or written twice) the lines up to the next name line are the
+// episode's before it only where what they hold tells so: but for repeats of its lines, their
+// groups go on from where it stood and their examination dates fall within its dates, and, where
+// any holds something, one of them has a date or repeats a line it holds; else whose they are is
+// not told.
 class NaosiParts
 {
 public:
-    explicit NaosiParts(const std::vector<NaosiPiece>& pieces) : pieces(pieces)
+    // soundBefore: the lines of the whole episode before the damaged part, where there is one.
+    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& soundBefore)
+        : pieces(pieces), soundBefore(soundBefore)
     {
         for (int p = 0; p < int(pieces.size()); ++p)
             take(p);
+        settle();
     }
     QList<NaosiPart> parts;
-    QList<int> strays;   // pieces that stand in no episode
+    QList<int> untold;   // lines after a hole whose episode is not told
+    QList<int> holes;    // bytes that are no block line and stand in no group
 
 private:
     const std::vector<NaosiPiece>& pieces;
+    const QSet<QByteArray>& soundBefore;
+    std::vector<int> pending;   // the lines after a hole, until the next name line
+    bool afterHole = false;
 
-    int nextTagged(int p) const
-    {
-        for (int q = p + 1; q < int(pieces.size()); ++q)
-            if (pieces[size_t(q)].group >= 0)
-                return q;
-        return -1;
-    }
-    // Whether the line after p goes on with the episode being told apart.
-    bool continues(int p) const
-    {
-        const int q = nextTagged(p);
-        return q >= 0 && !parts.isEmpty() && parts.constLast().lastGroup > 0 && pieces[size_t(q)].group > 0
-            && pieces[size_t(q)].group >= parts.constLast().lastGroup;
-    }
+    const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
+
     void start(int p)
     {
         NaosiPart part;
-        part.firstLine = pieces[size_t(p)].line;
+        part.firstLine = piece(p).line;
         parts.append(part);
+    }
+    void add(int p)
+    {
+        NaosiPart& part = parts.last();
+        const int group = piece(p).group;
+        part.groups[size_t(group)].push_back(p);
+        part.lastGroup = std::max(part.lastGroup, group);
+        part.held.insert(piece(p).kept.bytes);
+    }
+    bool repeatsName(int p) const
+    {
+        return piece(p).shaped && !parts.isEmpty() && parts.constLast().name >= 0
+            && piece(parts.constLast().name).kept.bytes == piece(p).kept.bytes;
+    }
+    bool repeatsGroup(int p) const { return parts.constLast().held.contains(piece(p).kept.bytes); }
+    // Whether a line repeats one of the episode before (the previous part, or the whole episode
+    // before the damaged part).
+    bool repeatsBefore(int p) const
+    {
+        const QSet<QByteArray>& before = parts.size() >= 2 ? parts.at(parts.size() - 2).held : soundBefore;
+        return before.contains(piece(p).kept.bytes);
+    }
+    // Where a line goes back to group, the lines of the episode in later groups that repeat the
+    // episode before it are a run written twice across their border, whose second copy stands after
+    // the name line: they are left out (their first copy is written), where that leaves no later
+    // group. False where lines of later groups remain.
+    bool forgetTail(int group)
+    {
+        NaosiPart& part = parts.last();
+        if (part.name < 0)
+            return false;
+        for (int g = group + 1; g < naosiGroupCount; ++g)
+            for (const int q : part.groups[size_t(g)])
+                if (!repeatsBefore(q))
+                    return false;
+        part.held.clear();
+        part.lastGroup = 0;
+        for (int g = 0; g < naosiGroupCount; ++g) {
+            if (g > group)
+                part.groups[size_t(g)].clear();
+            for (const int q : part.groups[size_t(g)]) {
+                part.held.insert(piece(q).kept.bytes);
+                part.lastGroup = g;
+            }
+        }
+        return true;
+    }
+    // A hole's bytes stay a row of the group they name where that goes on from where the episode
+    // stood (written blank); else they stand nowhere.
+    void hole(int p)
+    {
+        if (piece(p).group > 0 && !parts.isEmpty() && piece(p).group >= parts.constLast().lastGroup)
+            add(p);
+        else
+            holes.append(p);
     }
     void take(int p)
     {
-        const int group = pieces[size_t(p)].group;
-        const bool back = !parts.isEmpty() && group < parts.constLast().lastGroup;
-        if (group < 0 || ((group == 0 || back) && continues(p))) {
-            strays.append(p);
+        if (piece(p).group == 0) {
+            if (repeatsName(p))
+                return;
+            settle();
+            start(p);
+            parts.last().name = p;
             return;
         }
-        if (parts.isEmpty() || group == 0 || back)
+        if (afterHole) {
+            pending.push_back(p);
+            return;
+        }
+        if (piece(p).junk()) {
+            hole(p);
+            afterHole = true;
+            return;
+        }
+        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
             start(p);
-        NaosiPart& part = parts.last();
-        if (group == 0)
-            part.name = p;
-        else
-            part.groups[size_t(group)].push_back(p);
-        part.lastGroup = group;
+        add(p);
+    }
+    // The lines after a hole go to the episode before it, or whose they are is not told.
+    void settle()
+    {
+        const bool theirs = told();
+        // The group of the next line that repeats nothing of the episode before: a repeat of it
+        // that would go back from there is part of a run written twice, and left out.
+        std::vector<int> nextGroup(pending.size() + 1, 0);
+        for (size_t i = pending.size(); i-- > 0;) {
+            const NaosiPiece& q = piece(pending[i]);
+            nextGroup[i] = q.junk() || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
+        }
+        for (size_t i = 0; i < pending.size(); ++i) {
+            const int p = pending[i];
+            if (piece(p).junk())
+                hole(p);
+            else if (!theirs)
+                untold.append(p);
+            else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i])
+                add(p);
+        }
+        pending.clear();
+        afterHole = false;
+    }
+    bool told() const
+    {
+        if (pending.empty())
+            return true;
+        if (parts.isEmpty() || parts.constLast().name < 0 || !piece(parts.constLast().name).shaped)
+            return false;
+        const NaosiPiece& name = piece(parts.constLast().name);
+        const std::optional<int> first = naosiDay(KarteText::rawField(name.kept.bytes, 5));
+        const std::optional<int> last = std::max(naosiDay(KarteText::rawField(name.kept.bytes, 6)),
+                                                 naosiDay(KarteText::rawField(name.kept.bytes, 7)));
+        int group = parts.constLast().lastGroup;
+        bool dated = false;
+        bool filled = false;
+        for (const int p : pending) {
+            const NaosiPiece& q = piece(p);
+            if (q.junk() || repeatsBefore(p))
+                continue;
+            if (parts.constLast().held.contains(q.kept.bytes)) {
+                // A repeat of a line the episode holds (a sector written twice) tells the bytes
+                // after the hole are its own; its group tells nothing.
+                dated = dated || !q.empty();
+                continue;
+            }
+            if (q.group < group)
+                return false;
+            group = q.group;
+            filled = filled || !q.empty();
+            const std::optional<int> day = q.group >= 2 ? naosiDay(KarteText::rawField(q.kept.bytes, 2)) : std::nullopt;
+            if (!day)
+                continue;
+            if ((first && *day < *first) || (last && *day > *last))
+                return false;
+            dated = true;
+        }
+        return dated || !filled;
     }
 };
 
@@ -417,17 +674,17 @@ public:
     // False where nothing after the header lines is damaged.
     bool run()
     {
-        const int from = firstDamagedLine();
+        int from = firstDamagedLine();
         if (from >= scan.lineCount())
             return false;
-        for (int i = 0; i < from; ++i)
-            lines.append(scannedLine(i));
+        std::vector<NaosiRaw> raws;
+        const QList<QByteArrayView> header = headerLines(from, raws);
+        for (int i = from; i < scan.lineCount(); ++i)
+            raws.push_back({scan.rawLine(i).toByteArray(), scan.lineEnd(i).toByteArray(), i});
         const int before = (from - out.headerLineCount) / KarteBlock::LineCount;
         out.soundEpisodes = before;
         kept = before;
-        const bool utf8 = naosiSavedAsUtf8(scan);
-        for (int i = from; i < scan.lineCount(); ++i)
-            pieces.push_back(naosiPiece(scan, i, utf8));
+        pieces = naosiPieces(raws, header, naosiSavedAsUtf8(scan));
         // What follows the file's last line is no line end of its own where the file was cut
         // there: written elsewhere, the line takes the chart's line break.
         if (!pieces.empty()) {
@@ -435,12 +692,20 @@ public:
             pieces.back().endCut = KarteScan::lastLineCut(scan.lineEnd(scan.lineCount() - 1), scan.lineEnd(0));
         }
 
-        const NaosiParts told(pieces);
-        for (const int p : told.strays)
+        QSet<QByteArray> soundBefore;
+        for (int i = std::max(out.headerLineCount, from - KarteBlock::LineCount); i < from; ++i)
+            soundBefore.insert(scan.rawLine(i).toByteArray());
+        const NaosiParts told(pieces, soundBefore);
+        for (const int p : told.untold)
             unplaced(p);
+        for (const int p : told.holes)
+            out.unreadLines.append(pieces[size_t(p)].line);
         for (int k = 0; k < told.parts.size(); ++k)
             episode(told.parts.at(k), k == told.parts.size() - 1, before + k);
-        std::sort(out.unplacedLines.begin(), out.unplacedLines.end());
+        for (QList<int>* list : {&out.unplacedLines, &out.unreadLines}) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
         return true;
     }
 
@@ -456,6 +721,33 @@ private:
     {
         const QByteArray raw = scan.rawLine(i).toByteArray();
         return TextLine::read(raw, Cp932::decode(raw).value_or(QString()), scan.lineEnd(i).toByteArray());
+    }
+
+    // The lines before the damaged part, written as read, and the header lines among them, which a
+    // line after them that repeats one does not add to (a farmer or an animal line written twice).
+    // Where the farmer line stands twice before a line with no block line's tag, that line is the
+    // animal line; where the animal line holds a name line after its fields (its line end lost),
+    // that name line is the damaged part's first line (in raws).
+    QList<QByteArrayView> headerLines(int& from, std::vector<NaosiRaw>& raws)
+    {
+        for (int i = 0; i < from; ++i)
+            lines.append(scannedLine(i));
+        if (out.headerLineCount < 2)
+            return {};
+        if (from == 2 && scan.lineCount() > 2 && scan.rawLine(1) == scan.rawLine(0) && !naosiTagged(scan.rawLine(2))) {
+            lines[1] = scannedLine(2);
+            ++from;
+            return {scan.rawLine(0), scan.rawLine(2)};
+        }
+        const QByteArrayView animal = scan.rawLine(1);
+        const qsizetype name = animal.indexOf("'Name'");
+        if (from == 2 && name >= 0) {
+            const QByteArray bytes = animal.first(name + 1).toByteArray();
+            lines[1] = TextLine::read(bytes, Cp932::decode(bytes).value_or(QString()), scan.lineEnd(0).toByteArray());
+            raws.push_back({animal.sliced(name + 1).toByteArray(), scan.lineEnd(1).toByteArray(), 1});
+            return {scan.rawLine(0), animal.first(name + 1)};
+        }
+        return {scan.rawLine(0), scan.rawLine(1)};
     }
 
     // The line the damaged part starts on: the first line of the first episode that is not whole.
@@ -488,7 +780,9 @@ private:
     void unplaced(int p)
     {
         const NaosiPiece& piece = pieces[size_t(p)];
-        if (!piece.shaped || !piece.empty())
+        if (!piece.shaped)
+            out.unreadLines.append(piece.line);
+        else if (!piece.empty())
             out.unplacedLines.append(piece.line);
     }
 
@@ -528,7 +822,13 @@ private:
         e.firstLine = part.name >= 0 ? pieces[size_t(part.name)].line : part.firstLine;
         const NaosiPiece* name = part.name >= 0 ? &pieces[size_t(part.name)] : nullptr;
         if (!name || !name->shaped) {
-            out.damaged.append(e);   // left out: nothing tells its key
+            // Left out: nothing tells its key. The lines that read and hold something are named.
+            for (int g = 1; g < naosiGroupCount; ++g)
+                for (const int p : part.groups[size_t(g)])
+                    if (pieces[size_t(p)].shaped && !pieces[size_t(p)].empty())
+                        e.leftLines.append(pieces[size_t(p)].line);
+            std::sort(e.leftLines.begin(), e.leftLines.end());
+            out.damaged.append(e);
             return;
         }
         e.name = KarteNameRecord::fromFields(KarteText::fields(name->kept.text, KarteBlock::FieldCount));
@@ -547,10 +847,16 @@ private:
         for (const int p : part.groups[size_t(g)])
             group.push_back(&pieces[size_t(p)]);
         const QList<int> rowOf = naosiPlace(group, g, fileEndsHere);
+        const auto twinWritten = [&](size_t i) {
+            for (size_t j = 0; j < group.size(); ++j)
+                if (rowOf.at(qsizetype(j)) >= 0 && group[j]->kept.bytes == group[i]->kept.bytes)
+                    return true;
+            return false;
+        };
         for (size_t i = 0; i < group.size(); ++i) {
             if (rowOf.at(qsizetype(i)) >= 0)
                 at[size_t(naosiFirstRow(g) + rowOf.at(qsizetype(i)))] = group[i];
-            else
+            else if (rowOf.at(qsizetype(i)) != NaosiPlacement::repeated || !twinWritten(i))
                 unplaced(part.groups[size_t(g)][i]);
         }
     }
@@ -559,12 +865,16 @@ private:
     // computed anew over them.
     void write(KarteNaosi::Episode& e, const std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
     {
-        const QStringList blank = KarteBlock().lines();
+        static const QStringList blank = KarteBlock().lines();   // a new block's lines, the same for every episode
         QList<TextLine> block;
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const NaosiPiece* p = at[size_t(r)];
             if (p && p->shaped) {
                 block.append(p->kept);
+                // A line end of another kind than the chart's (a line break a sector's bytes
+                // left) takes the chart's.
+                if (TextFile::lineBreakOf(p->kept.end) != TextFile::lineBreakOf(scan.lineEnd(0)))
+                    block.last().end.clear();
                 if (p->utf8)
                     e.utf8Rows.append(r);
                 else if (!p->decodes)
@@ -583,14 +893,16 @@ private:
         QStringList texts;
         for (const TextLine& line : block)
             texts.append(line.text);
-        const KarteEpisode read(KarteBlock::fromLines(texts));
-        KarteEpisode computed = read;
-        KarteEpisode scratch = read;   // a computation may price the lines: only the totals are written
-        computed.setTotals(keisan.run(scratch));
-        if (computed.block().row(3) == read.block().row(3))
+        // A computation may price the treatment lines: of the episode computed only its totals line
+        // is written.
+        KarteEpisode computed(KarteBlock::fromLines(texts));
+        const QStringList read = computed.block().row(3);
+        const KarteData3Record totalsRead = computed.data3();
+        computed.setTotals(keisan.run(computed));
+        if (computed.block().row(3) == read)
             return;
         if (totalsKept)
-            e.totalsRead = read.data3();
+            e.totalsRead = totalsRead;
         e.totals = computed.data3();
         block[3] = TextLine(KarteText::makeLine(computed.block().row(3)));
     }
@@ -635,7 +947,11 @@ QString KarteNaosi::blankText() const
     QString text;
     for (const Episode& e : damaged) {
         if (!e.kept()) {
-            text += QStringLiteral("%1は病名の行が読めないため、カルテから除きます。").arg(subjectText(e));
+            text += QStringLiteral("%1は病名の行が読めないため、カルテから除きます").arg(subjectText(e));
+            if (!e.leftLines.isEmpty())
+                text += QStringLiteral("（読める行 %1 行: 直す前のファイルの %2 行目）")
+                            .arg(QString::number(e.leftLines.size()), naosiRuns(e.leftLines, [](int i) { return QString::number(i + 1); }));
+            text += QStringLiteral("。");
             continue;
         }
         const int first = KarteScan::blockStart(e.block);
@@ -675,11 +991,17 @@ QString KarteNaosi::totalsText() const
 
 QString KarteNaosi::unplacedText() const
 {
-    if (unplacedLines.isEmpty())
-        return QString();
-    return QStringLiteral("どの病歴のどこの行か分からない行 %1 行（直す前のファイルの %2 行目）は書きません。")
-        .arg(QString::number(unplacedLines.size()),
-             naosiRuns(unplacedLines, [](int i) { return QString::number(i + 1); }));
+    const auto fileLines = [](const QList<int>& lines) {
+        return naosiRuns(lines, [](int i) { return QString::number(i + 1); });
+    };
+    QString text;
+    if (!unplacedLines.isEmpty())
+        text += QStringLiteral("どの病歴のどこの行か分からない行 %1 行（直す前のファイルの %2 行目）は書きません。")
+                    .arg(QString::number(unplacedLines.size()), fileLines(unplacedLines));
+    if (!unreadLines.isEmpty())
+        text += QStringLiteral("病歴の行として読めない行 %1 行（直す前のファイルの %2 行目）は書きません。")
+                    .arg(QString::number(unreadLines.size()), fileLines(unreadLines));
+    return text;
 }
 
 QString KarteNaosi::episodesText() const
@@ -688,27 +1010,33 @@ QString KarteNaosi::episodesText() const
     for (const Episode& e : damaged)
         out.append(QStringLiteral("壊れている病歴: ") + episodeText(e));
     if (damaged.isEmpty())
-        out.append(QStringLiteral("壊れている病歴はありませんが、どこの行か分からない行があります。"));
+        out.append(QStringLiteral("壊れている病歴はありませんが、どこの行か分からない行か、読めない行があります。"));
     return out.join(QLatin1Char('\n'));
+}
+
+QString KarteNaosi::soundText() const
+{
+    if (soundEpisodes == 0)
+        return QString();
+    return QStringLiteral("壊れていない病歴 %1 件はそのまま残ります。").arg(soundEpisodes);
 }
 
 QString KarteNaosi::roadText() const
 {
     if (!headerLinesRead)
         return episodesText() + QLatin1Char('\n') + KarteFile::headerRepairText()
-            + QStringLiteral("そのとき壊れた病歴も直します（読めない行を空白にして書き直し、直す前のファイルは残します）。");
+            + QStringLiteral("そのとき壊れた病歴も直します（読めない行を空白にして書き直し、直す前のファイルは残します）。")
+            + soundText();
     return episodesText() + QLatin1Char('\n')
         + QStringLiteral("診察歴の「新規診察」か、マスター登録の「個体登録」でこの個体を選んで「登録実行」をクリックすると、"
-                         "このカルテを直せます（壊れた病歴の読めない行を空白にして書き直し、直す前のファイルは残します）。");
+                         "このカルテを直せます（壊れた病歴の読めない行を空白にして書き直し、直す前のファイルは残します）。")
+        + soundText();
 }
 
 QString KarteNaosi::question(const QString& damage, const QString& localPath, const QString& ending) const
 {
-    const QString sound = soundEpisodes > 0
-        ? QStringLiteral("壊れていない病歴 %1 件はそのまま残ります。").arg(soundEpisodes)
-        : QString();
     return QStringLiteral("%1\n%2\nこのカルテを直して書き直します。%3%4\n%5\n%6")
-        .arg(damage, episodesText(), sound, blankText(), keptText(localPath),
+        .arg(damage, episodesText(), soundText(), blankText(), keptText(localPath),
              ending.isEmpty() ? QStringLiteral("直しますか？") : ending);
 }
 
@@ -740,6 +1068,8 @@ QString KarteNaosi::mendedText(const QString& fileName, const QString& kept) con
     }
     if (!unplacedLines.isEmpty())
         what.append(QStringLiteral("どこの行か分からない %1 行を書きませんでした").arg(unplacedLines.size()));
+    if (!unreadLines.isEmpty())
+        what.append(QStringLiteral("読めない %1 行を書きませんでした").arg(unreadLines.size()));
     return QStringLiteral("カルテを直しました: %1（%2）。\n直す前のファイルは、同じフォルダに %3 の名前で残しています。")
         .arg(fileName, what.join(QStringLiteral("、")), kept);
 }

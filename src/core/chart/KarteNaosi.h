@@ -14,24 +14,30 @@ class TensuKeisanProc;
 
 // The mend of a chart whose episodes are damaged, wherever the damage lies and however much there
 // is: cut short (what a power cut leaves while an older version rewrote the chart in place), a line
-// with bytes that do not read, a line lost, split, joined or repeated. The chart is written anew
-// with its header lines as they are and its episodes in file order. Each line after the header
-// lines is placed by its tag and examination number ("Name", "Data", "Sinsatu" and 1 to 20), never
-// by its line number alone, so that a line lost or added before it moves no line into another
-// examination's place:
+// with bytes that do not read, a line lost, split, joined or repeated, a run of lines or a disk
+// sector written twice, sectors lost or read as zeros. The chart is written anew with its header
+// lines as they are and its episodes in file order. Each line is taken for what it says it is,
+// never for where it stands:
+//  - a line split in two is the line its halves make; a line that holds two block lines (a line
+//    end lost) is the two lines; a farmer or animal line written twice is written once;
+//  - an episode starts at a name line; a name line that repeats the one before it byte for byte is
+//    that line;
+//  - each block line belongs to the part its tag and examination number name ("Name", "Data",
+//    "Sinsatu" and 1 to 20) and takes the next free row of it where what it holds fits there (a
+//    date line, a treatment line, the findings); a row whose line was lost stays blank, and a line
+//    too many is left out, a repeat of a line before it first (it is written once), an empty line
+//    next: an empty line is written the same in any row and counts for nothing;
+//  - a line whose place the cheapest placements do not agree on is left out and named, as are the
+//    lines after a hole (bytes that are no block line) whose episode nothing tells: they are not
+//    written into another episode;
 //  - an episode whose 224 lines stand whole in a row is kept byte for byte, wherever it stands;
-//  - of a damaged episode, a part (its data lines, one examination) that holds all its lines keeps
-//    them in order; the part the file ends in (a chart cut short) keeps its lines from its first
-//    row; of a part that lacks lines or holds too many, a line is kept where what it holds tells
-//    its place (a date line, a treatment line, the findings), and one whose place is not told is
-//    left out, named (no value goes into another box);
 //  - a line saved as UTF-8 (the chart as a whole, or the line alone) is read as UTF-8 and written
-//    in the code page, or blank where a character of it has no code there; any other line that
-//    does not read is kept with the characters that read, where it keeps its tag and 16 fields; a
-//    cut line, one of another field count and a missing one are written blank, as a new episode's
-//    unused lines are (their tags only);
-//  - an episode whose name line does not read is left out whole: nothing tells its disease and
-//    first examination, by which every window finds an episode;
+//    in the code page, or blank where a character of it has no code there;
+//  - a line that does not read is kept with the characters that read, where it keeps its tag and
+//    16 fields; a cut line and a missing one are written blank, as a new episode's unused lines
+//    are (their tags only);
+//  - an episode whose name line does not read, or was lost, is left out whole, its lines named:
+//    nothing tells its disease and first examination, by which every window finds an episode;
 //  - the totals of a damaged episode are computed anew over the lines it keeps, as the chart
 //    editor computes them (TensuKeisanProc), where they differ from those it held.
 // KarteFile::mend writes it after it has kept the file's bytes as they were beside it under
@@ -50,6 +56,7 @@ public:
         QList<int> blankRows;   // the rows of its block written blank
         QList<int> partRows;    // rows kept with the characters that read
         QList<int> utf8Rows;    // rows saved as UTF-8, written in the code page
+        QList<int> leftLines;   // of an episode left out, the file lines (0-based) that read and hold something
         // Its totals as they were kept and as computed anew, where the mend changes them.
         std::optional<KarteData3Record> totalsRead;
         std::optional<KarteData3Record> totals;
@@ -57,7 +64,8 @@ public:
         bool kept() const { return block >= 0; }
     };
     QList<Episode> damaged;     // in file order
-    QList<int> unplacedLines;   // file lines (0-based) that are not written: no place tells where they stand
+    QList<int> unplacedLines;   // file lines (0-based) that read and are not written: no place tells where they stand
+    QList<int> unreadLines;     // file lines (0-based) not written that are no block line (cut, joined with part of another)
     int soundEpisodes = 0;      // episodes kept byte for byte
     int headerLineCount = 2;    // the lines before the first episode's: the header lines, or fewer where lost
     bool headerLinesRead = true;
@@ -78,8 +86,12 @@ public:
     // and the parts of the episode they hold, or that it leaves the episode out), the lines it
     // keeps with the characters that read, the totals, and the lines it does not write.
     QString blankText() const;
+    // "壊れていない病歴 2 件はそのまま残ります。": the episodes the mend keeps byte for byte, wherever
+    // they stand (also after the damage, where the readers list none of them); empty where none.
+    // The question and the history's report (roadText()) count them so.
+    QString soundText() const;
     // The road a refusal names: the damaged episodes, the windows that mend the chart and what
-    // the mend does.
+    // the mend does, and the episodes it keeps whole (soundText()).
     QString roadText() const;
     // The question a window asks before it mends: the damage, the episodes, what goes blank, the
     // backup drive's copy that may hold what the damage took and how to take it back instead, the

@@ -81,7 +81,10 @@ QString RirekiList::damageReport(const KarteScan& scan)
     if (scan.lineCount() < 2)
         return scan.errorText + QLatin1Char('\n') + KarteFile::headerRepairText();
     const int sound = scan.soundBlockCount();
-    QString listed = QStringLiteral("読める病歴はありません。");
+    const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan);
+    // Episodes after the damage may be whole (the mend keeps them) though none is listed.
+    QString listed = naosi && naosi->soundEpisodes > sound ? QStringLiteral("表示できる病歴はありません（壊れた病歴の後の病歴は直すまで表示できません）。")
+                                                          : QStringLiteral("読める病歴はありません。");
     if (sound > 0 && scan.headerLinesRead())
         listed = QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることと印刷はできますが、").arg(sound);
     else if (sound > 0)
@@ -89,7 +92,7 @@ QString RirekiList::damageReport(const KarteScan& scan)
                                 "農家か個体の行が読めないため印刷はできず、")
                      .arg(sound);
     QString report = scan.errorText + QLatin1Char('\n') + listed + QStringLiteral("このカルテには何も書き込みません。");
-    if (const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan))
+    if (naosi)
         report += QLatin1Char('\n') + naosi->roadText();
     else if (!scan.headerLinesRead())
         report += QLatin1Char('\n') + KarteFile::headerRepairText();

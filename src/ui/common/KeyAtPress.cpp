@@ -113,8 +113,11 @@ bool KeyAtPress::passesRelease(const QWidget* box, const QKeyEvent* key)
 
 QWidget* KeyAtPress::windowBehind(const QWidget* box)
 {
+    // Closed: shown once and hidden since (a window never shown, as a dialog a test drives
+    // unseen, is no closed message).
     const QWidget* window = box->window();
-    QWidget* parent = window->isVisible() ? nullptr : window->parentWidget();
+    const bool closed = window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    QWidget* parent = closed ? window->parentWidget() : nullptr;
     return parent && parent->window()->isVisible() ? parent->window() : nullptr;
 }
 

@@ -1,0 +1,289 @@
+#include "TestFixture.h"
+#include "TestRegistry.h"
+
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteNaosi.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/shell/RirekiList.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// A sample chart as its lines, each with the span of its bytes in the file.
+struct SampleChart
+{
+    QByteArray bytes;
+    QList<QByteArray> lines;
+    QList<qsizetype> starts;   // where each line starts; its line end ("\r\n") follows it
+
+    explicit SampleChart(const QString& fileName)
+    {
+        QFile file(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/H7/") + fileName);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype end = bytes.indexOf("\r\n", at);
+            starts.append(at);
+            lines.append(bytes.mid(at, end - at));
+            at = end + 2;
+        }
+    }
+    int episodes() const { return int(lines.size() - 2) / KarteBlock::LineCount; }
+    qsizetype endOf(int i) const { return starts.at(i) + lines.at(i).size(); }
+};
+
+// One damaged input: its bytes and the lines of the chart that still read whole in them.
+struct Damaged
+{
+    QString what;
+    QByteArray bytes;
+    QList<bool> whole;
+    bool lossless = true;   // nothing of the chart is gone: the mend gives it back byte for byte
+};
+
+// The chart damaged in one shape at each place it can take: a line, or a run of four lines,
+// written twice after itself; a line end lost; a line split in its middle (where a double-byte
+// character may stand); a 512-byte sector written twice; one sector, and thirteen, lost, or read
+// as zeros, at every sector boundary.
+QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
+{
+    QList<Damaged> out;
+    const QList<bool> all(c.lines.size(), true);
+    const auto joined = [&](const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; };
+    if (shape == "line twice" || shape == "run twice") {
+        const int run = shape == "line twice" ? 1 : 4;
+        for (int i = 0; i + run <= c.lines.size(); ++i) {
+            QList<QByteArray> lines = c.lines;
+            for (int k = run - 1; k >= 0; --k)
+                lines.insert(i + run, c.lines.at(i + k));
+            out.append({QStringLiteral("%1 at line %2").arg(shape).arg(i + 1), joined(lines), all});
+        }
+    } else if (shape == "line end lost") {
+        for (int i = 0; i + 1 < c.lines.size(); ++i) {
+            QByteArray bytes = c.bytes;
+            bytes.remove(c.endOf(i), 2);
+            out.append({QStringLiteral("line end lost after line %1").arg(i + 1), bytes, all});
+        }
+    } else if (shape == "line split") {
+        for (int i = 0; i < c.lines.size(); ++i) {
+            QByteArray bytes = c.bytes;
+            bytes.insert(c.starts.at(i) + c.lines.at(i).size() / 2, "\r\n");
+            out.append({QStringLiteral("line %1 split").arg(i + 1), bytes, all});
+        }
+    } else if (shape == "sector twice") {
+        for (qsizetype at = 512; at < c.bytes.size(); at += 512) {
+            QByteArray bytes = c.bytes;
+            bytes.insert(at, c.bytes.mid(at - 512, 512));
+            out.append({QStringLiteral("sector at byte %1 twice").arg(at - 512), bytes, all});
+        }
+    } else {
+        const bool zeros = shape == "zeros";
+        for (const int sectors : {1, 13}) {
+            for (qsizetype at = 0; at < c.bytes.size(); at += 512) {
+                const qsizetype to = std::min(c.bytes.size(), at + 512 * sectors);
+                QByteArray bytes = c.bytes;
+                if (zeros)
+                    bytes.replace(at, to - at, QByteArray(to - at, '\0'));
+                else
+                    bytes.remove(at, to - at);
+                QList<bool> whole;
+                for (int i = 0; i < c.lines.size(); ++i)
+                    whole.append(c.endOf(i) + 2 <= at || c.starts.at(i) >= to);
+                out.append({QStringLiteral("%1 sectors %2 at byte %3").arg(sectors).arg(shape).arg(at), bytes, whole, false});
+            }
+        }
+    }
+    return out;
+}
+
+bool filled(const QByteArray& line)
+{
+    const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(line);
+    return std::any_of(fields.begin() + 2, fields.end(), [](QByteArrayView f) { return !f.isEmpty(); });
+}
+
+// Where a line of a block stands as the chart editor reads it: the data lines each by its row, an
+// examination's date line, course line and picture line by theirs, and its treatment lines (field 2
+// empty, in the seven rows that hold one) as one.
+int placeOf(const QByteArray& line, int row)
+{
+    if (row < KarteBlock::sinsatuRow(0))
+        return row;
+    const int j = (row - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+    const int within = (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+    const bool tiryo = within >= 1 && within <= 7 && KarteText::rawField(line, 2).isEmpty();
+    return 100 * (j + 1) + (tiryo ? 99 : within);
+}
+
+// What fails of one mend against the chart before the damage.
+QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanProc& keisan)
+{
+    const KarteScan scan = KarteScan::check(QStringLiteral("/nowhere/H7_00010001_1234_0.sxd"), d.bytes);
+    if (scan.ok())
+        return {};
+    const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan, keisan);
+    if (!naosi) {
+        // Nothing to mend is right only where nothing that held something reads whole.
+        for (int i = 2; i < c.lines.size(); ++i)
+            if (d.whole.at(i) && filled(c.lines.at(i)))
+                return {d.what + ": no mend"};
+        return {};
+    }
+    QStringList faults;
+    const auto fault = [&](const QString& text) { faults.append(d.what + ": " + text); };
+
+    // The mended chart as written (a line without a line end of its own takes the chart's), split
+    // at its line breaks; where its header lines do not read, from its first block on (the animal
+    // page writes them anew).
+    const int skip = naosi->headerLinesRead ? 0 : naosi->headerLineCount;
+    QByteArray written;
+    for (const TextLine& line : naosi->lines().mid(skip)) {
+        QByteArray bytes;
+        if (!line.encoded(bytes))
+            return {d.what + ": a line of the mended chart cannot be written"};
+        written += bytes + (line.end.isEmpty() ? QByteArray("\r\n") : line.end);
+    }
+    QList<QByteArray> mended = written.split('\n');
+    mended.removeLast();
+    for (QByteArray& line : mended) {
+        if (!line.endsWith('\r') || line.count('\r') != 1)
+            return {d.what + ": a line of the mended chart ends in another line break"};
+        line.chop(1);
+    }
+    const int head = naosi->headerLineCount - skip;
+    if ((mended.size() - head) % KarteBlock::LineCount != 0)
+        return {d.what + ": the mended chart holds no whole blocks"};
+    if (d.lossless && mended.mid(head) != c.lines.mid(2)) {
+        qsizetype i = 0;
+        while (i < mended.size() - head && i + 2 < c.lines.size() && mended.at(head + i) == c.lines.at(i + 2))
+            ++i;
+        fault(QStringLiteral("the chart is not given back byte for byte from line %1 (of %2 lines): %3")
+                  .arg(i + 3).arg(mended.size() - head + 2).arg(QString::fromLatin1(mended.value(head + i).left(40).toPercentEncoding("'"))));
+    }
+    if (naosi->headerLinesRead && mended.mid(0, 2) != c.lines.mid(0, 2))
+        fault("the farmer and animal lines are not those of the chart");
+
+    // Each mended block is the episode its name line names, written once.
+    QHash<int, int> episodeOf;   // mended block -> episode of the chart
+    QHash<int, int> blockOf;
+    for (int b = 0; head + (b + 1) * KarteBlock::LineCount <= mended.size(); ++b) {
+        const QByteArray name = mended.at(head + b * KarteBlock::LineCount);
+        int e = 0;
+        while (e < c.episodes() && c.lines.at(KarteScan::blockStart(e)) != name)
+            ++e;
+        if (e == c.episodes()) {
+            fault(QStringLiteral("block %1 is no episode of the chart").arg(b + 1));
+        } else if (blockOf.contains(e)) {
+            fault(QStringLiteral("episode %1 written twice").arg(e + 1));
+        } else {
+            episodeOf.insert(b, e);
+            blockOf.insert(e, b);
+        }
+    }
+    // No line is written into another episode or another place of it.
+    for (auto it = episodeOf.cbegin(); it != episodeOf.cend(); ++it) {
+        const int first = head + it.key() * KarteBlock::LineCount;
+        for (int r = 1; r < KarteBlock::LineCount; ++r) {
+            const QByteArray& line = mended.at(first + r);
+            if (r == 3 || !filled(line))
+                continue;
+            bool found = false;
+            for (int s = 1; s < KarteBlock::LineCount && !found; ++s)
+                found = c.lines.at(KarteScan::blockStart(it.value()) + s) == line && placeOf(line, s) == placeOf(line, r);
+            if (!found)
+                fault(QStringLiteral("line %1 of episode %2 is no line of that place").arg(r + 1).arg(it.value() + 1));
+        }
+    }
+    // Every line that read whole stands in its place, or is named as left out.
+    QList<int> named = naosi->unplacedLines;
+    for (const KarteNaosi::Episode& e : naosi->damaged)
+        named += e.leftLines;
+    const auto isNamed = [&](const QByteArray& line) {
+        return std::any_of(named.begin(), named.end(), [&](int n) { return scan.rawLine(n).contains(line); });
+    };
+    for (int e = 0; e < c.episodes(); ++e) {
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            const QByteArray& line = c.lines.at(KarteScan::blockStart(e) + r);
+            if (r == 3 || !d.whole.at(KarteScan::blockStart(e) + r) || !filled(line))
+                continue;
+            bool kept = false;
+            if (blockOf.contains(e))
+                for (int s = 0; s < KarteBlock::LineCount && !kept; ++s)
+                    kept = mended.at(head + blockOf.value(e) * KarteBlock::LineCount + s) == line && placeOf(line, s) == placeOf(line, r);
+            if (!kept && !isNamed(line))
+                fault(QStringLiteral("line %1 (episode %2) lost without a word").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
+        }
+    }
+    // The totals of each damaged episode written are the editor's over its lines.
+    for (const KarteNaosi::Episode& e : naosi->damaged) {
+        if (!e.kept())
+            continue;
+        QStringList texts;
+        for (int r = 0; r < KarteBlock::LineCount; ++r)
+            texts.append(naosi->lines().at(naosi->headerLineCount + e.block * KarteBlock::LineCount + r).text);
+        const KarteEpisode episode(KarteBlock::fromLines(texts));
+        KarteEpisode computed = episode;
+        KarteEpisode scratch = episode;
+        computed.setTotals(keisan.run(scratch));
+        if (computed.block().row(3) != episode.block().row(3))
+            fault(QStringLiteral("the totals of episode %1 are not those of its lines").arg(e.place + 1));
+    }
+    // The question counts the episodes kept whole as the history does, also where the history
+    // lists fewer (those after the damage are kept whole too).
+    if (scan.soundBlockCount() == naosi->soundEpisodes)
+        return faults;
+    const QRegularExpression count(QStringLiteral("壊れていない病歴 (\\d+) 件"));
+    const QRegularExpressionMatch asked = count.match(naosi->question(scan.errorText, scan.path));
+    const QRegularExpressionMatch listed = count.match(RirekiList::damageReport(scan));
+    if (asked.captured(1) != listed.captured(1))
+        fault(QStringLiteral("the question counts %1 episodes kept whole, the history %2").arg(asked.captured(1), listed.captured(1)));
+    return faults;
+}
+
+} // namespace
+
+// The mend of the sample charts damaged in every shape at every place: what read whole stays where
+// its tag and number name, or is named as left out; no line goes into another episode; the totals
+// are the editor's; the question and the history count alike.
+class KarteNaosiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+    void everyLineThatReadsStaysInItsPlace_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("shape");
+        for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
+                                 "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd"})
+            for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"})
+                QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
+    }
+    void everyLineThatReadsStaysInItsPlace()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, shape);
+        const SampleChart chart(fileName);
+        QVERIFY(chart.episodes() > 0);
+        const TensuKeisanProc keisan{};
+        QStringList faults;
+        int inputs = 0;
+        for (const Damaged& d : damagedInputs(chart, shape)) {
+            faults += faultsOf(chart, d, keisan);
+            ++inputs;
+        }
+        QVERIFY(inputs > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, of them:\n").arg(faults.size()) + faults.mid(0, 12).join('\n')));
+    }
+};
+
+NOLVARI_TEST(KarteNaosiTest)
+#include "KarteNaosiTest.moc"
