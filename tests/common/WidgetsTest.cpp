@@ -32,7 +32,7 @@
 
 namespace {
 // What a person types ahead of a program that lags (see wordTypedAheadOfALaggingProgram).
-enum class Ahead { BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter };
+enum class Ahead { BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter, KeyWordEnter };
 } // namespace
 
 class WidgetsTest : public QObject
@@ -488,6 +488,8 @@ private slots:
     // nowhere; the letter typed right after a line edit's
     // Enter, taken away by the reset Enter asks for (ibus commits it, fcitx5 forgets it), lands
     // after the box's word; a word erased before Enter nowhere, though ibus commits it at the reset.
+    // A word typed with its Enter after a key that moves the focus on lands where the key put the
+    // focus, though the input method commits it before it hands the key back.
     void wordTypedAheadOfALaggingProgram_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
@@ -501,10 +503,12 @@ private slots:
             {Ahead::PartClick, "くすり, a click into another box as its first letter shows", "南くすり"},
             {Ahead::ErasedClick, "くすり, BackSpace ×3, a click into another box", "南"},
             {Ahead::EnterLetter, "Enter with the next letter", "南ｘ"},
-            {Ahead::ErasedEnter, "ご erased, then Enter", "南"}};
+            {Ahead::ErasedEnter, "ご erased, then Enter", "南"},
+            {Ahead::KeyWordEnter, "Tab, then くすり and its Enter", "南"}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [ahead, road, inBox] : rows)
-                QTest::addRow("%s: %s", name, road) << method << int(ahead) << QString::fromUtf8(inBox) << QString();
+                QTest::addRow("%s: %s", name, road) << method << int(ahead) << QString::fromUtf8(inBox)
+                                                    << (ahead == Ahead::KeyWordEnter ? QStringLiteral("くすり") : QString());
         }
     }
     void wordTypedAheadOfALaggingProgram()
@@ -569,6 +573,15 @@ private slots:
             ime.erase(w.box);
             QTest::keyClick(w.window.windowHandle(), Qt::Key_Return);
             ime.reset(w.box);
+            break;
+        case Ahead::KeyWordEnter:
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_K, Qt::Key_K, Qt::Key_K, Qt::Key_Return})
+                ime.pressed(key);
+            for (const QString& word : growing)
+                ime.preedit(w.box, word);
+            ImeTyping::commit(w.box, growing.last());
+            ime.keyActs(w.box, Qt::Key_Tab);
+            focus = other;
             break;
         }
         QCoreApplication::processEvents();

@@ -95,6 +95,125 @@ bool ImeKakutei::erases(quint32 code)
     return code == backSpace || code == escape || code == deleteKey;
 }
 
+bool ImeKakutei::movesOn(quint32 code)
+{
+    constexpr quint32 keys[] = {36 /* Return */, 104 /* keypad Enter */, 23 /* Tab */, 116 /* Down */,
+                                111 /* Up */, 112 /* Prior */, 117 /* Next */};
+    return std::find(std::begin(keys), std::end(keys), code) != std::end(keys);
+}
+
+bool ImeKakutei::spells(quint32 code)
+{
+    // Shift, Control, Alt, the Windows key and Caps Lock change letters; they are none.
+    constexpr quint32 modifiers[] = {50, 62, 37, 105, 64, 108, 133, 134, 66};
+    return code != 0 && !movesOn(code) && !erases(code)
+           && std::find(std::begin(modifiers), std::end(modifiers), code) == std::end(modifiers);
+}
+
+qsizetype ImeKakutei::keyBeforeWord() const
+{
+    qsizetype key = -1;
+    for (qsizetype i = 0; i < handed.size(); ++i) {
+        const HandedPress& press = handed.at(i);
+        if (press.order <= wordsUpTo || press.code == 0 || press.arrived)
+            continue;
+        if (key < 0 && !movesOn(press.code))
+            return -1;
+        if (key < 0)
+            key = i;
+        else if (spells(press.code))
+            return key;
+    }
+    return -1;
+}
+
+void ImeKakutei::endWord()
+{
+    // The word's first letter, then the first Enter after it the input method kept.
+    bool spelt = false;
+    for (const HandedPress& press : std::as_const(handed)) {
+        if (press.order <= wordsUpTo || press.code == 0 || press.arrived)
+            continue;
+        spelt = spelt || spells(press.code);
+        if (spelt && (press.code == 36 || press.code == 104)) {
+            wordsUpTo = press.order;
+            return;
+        }
+    }
+    wordsUpTo = handedCount;
+}
+
+bool ImeKakutei::waitsForKey(QObject* watched, const QInputMethodEvent* event)
+{
+    if (ownEvent || event->commitString().isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() != 0)
+        return false;
+    if (!awaited.word.isEmpty() && awaited.from == watched) {
+        // Another word of letters typed after the key, before it came back.
+        awaited.word += event->commitString();
+        endWord();
+        return true;
+    }
+    landAwaited(false);
+    const qsizetype index = keyBeforeWord();
+    endWord();
+    if (index < 0)
+        return false;
+    const HandedPress& key = handed.at(index);
+    awaited = {watched, event->commitString(), key.code, key.time, key.order, awaited.serial + 1};
+    if (watched == box && !text.isEmpty()) {
+        QInputMethodEvent hidden(QString(), {});
+        hiding = true;
+        QCoreApplication::sendEvent(watched, &hidden);
+        hiding = false;
+        box = nullptr;
+        text.clear();
+        attributes.clear();
+    }
+    landed.clear();
+    erased.clear();
+    asked.open = false;
+    // The bound: a key the input method kept never comes; the word then lands where it went.
+    constexpr int keyComesBackWithin = 1500;
+    QTimer::singleShot(keyComesBackWithin, this, [this, serial = awaited.serial] {
+        if (awaited.serial == serial)
+            landAwaited(false);
+    });
+    return true;
+}
+
+void ImeKakutei::landAwaited(bool atFocus)
+{
+    const Awaited word = std::exchange(awaited, Awaited{{}, {}, 0, 0, 0, awaited.serial});
+    QWidget* from = qobject_cast<QWidget*>(word.from.data());
+    if (word.word.isEmpty() || !from)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusTakes = atFocus && focus && focus->window() == from->window()
+                            && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    landIn(focusTakes ? focus : from, word.word);
+    landed = word.word;
+}
+
+void ImeKakutei::keyArrived(const QKeyEvent* key, quint64 order)
+{
+    const auto code = quint32(key->nativeScanCode());
+    const auto time = quint32(key->timestamp());
+    if (!awaited.word.isEmpty() && code == awaited.code && (time == 0 || time == awaited.time)) {
+        order = awaited.order;
+        QTimer::singleShot(0, this, [this, serial = awaited.serial] {
+            if (awaited.serial == serial)
+                landAwaited(true);
+        });
+    } else if (!awaited.word.isEmpty() && order > awaited.order) {
+        // The awaited key was kept by the input method: the word lands where it went first.
+        landAwaited(false);
+    }
+    for (HandedPress& press : handed) {
+        if (press.order == order)
+            press.arrived = true;
+    }
+}
+
 void ImeKakutei::ask()
 {
     asked = {true, handedCount, false};
@@ -193,6 +312,9 @@ bool ImeKakutei::holdsPreedit(const QWidget* window) const
 
 void ImeKakutei::release(QWidget* window)
 {
+    ImeKakutei* w = watcher();
+    if (auto* from = qobject_cast<QWidget*>(w->awaited.from.data()); from && (from == window || window->isAncestorOf(from)))
+        w->landAwaited(false);
     if (watcher()->holdsPreedit(window))
         commit();
     // Code boxes, whose input method is off, included: a box's handlers may write into the window.
@@ -322,7 +444,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             keepWithOwner(about, typed);
             return true;
         }
-        if (staleCopy(typed))
+        if (staleCopy(typed) || waitsForKey(watched, typed))
             return true;
         // The input method takes the word back because another program's window has the keyboard
         // (Qt has not told the window yet), or because its context was reset (no key was pressed
@@ -340,6 +462,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         landed.clear();
         const auto* key = static_cast<QKeyEvent*>(event);
         const quint64 order = key->nativeScanCode() ? handedOrder(key->nativeScanCode(), quint32(key->timestamp())) : 0;
+        keyArrived(key, order);
         acting = order ? order : handedCount;
         actingTime = key->timestamp();
         // A line edit's Enter asks the input method to commit.
@@ -362,6 +485,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         const quint64 order = handedOrder(0, quint32(static_cast<QInputEvent*>(event)->timestamp()));
         acting = order ? order : handedCount;
         actingTime = static_cast<QInputEvent*>(event)->timestamp();
+        landAwaited(false);
         // The press reaches the window before Qt moves the focus or the box reads its preedit.
         if (!text.isEmpty())
             commit();

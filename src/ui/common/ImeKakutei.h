@@ -66,6 +66,12 @@ class QWidget;
 //   the focus to another box, the input method commits the word while the key acts (fcitx5, into
 //   the box it leaves) or later (ibus, into the focused box): it lands in the focused box either
 //   way;
+// - a word the input method commits before it hands back a key pressed before the word's letters
+//   (fcitx5 passes a key on through the window system's queue, and commits the word of the
+//   letters typed after it at once): the presses handed over tell that the key came first, so
+//   the word waits for the key and lands where the key put the focus. A word waits no longer than
+//   the key could take to come back (the input method may have kept the key): then, and at a
+//   click, a later key or the window's end, it lands in the box it was committed to;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -132,6 +138,25 @@ private:
     void ask();
     // Whether the X key code erases a word being converted (BackSpace, Delete, Escape).
     static bool erases(quint32 code);
+    // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys), and
+    // whether it is one the input method converts as a word's letter.
+    static bool movesOn(quint32 code);
+    static bool spells(quint32 code);
+    // The key the word the input method commits now must wait for: the first press since the last
+    // word ended that has not reached a window yet moves on, and a letter was pressed after it.
+    // Its index in the presses handed over, -1 when there is none.
+    qsizetype keyBeforeWord() const;
+    // The input method committed a word: the presses up to the Enter that ended it are its own.
+    void endWord();
+    // Whether the input method's commit waits for the key pressed before its letters; the box
+    // then shows nothing, and the word is held.
+    bool waitsForKey(QObject* watched, const QInputMethodEvent* event);
+    // Lands the held word: where the key put the focus (atFocus) when it takes the input method's
+    // words in the same window, in the box it was committed to otherwise.
+    void landAwaited(bool atFocus);
+    // Notes a key press reaching a window: its press has arrived; the awaited key lands the held
+    // word once it has acted, and a later key lands it where it was committed.
+    void keyArrived(const QKeyEvent* key, quint64 order);
     // The order of the press the window system handed over for the key (its code and time, or the
     // last of its code without a time) or the click (its time); 0 when it handed none such.
     quint64 handedOrder(quint32 code, quint32 time) const;
@@ -171,8 +196,25 @@ private:
         quint32 time = 0;
         quint32 code = 0;
         quint64 order = 0;
+        // A key event of this press reached a window.
+        bool arrived = false;
     };
     QList<HandedPress> handed;
+    // The presses up to this order are the letters and the keys of words the input method ended.
+    quint64 wordsUpTo = 0;
+    // The word committed before the key pressed ahead of its letters came back: the box it was
+    // committed to, and the key's code, time and order.
+    struct Awaited
+    {
+        QPointer<QObject> from;
+        QString word;
+        quint32 code = 0;
+        quint32 time = 0;
+        quint64 order = 0;
+        // Tells the bound's timer of this word from those of words landed before.
+        quint64 serial = 0;
+    };
+    Awaited awaited;
     quint64 handedCount = 0;
     quint64 wordBegan = 0;
     // The order of the press or click being handled now (the last handed over when unknown), and
