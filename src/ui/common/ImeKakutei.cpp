@@ -102,6 +102,22 @@ bool ImeKakutei::movesOn(quint32 code)
     return std::find(std::begin(keys), std::end(keys), code) != std::end(keys);
 }
 
+quint32 ImeKakutei::xCode(const QKeyEvent* key)
+{
+    if (key->nativeScanCode())
+        return key->nativeScanCode();
+    switch (key->key()) {
+    case Qt::Key_Return: return 36;
+    case Qt::Key_Enter: return 104;
+    case Qt::Key_Tab: return 23;
+    case Qt::Key_Down: return 116;
+    case Qt::Key_Up: return 111;
+    case Qt::Key_PageUp: return 112;
+    case Qt::Key_PageDown: return 117;
+    default: return 0;
+    }
+}
+
 bool ImeKakutei::spells(quint32 code)
 {
     // Shift, Control, Alt, the Windows key and Caps Lock change letters; they are none.
@@ -196,7 +212,7 @@ void ImeKakutei::landAwaited(bool atFocus)
 
 void ImeKakutei::keyArrived(const QKeyEvent* key, quint64 order)
 {
-    const auto code = quint32(key->nativeScanCode());
+    const quint32 code = xCode(key);
     const auto time = quint32(key->timestamp());
     if (!awaited.word.isEmpty() && code == awaited.code && (time == 0 || time == awaited.time)) {
         order = awaited.order;
@@ -332,7 +348,8 @@ bool ImeKakutei::holdsWord(const QObject* watched) const
 
 bool ImeKakutei::pressedBeforeWord(const QKeyEvent* key) const
 {
-    const quint64 order = key->nativeScanCode() ? handedOrder(key->nativeScanCode(), quint32(key->timestamp())) : 0;
+    const quint32 code = xCode(key);
+    const quint64 order = code ? handedOrder(code, quint32(key->timestamp())) : 0;
     return order != 0 && order <= wordBegan;
 }
 
@@ -461,7 +478,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();
         const auto* key = static_cast<QKeyEvent*>(event);
-        const quint64 order = key->nativeScanCode() ? handedOrder(key->nativeScanCode(), quint32(key->timestamp())) : 0;
+        const quint32 code = xCode(key);
+        const quint64 order = code ? handedOrder(code, quint32(key->timestamp())) : 0;
         keyArrived(key, order);
         acting = order ? order : handedCount;
         actingTime = key->timestamp();

@@ -141,6 +141,10 @@ private:
     // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys), and
     // whether it is one the input method converts as a word's letter.
     static bool movesOn(quint32 code);
+    // The X key code of the key: its own, or for a key that moves on that the input method hands
+    // back without one (fcitx5 may send it itself), the code of that key; 0 for any other key
+    // without a code.
+    static quint32 xCode(const QKeyEvent* key);
     static bool spells(quint32 code);
     // The key the word the input method commits now must wait for: the first press since the last
     // word ended that has not reached a window yet moves on, and a letter was pressed after it.
