@@ -660,20 +660,23 @@ private slots:
     }
 
     // fcitx5 hands a key it passes on back to the window later than the word of a letter pressed
-    // after it, and without the press's time (ibus keeps it): ↓ that the window system handed over
-    // before the word's first letter moves the highlight though the word shows when it arrives;
-    // one handed over after the word showed is the input method's and moves nothing.
+    // after it, and without the press's time, at times without its key code either (ibus keeps
+    // both): ↓ that the window system handed over before the word's first letter moves the
+    // highlight though the word shows when it arrives; one handed over after the word showed is
+    // the input method's and moves nothing.
     void keyPressedBeforeTheWordMovesItsRow_data()
     {
         QTest::addColumn<bool>("grid");
         QTest::addColumn<bool>("timed");
+        QTest::addColumn<bool>("coded");
         QTest::addColumn<bool>("before");
+        const std::tuple<bool, bool, const char*> ways[] = {
+            {true, true, "with its time"}, {false, true, "without a time"}, {false, false, "without a time or a code"}};
         for (const bool grid : {false, true}) {
-            for (const bool timed : {true, false}) {
+            for (const auto& [timed, coded, way] : ways) {
                 for (const bool before : {true, false})
-                    QTest::addRow("%s, ↓ %s, pressed %s the word", grid ? "grid" : "list", timed ? "with its time" : "without a time",
-                                  before ? "before" : "after")
-                        << grid << timed << before;
+                    QTest::addRow("%s, ↓ %s, pressed %s the word", grid ? "grid" : "list", way, before ? "before" : "after")
+                        << grid << timed << coded << before;
             }
         }
     }
@@ -681,13 +684,14 @@ private slots:
     {
         QFETCH(bool, grid);
         QFETCH(bool, timed);
+        QFETCH(bool, coded);
         QFETCH(bool, before);
         QWidget window;
         QAbstractItemView* view = onTwentiethRow(window, grid);
         QVERIFY(view && view->hasFocus());
         ImeTyping ime;
         ime.keyHandedBackLate(view, Qt::Key_Down, QStringLiteral("ｋ"), before ? ImeTyping::KeyOrder::Before : ImeTyping::KeyOrder::After,
-                              timed);
+                              timed, coded);
         QCOMPARE(view->currentIndex().row() != 20, before);
         ImeTyping::commit(view, QStringLiteral("ｋ"));
     }

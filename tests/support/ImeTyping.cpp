@@ -153,7 +153,8 @@ void ImeTyping::keyClick(QWidget* target, Qt::Key key)
     QTest::keyRelease(window, key);
 }
 
-void ImeTyping::keyHandedBackLate(QWidget* target, Qt::Key key, const QString& word, KeyOrder order, bool timed)
+void ImeTyping::keyHandedBackLate(QWidget* target, Qt::Key key, const QString& word, KeyOrder order, bool timed,
+                                  bool coded)
 {
     imeTypingTime += 1000;
     const quint8 code = imeTypingCode(key);
@@ -166,7 +167,7 @@ void ImeTyping::keyHandedBackLate(QWidget* target, Qt::Key key, const QString& w
         imeTypingHandOver(code, keyTime);
     QWindow* window = target->window()->windowHandle();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0);
+        QKeyEvent event(type, key, Qt::NoModifier, coded ? code : 0, 0, 0);
         event.setTimestamp(timed ? keyTime + (type == QEvent::KeyPress ? 0 : 30) : 0);
         QCoreApplication::sendEvent(window, &event);
         QCoreApplication::processEvents();

@@ -63,7 +63,9 @@ public:
     enum class KeyOrder { Before, After };
     // The word box shows in conversion, as the events it received last left it.
     QString shownIn(const QObject* target) const { return target == box ? pending : QString(); }
-    void keyHandedBackLate(QWidget* box, Qt::Key key, const QString& word, KeyOrder order, bool timed = false);
+    // coded: the key comes back with its key code (fcitx5 may send it without one, nor a time).
+    void keyHandedBackLate(QWidget* box, Qt::Key key, const QString& word, KeyOrder order, bool timed = false,
+                           bool coded = true);
     // Where the candidate list opens, on the screen: under the caret as the input method last
     // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
     QPoint candidatePlace() const { return candidates; }
