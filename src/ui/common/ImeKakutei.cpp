@@ -176,15 +176,8 @@ bool ImeKakutei::waitsForKey(QObject* watched, const QInputMethodEvent* event)
         return false;
     const HandedPress& key = handed.at(index);
     awaited = {watched, event->commitString(), key.code, key.time, key.order, awaited.serial + 1};
-    if (watched == box && !text.isEmpty()) {
-        QInputMethodEvent hidden(QString(), {});
-        hiding = true;
-        QCoreApplication::sendEvent(watched, &hidden);
-        hiding = false;
-        box = nullptr;
-        text.clear();
-        attributes.clear();
-    }
+    if (watched == box && !text.isEmpty())
+        hide(watched);
     landed.clear();
     erased.clear();
     asked.open = false;
@@ -370,6 +363,11 @@ void ImeKakutei::carry(QObject* watched)
     if (carried.text.isEmpty())
         QTimer::singleShot(0, this, &ImeKakutei::showCarried);
     carried = {box, text, attributes, wordBegan};
+    hide(watched);
+}
+
+void ImeKakutei::hide(QObject* watched)
+{
     QInputMethodEvent hidden(QString(), {});
     hiding = true;
     QCoreApplication::sendEvent(watched, &hidden);

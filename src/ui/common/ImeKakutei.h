@@ -118,6 +118,8 @@ private:
     bool pressedBeforeWord(const QKeyEvent* key) const;
     // Hides the box's word while a key pressed before it acts, and shows it right after.
     void carry(QObject* watched);
+    // Takes the box's word off it, the input method still holding it: the box shows no preedit.
+    void hide(QObject* watched);
     // Shows the carried word in the box that now holds the focus, if it is in the same window
     // and takes the input method's words; the input method sends the word's next state there. A
     // carried word the input method committed meanwhile lands in that box instead.
