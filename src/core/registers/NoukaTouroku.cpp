@@ -1,6 +1,7 @@
 #include "core/registers/NoukaTouroku.h"
 
 #include "core/common/KugiriMoji.h"
+#include "core/common/NoukaRecord.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
 
@@ -77,21 +78,26 @@ std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in)
 {
     if (!lineCheck(tiku, in).ok())
         return std::nullopt;
-    const QStringList values{tiku, in.Name, in.Code, in.Jyusyo, in.Yobi, in.Kumiai, in.Syuttyo,
-                             in.Tiiki, in.TikuCode1 + QLatin1Char('-') + in.TikuCode2};
-    QStringList fields;
-    for (const QString& v : values)
-        fields.append(SharedUtil::KaigyoDelProc(v));
-    fields << QString() << QString();
-    return fields.join(QLatin1Char(','));
+    const auto clean = [](const QString& v) { return SharedUtil::KaigyoDelProc(v); };
+    NoukaRecord record;
+    record.Tiku = clean(tiku);
+    record.Name = clean(in.Name);
+    record.Code = clean(in.Code);
+    record.Jyusyo = clean(in.Jyusyo);
+    record.Yobi = clean(in.Yobi);
+    record.Kumiai = clean(in.Kumiai);
+    record.Syuttyo = clean(in.Syuttyo);
+    record.Tiiki = clean(in.Tiiki);
+    record.TikuCode = clean(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
+    return record.line();
 }
 
 int NoukaTouroku::find(const QStringList& nameList, const QString& name, const QString& code)
 {
     const QString key = name.trimmed() + code.trimmed();
     for (int i = 0; i < nameList.size(); ++i) {
-        const QStringList f = nameList.at(i).split(QLatin1Char(','));
-        if (f.size() >= 3 && f.at(1) + f.at(2) == key)
+        const NoukaRecord r = NoukaRecord::parse(nameList.at(i));
+        if (r.FieldCount >= 3 && r.Name + r.Code == key)
             return i;
     }
     return -1;
@@ -123,15 +129,13 @@ QList<QStringList> NoukaTouroku::gridRows(const QStringList& nameList, const QSt
 {
     QList<QStringList> rows;
     for (const QString& entry : nameList) {
-        const QStringList f = entry.split(QLatin1Char(','));
-        if (f.at(0) != tiku || (districtClick && f.size() != 11))
+        const NoukaRecord r = NoukaRecord::parse(entry);
+        if (r.Tiku != tiku || (districtClick && r.FieldCount != NoukaRecord::Fields))
             continue;
-        QStringList row;
-        for (int c = 1; c <= 8; ++c) {
-            const QString v = f.value(c);
-            row.append(districtClick && c <= 7 ? v.trimmed() : v);
-        }
-        rows.append(row);
+        // After a district click the boxes' columns are trimmed, the district code is not.
+        const auto box = [districtClick](const QString& v) { return districtClick ? v.trimmed() : v; };
+        rows.append({box(r.Name), box(r.Code), box(r.Jyusyo), box(r.Yobi), box(r.Kumiai), box(r.Syuttyo),
+                     box(r.Tiiki), r.TikuCode});
     }
     RowSort::sort(rows, 7, 7, RowSort::Generic);
     return rows;
