@@ -4,25 +4,27 @@
 #include "core/common/NoukaRecord.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
+#include "core/registers/MasterBox.h"
 
 namespace {
 const QString NyuryokuKakunin = QStringLiteral("入力確認");
 } // namespace
 
 namespace {
-// The boxes of a farmer line by their captions (without brackets) and their index among the
+// The boxes of a farmer line by their captions (without brackets) and their names among the
 // window's boxes, in the order the page shows them.
 TourokuCheck noukaMoji(const NoukaTouroku::Input& in, const QString& kumiaiCaption)
 {
     const QString kumiai = QString(kumiaiCaption).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const QList<std::tuple<QString, QString, int>> boxes{
-        {QStringLiteral("氏名"), in.Name, 6}, {QStringLiteral("農家番号"), in.Code, 7},
-        {QStringLiteral("呼出名"), in.Yobi, 9}, {QStringLiteral("住所"), in.Jyusyo, 8},
-        {kumiai, in.Kumiai, 12}, {QStringLiteral("出張所"), in.Syuttyo, 10},
-        {QStringLiteral("地域番号"), in.Tiiki, 11}, {QStringLiteral("地区コード"), in.TikuCode1, 13},
-        {QStringLiteral("地区コード"), in.TikuCode2, 14}};
+    const QList<std::tuple<QString, QString, MasterBox>> boxes{
+        {QStringLiteral("氏名"), in.Name, MasterBox::Name}, {QStringLiteral("農家番号"), in.Code, MasterBox::Code},
+        {QStringLiteral("呼出名"), in.Yobi, MasterBox::Yobi}, {QStringLiteral("住所"), in.Jyusyo, MasterBox::Jyusyo},
+        {kumiai, in.Kumiai, MasterBox::Kumiai}, {QStringLiteral("出張所"), in.Syuttyo, MasterBox::Syuttyo},
+        {QStringLiteral("地域番号"), in.Tiiki, MasterBox::Tiiki},
+        {QStringLiteral("地区コード"), in.TikuCode1, MasterBox::TikuCode1},
+        {QStringLiteral("地区コード"), in.TikuCode2, MasterBox::TikuCode2}};
     for (const auto& [caption, text, box] : boxes) {
-        const TourokuCheck c = TourokuCheck::moji(caption, text, box);
+        const TourokuCheck c = TourokuCheck::moji(caption, text, boxIndex(box));
         if (!c.ok())
             return c;
     }
@@ -46,13 +48,16 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const QString& tiku, 
             return c;
     }
     if (input.Code.trimmed().size() != 8)
-        return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin, 7);
+        return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin,
+                                    boxIndex(MasterBox::Code));
     // The code names the farmer's chart files.
     QString bad;
     if (action == Action::Touroku && !SharedUtil::FileNameCheckProc(input.Code.trimmed(), bad))
-        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 7);
+        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad),
+                                    TourokuCheck::Kakunin, boxIndex(MasterBox::Code));
     if (action == Action::Touroku && input.Yobi.isEmpty())
-        return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin, 9);
+        return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin,
+                                    boxIndex(MasterBox::Yobi));
     if (action == Action::Touroku)
         return noukaMoji(input, kumiaiCaption);
     return TourokuCheck::pass();
