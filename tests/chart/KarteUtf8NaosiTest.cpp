@@ -115,6 +115,40 @@ private slots:
         QCOMPARE(mended.mid(6), expected.mid(6));   // line 5: the totals, computed anew
         QCOMPARE(mended.mid(0, 5), expected.mid(0, 5));
     }
+
+    // A chart written with CR, LF or CR LF line ends whose farmer line does not read (its episodes
+    // whole): the animal page's rewrite writes its header lines with the chart's own line ends, and
+    // every byte after them stays.
+    void headerRewriteKeepsTheChartsLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void headerRewriteKeepsTheChartsLineEnds()
+    {
+        QFETCH(QByteArray, lineBreak);
+        const QStringList lines = sampleLines("H7_00010001_1234_0");
+        QByteArray episodes;
+        for (const QString& line : lines.mid(2))
+            episodes += TestFixture::cp932Bytes({line}).chopped(2) + lineBreak;
+        const QByteArray farmer = TestFixture::cp932Bytes({lines.at(0).section('\'', 0, 2) + '\''}).chopped(2);
+        const QByteArray animal = TestFixture::cp932Bytes({lines.at(1)}).chopped(2);
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("H7/H7_00010001_1234_0.sxd"),
+                                                     farmer + lineBreak + animal + lineBreak + episodes);
+        const KarteFile file = KarteFile::read(path);
+        QVERIFY(!file.ok());
+        QString error;
+        QVERIFY2(file.saveHeader(*KarteNoukaRecord::parse(lines.at(0)), *KarteKotaiRecord::parse(lines.at(1)), &error, true),
+                 qPrintable(error));
+        const KarteScan scan = KarteScan::read(path);
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.lineEnd(0).toByteArray(), lineBreak);
+        QCOMPARE(scan.lineEnd(1).toByteArray(), lineBreak);
+        QVERIFY(TestFixture::readBytes(path).endsWith(lineBreak + episodes));
+    }
 };
 
 NOLVARI_TEST(KarteUtf8NaosiTest)

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace KarteFixture {
 
 namespace {
@@ -113,39 +116,81 @@ QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2)
 }
 
 namespace {
-QStringList damageKinds()
+// What the episodes of a chart with the damage come to once the chart is mended.
+enum class Mended {
+    Sound,     // the sound ones: the damaged episode's name line was cut, nothing tells its key
+    Damaged,   // the sound ones and the damaged one, written with the lines that read
+    All,       // every episode: its lines are all there, one out of place or not read
+};
+
+// One kind of damage and what every test of the table expects of it.
+struct DamageKind
 {
-    return {"cut in its last line", "9 bytes lost at its end", "cut inside the last episode",
-            "a line short of the last episode", "cut in the name line of the last episode",
-            "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
-            "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark",
-            "a byte that does not read in the second episode", "a line dropped from the first episode",
-            "its last line end lost", "the LF of its last line end lost",
-            "a line dropped and another repeated in the second episode",
-            "examination 2's date line written over by examination 3's"};
+    const char* name;
+    bool cutShort;   // cut short inside or at the end of its last episode (cutShortRows())
+    bool mendRow;    // its episodes are the chart's mend's to take (mendRows())
+    Mended mended;
+};
+
+const std::vector<DamageKind>& damageKinds()
+{
+    static const std::vector<DamageKind> kinds{
+        {"cut in its last line", true, true, Mended::Damaged},
+        {"9 bytes lost at its end", true, true, Mended::Damaged},
+        {"cut inside the last episode", true, true, Mended::Damaged},
+        {"a line short of the last episode", true, true, Mended::Damaged},
+        {"cut in the name line of the last episode", true, true, Mended::Sound},
+        {"cut inside the first episode", true, true, Mended::Damaged},
+        {"farmer line not CP932", false, false, Mended::Damaged},
+        {"farmer line of 3 fields", false, false, Mended::Damaged},
+        {"animal line of 10 fields", false, false, Mended::Damaged},
+        {"UTF-8 with byte order mark", false, false, Mended::Damaged},
+        {"UTF-8 without byte order mark", false, false, Mended::Damaged},
+        {"a byte that does not read in the second episode", false, true, Mended::All},
+        {"a line dropped from the first episode", false, true, Mended::All},
+        {"its last line end lost", true, true, Mended::Damaged},
+        {"the LF of its last line end lost", true, true, Mended::Damaged},
+        {"a line dropped and another repeated in the second episode", false, false, Mended::All},
+        {"examination 2's date line written over by examination 3's", false, false, Mended::All},
+    };
+    return kinds;
+}
+
+const DamageKind& damageKind(const QString& name)
+{
+    const auto& kinds = damageKinds();
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const DamageKind& k) { return name == QLatin1String(k.name); });
+    if (it == kinds.end())
+        qFatal("no damage kind %s in the table", qPrintable(name));
+    return *it;
+}
+
+void kindRows(bool (*taken)(const DamageKind&))
+{
+    QTest::addColumn<QString>("kind");
+    for (const DamageKind& kind : damageKinds())
+        if (taken(kind))
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
 }
 } // namespace
 
 void damageRows()
 {
-    QTest::addColumn<QString>("kind");
-    for (const QString& kind : damageKinds())
-        QTest::newRow(qPrintable(kind)) << kind;
+    kindRows([](const DamageKind&) { return true; });
 }
 
 void cutShortRows()
 {
-    QTest::addColumn<QString>("kind");
-    for (const QString& kind : damageKinds())
-        if (kind.startsWith("cut") || kind.contains("short") || kind.contains("lost"))
-            QTest::newRow(qPrintable(kind)) << kind;
+    kindRows([](const DamageKind& kind) { return kind.cutShort; });
 }
 
 void mendRows()
 {
-    cutShortRows();
-    QTest::newRow("a byte that does not read in the second episode") << "a byte that does not read in the second episode";
-    QTest::newRow("a line dropped from the first episode") << "a line dropped from the first episode";
+    // The kinds cut short first, then the others the mend takes, as the tests have listed them.
+    kindRows([](const DamageKind& kind) { return kind.cutShort; });
+    for (const DamageKind& kind : damageKinds())
+        if (kind.mendRow && !kind.cutShort)
+            QTest::newRow(kind.name) << QString::fromLatin1(kind.name);
 }
 
 Damage damaged(const QStringList& lines, const QString& kind)
@@ -225,10 +270,17 @@ Damage damaged(const QStringList& lines, const QString& kind)
     }
     if (d.bytes.isEmpty())
         d.bytes = cp932(header + lines.mid(2));
-    // An episode whose name line was cut is left out; one whose lines are all there stays.
-    d.mended = kind.contains("name line")                                              ? d.sound
-               : (kind.startsWith("a ") && !kind.contains("short")) || kind.contains("written over") ? blocks
-                                                                                                : d.sound + 1;
+    switch (damageKind(kind).mended) {
+    case Mended::Sound:
+        d.mended = d.sound;
+        break;
+    case Mended::Damaged:
+        d.mended = d.sound + 1;
+        break;
+    case Mended::All:
+        d.mended = blocks;
+        break;
+    }
     return d;
 }
 

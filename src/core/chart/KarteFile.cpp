@@ -527,10 +527,20 @@ bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* er
     // Cut short inside its header lines: the bytes as they were are kept beside it too.
     if (asRead.cutInHeader())
         return keepAndWrite(mendedFrom(asRead, header), content, keptName, errorText);
-    QByteArray out;
-    if (!TextFile::encode(path, header, out, errorText))
-        return false;
+    // The header lines take the line break of the lines after them (CR, LF or CR LF, as the chart
+    // was written), so that the chart keeps one kind of line end.
     const int replaced = std::min(asRead.lineCount(), 2);
+    QList<TextLine> ended = header;
+    if (asRead.lineCount() > 0) {
+        const QByteArrayView lineBreak = TextFile::lineBreakOf(asRead.lineEnd(asRead.lineCount() > 2 ? 2 : replaced - 1));
+        for (TextLine& line : ended) {
+            line.end = lineBreak.toByteArray();
+            line.fromFile = !line.end.isEmpty();   // its end is written as given, its text encoded
+        }
+    }
+    QByteArray out;
+    if (!TextFile::encode(path, ended, out, errorText))
+        return false;
     if (replaced > 0) {
         const QByteArrayView last = asRead.rawLine(replaced - 1);
         const qsizetype after = last.data() - content.constData() + last.size();

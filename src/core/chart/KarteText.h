@@ -60,13 +60,14 @@ public:
     // The number of fields of a line: every field is followed by "'", so "a'b'" and "a'b'c" both
     // have two (the "c" is no field).
     static int fieldCount(const QString& line);
-    // True when something other than blanks follows the last "'" of the line: a field not ended,
-    // which a writer of the line's fields would drop.
+    // True when something other than blanks and tabs follows the last "'" of the line: a field not
+    // ended, which a writer of the line's fields would drop. Blanks and tabs (as a tool that writes
+    // tab-separated text leaves them) are no field: every reader takes the fields before them.
     // (Inline: a whole-year scan asks it of every line.)
     static bool textAfterLastField(QByteArrayView line)
     {
         qsizetype end = line.size();
-        while (end > 0 && line[end - 1] == ' ')
+        while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t'))
             --end;
         return end > 0 && line[end - 1] != '\'';
     }
