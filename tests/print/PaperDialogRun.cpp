@@ -37,12 +37,13 @@ QString openFirstEpisode()
         return error;
     if (!CodeTableLoader::CodeTableLoadProc().ok())
         return QStringLiteral("code tables do not load");
-    const QStringList farmer = NoukaFileSearch::read().rows.value(0);
-    if (farmer.size() < 4)
+    const NoukaFileSearch noukaFile = NoukaFileSearch::read();
+    if (noukaFile.rows.isEmpty() || noukaFile.rows.first().FieldCount < 4)
         return QStringLiteral("no farmer in the register");
-    s.CurrentNouka = {farmer.at(0), farmer.at(1), farmer.at(2), farmer.at(3)};
+    const NoukaRecord& farmer = noukaFile.rows.first();
+    s.CurrentNouka = {farmer.Tiku, farmer.Name, farmer.Code, farmer.Jyusyo};
     s.refreshKarteFileList();
-    const QStringList charts = s.KarteFileList.withPrefix(QStringLiteral("H%1_%2_").arg(s.KarteNendo, farmer.at(2)));
+    const QStringList charts = s.KarteFileList.withPrefix(QStringLiteral("H%1_%2_").arg(s.KarteNendo, farmer.Code));
     if (charts.isEmpty())
         return QStringLiteral("the first farmer has no chart");
     const TextFile chart = TextFile::read(s.KarteFileList.path(charts.first()));

@@ -7,7 +7,7 @@
 #include "core/common/Ken.h"
 
 #include "ui/print/PrintDialogOpener.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -75,7 +75,7 @@ QString printOn(Paper paper, Level level)
     if (!error.isEmpty())
         return error;
     return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, 1, [paper, level](SindansyoPrintDialog& dialog) {
-        auto* ib = qobject_cast<PrintIbaragi*>(&dialog);
+        auto* ib = qobject_cast<PrintIbarakiForm*>(&dialog);
         if (!ib)
             return;
         const bool yousi = paper != Paper::Kyu;

@@ -10,7 +10,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/print/mie_saga_okinawa/PrintMieForm.h"
-#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawaForm.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -97,7 +97,7 @@ PaperLayout okinawa(const QString& name, const QString& siteRow)
     layout.print = [](const QString&, Level level) {
         if (const QString error = startInstallation(level); !error.isEmpty())
             return error;
-        PrintOkinawa form;
+        PrintOkinawaForm form;
         return printStart(form);
     };
     return layout;

@@ -8,7 +8,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/print/PrintDialogOpener.h"
 #include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 
 #include <QRadioButton>
 
@@ -41,7 +41,7 @@ std::function<QString(const QString&, Level)> oita(int command, int doctor = 0)
             return error;
         return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, command,
                                      [doctor](SindansyoPrintDialog& dialog) {
-                                         if (auto* o = qobject_cast<PrintOita*>(&dialog); o && o->DocOp.at(doctor)->isVisible())
+                                         if (auto* o = qobject_cast<PrintOitaForm*>(&dialog); o && o->DocOp.at(doctor)->isVisible())
                                              WindowMouse::click(o->DocOp.at(doctor));
                                      });
     };

@@ -99,7 +99,7 @@ private slots:
             if (syurui.dialog)
                 QTest::newRow(syurui.dialogName) << KenInfo::name(syurui.ken) << QString() << syurui.dialogName;
         }
-        QTest::newRow("PrintOita SiteOitaClinicB") << "大分県" << "OB,大分県,SiteOitaClinicB" << "PrintOita";
+        QTest::newRow("PrintOitaForm SiteOitaClinicB") << "大分県" << "OB,大分県,SiteOitaClinicB" << "PrintOitaForm";
     }
     void captionsShowWhole()
     {

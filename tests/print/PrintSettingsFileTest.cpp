@@ -7,8 +7,8 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 #include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
 #include <QLabel>
@@ -60,9 +60,9 @@ private slots:
         if (ken == "宮崎県")
             form = std::make_unique<PrintMiyazakiForm>();
         else if (ken == "大分県")
-            form = std::make_unique<PrintOita>();
+            form = std::make_unique<PrintOitaForm>();
         else
-            form = std::make_unique<PrintIbaragi>();
+            form = std::make_unique<PrintIbarakiForm>();
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
         QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));

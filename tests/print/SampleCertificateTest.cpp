@@ -18,7 +18,7 @@
 #include "ui/dialogs/NenGappiForm.h"
 #include "ui/print/PrintDialogOpener.h"
 #include "ui/print/SindansyoSyurui.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
 #include "ui/print/mie_saga_okinawa/PrintMieForm.h"
 #include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
@@ -169,7 +169,7 @@ class SampleCertificateTest : public QObject
             }
             if (auto* mie = qobject_cast<PrintMieForm*>(print))
                 WindowMouse::click(mie->SizeOp[mieA4 ? 0 : 1]);
-            if (auto* ib = qobject_cast<PrintIbaragi*>(print)) {
+            if (auto* ib = qobject_cast<PrintIbarakiForm*>(print)) {
                 if (ib->YousiCh->isChecked() != ibarakiYousi)
                     WindowMouse::click(ib->YousiCh);
                 if (ib->HakusiCh->isChecked() != ibarakiHakusi)
@@ -351,7 +351,7 @@ private slots:
         ibarakiYousi = true;
         ibarakiHakusi = false;
         ModalHost::setHandler([this](QDialog& dialog) {
-            auto* print = qobject_cast<PrintIbaragi*>(&dialog);
+            auto* print = qobject_cast<PrintIbarakiForm*>(&dialog);
             if (!print)
                 return pickDate({"0", "7", "9", "2", "0"}, 1)(dialog);
             WindowMouse::click(print->CmdGd->at(2));
@@ -362,7 +362,7 @@ private slots:
             return 0;
         });
         PrintDialogOpener::open(nullptr);
-        QCOMPARE(MsgBox::log().last().text, PrintIbaragi::clinicPaperText());
+        QCOMPARE(MsgBox::log().last().text, PrintIbarakiForm::clinicPaperText());
         QCOMPARE(device->ops.size(), before);
         ibarakiHakusi = true;
         printFromTheDialog({});

@@ -18,7 +18,7 @@
 #include "ui/dialogs/NenGappiForm.h"
 #include "ui/print/PrintDialogOpener.h"
 #include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 
 #include <QStandardPaths>
 #include <QtTest>

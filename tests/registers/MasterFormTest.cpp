@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(form.inpTx[7]->text(), QStringLiteral("00010001"));
         QCOMPARE(form.inpTx[13]->text(), QStringLiteral("12"));
         QCOMPARE(form.inpTx[14]->text(), QStringLiteral("3"));
-        form.inpTx_Enter(8);
+        form.inpTx_Enter(MasterBox::Jyusyo);
         QCOMPARE(TestFixture::readCp932(DataPath::file("set\\NameCode.ini")).first(),
                  QStringLiteral("東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"));
     }

@@ -198,10 +198,10 @@ private slots:
         row("TuchiboForm 鹿児島県", "PosTx1", K::Hosei);
         row("PrintMiyazakiForm", "inpTx", K::Seisu);
         row("PrintMiyazakiForm", "PageTx", K::Seisu);
-        row("PrintOita", "inpTx(0)", K::Seisu);
-        row("PrintOita", "inpTx(1)", K::Seisu);
-        row("PrintOita", "inpTx(2)", K::Hosei);
-        row("PrintOita", "inpTx(3)", K::Hosei);
+        row("PrintOitaForm", "inpTx(0)", K::Seisu);
+        row("PrintOitaForm", "inpTx(1)", K::Seisu);
+        row("PrintOitaForm", "inpTx(2)", K::Hosei);
+        row("PrintOitaForm", "inpTx(3)", K::Hosei);
         row("IninjyoForm 鳥取県", "HoseiTx0", K::Hosei);
         row("IninjyoForm 鳥取県", "HoseiTx1", K::Hosei);
         for (const char* box : {"K_InpText0", "K_InpText12", "MaiTx", "NbInpTx"})

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <utility>
 
 std::vector<TestRegistry::Entry>& TestRegistry::entries()
@@ -63,18 +65,118 @@ std::pair<int, int> testPart()
     return {part, of};
 }
 
+// The classes NOLVARI_TEST_SPREAD names ("MainFormTest,MainFormMouseTest"): each runs in every
+// part, with its share of the rows of its tables.
+std::set<std::string> spreadClasses()
+{
+    std::set<std::string> names;
+    const char* asked = std::getenv("NOLVARI_TEST_SPREAD");
+    std::string name;
+    for (const char* at = asked ? asked : ""; ; ++at) {
+        if (*at == ',' || *at == ' ' || *at == ';' || *at == 0) {
+            if (!name.empty())
+                names.insert(name);
+            name.clear();
+            if (*at == 0)
+                break;
+        } else {
+            name += *at;
+        }
+    }
+    return names;
+}
+
+// Whether an argument of QTest names a test function or a row ("function", "function:tag"):
+// neither an option nor the value of one.
+std::vector<bool> namesRows(int argc, char** argv)
+{
+    static const std::set<std::string> withValue = {"-o", "-eventdelay", "-keydelay", "-mousedelay", "-maxwarnings",
+                                                    "-seed", "-iterations", "-median", "-minimumvalue",
+                                                    "-minimumtotal", "-callgrindlib", "-perfcounter", "-platform"};
+    std::vector<bool> names(argc, false);
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            i += withValue.count(argv[i]) ? 1 : 0;
+        else
+            names[i] = true;
+    }
+    return names;
+}
+
+// The rows of the test functions of a class as QTest names them on its command line ("function"
+// for a function without a table, "function:tag" for each row of one), in the class's order. QTest
+// lists them (-datatags) by calling the tables' functions alone, without initTestCase; it does so
+// in a run of this program of its own, since QTest keeps listing in every later run of a process.
+std::vector<std::string> rowsOf(const char* className)
+{
+    QProcess listing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NOLVARI_TEST_CLASS"), QString::fromLatin1(className));
+    environment.remove(QStringLiteral("NOLVARI_TEST_PART"));
+    listing.setProcessEnvironment(environment);
+    listing.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    listing.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
+    if (!listing.waitForFinished(-1) || listing.exitStatus() != QProcess::NormalExit || listing.exitCode() != 0) {
+        std::fprintf(stderr, "NOLVARI_TEST_SPREAD: the rows of %s cannot be listed.\n", className);
+        std::exit(2);
+    }
+    const QByteArray prefix = QByteArray(className) + ' ';
+    std::vector<std::string> rows;
+    for (QByteArray row : listing.readAllStandardOutput().split('\n')) {
+        if (!row.startsWith(prefix))
+            continue;
+        row.remove(0, prefix.size());
+        const qsizetype space = row.indexOf(' ');
+        if (space >= 0)
+            row[space] = ':';
+        rows.push_back(row.toStdString());
+    }
+    return rows;
+}
+
+// Runs the part's share of the rows of a spread class (every of-th from the part-th on) among
+// the rows of the test functions the arguments name, or of all its functions when they name none;
+// false when the part has none of them.
+bool runRowsOfPart(QObject* test, int argc, char** argv, int part, int of, int& failed)
+{
+    const std::vector<bool> named = namesRows(argc, argv);
+    std::vector<char*> arguments;
+    std::set<std::string> asked;
+    for (int i = 0; i < argc; ++i) {
+        if (named[i])
+            asked.insert(argv[i]);
+        else
+            arguments.push_back(argv[i]);
+    }
+    std::vector<std::string> rows;
+    for (const std::string& row : rowsOf(test->metaObject()->className()))
+        if (asked.empty() || asked.count(row) || asked.count(row.substr(0, row.find(':'))))
+            rows.push_back(row);
+    const std::size_t options = arguments.size();
+    for (std::size_t i = part - 1; i < rows.size(); i += of)
+        arguments.push_back(rows[i].data());
+    if (arguments.size() == options)
+        return false;
+    failed += QTest::qExec(test, int(arguments.size()), arguments.data()) != 0 ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
 // NOLVARI_TEST_FOLDER=chart runs the classes of one folder, NOLVARI_TEST_CLASS=Name one class,
 // NOLVARI_TEST_SKIP_CLASS=Name leaves one class out (a class that CTest runs in parts of its own),
 // and NOLVARI_TEST_PART=2/3 runs the second of every three of the classes chosen so (CTest runs a
-// long folder in parts, side by side); the other arguments go to QTest as usual.
+// long folder in parts, side by side). A class that NOLVARI_TEST_SPREAD names runs in every part
+// instead, each part with every third of its rows from the second on (a row of a table, or a test
+// function without one), of the functions the arguments name or of all; the other arguments go
+// to QTest as usual.
 int TestRegistry::runAll(int argc, char** argv)
 {
     const char* folder = std::getenv("NOLVARI_TEST_FOLDER");
     const char* only = std::getenv("NOLVARI_TEST_CLASS");
     const char* skip = std::getenv("NOLVARI_TEST_SKIP_CLASS");
     const auto [part, of] = testPart();
+    const std::set<std::string> spread = spreadClasses();
     int failed = 0;
     int run = 0;
     int chosen = 0;
@@ -85,10 +187,15 @@ int TestRegistry::runAll(int argc, char** argv)
             continue;
         if (skip && std::strcmp(skip, entry.name) == 0)
             continue;
-        if (chosen++ % of != part - 1)
+        const bool byRows = of > 1 && spread.count(entry.name) > 0;
+        if (!byRows && chosen++ % of != part - 1)
             continue;
         TestFixture::resetGlobals();
         std::unique_ptr<QObject> test = entry.factory();
+        if (byRows) {
+            run += runRowsOfPart(test.get(), argc, argv, part, of, failed) ? 1 : 0;
+            continue;
+        }
         failed += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
         ++run;
     }

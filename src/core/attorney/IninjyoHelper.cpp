@@ -1,5 +1,6 @@
 #include "core/attorney/IninjyoHelper.h"
 
+#include "core/common/NoukaRecord.h"
 #include "core/common/ValueReader.h"
 
 QString IninjyoHelper::HenkanSeirekiProc2(const QString& date, bool seireki)
@@ -16,9 +17,9 @@ QString IninjyoHelper::NameCodeSearchProc(const QStringList& noukaLines, const Q
     for (const QString& line : noukaLines) {
         if (line.isEmpty())
             continue;
-        const QStringList f = line.split(QLatin1Char(','));
-        if (f.value(2) == code)
-            return f.value(3);
+        const NoukaRecord r = NoukaRecord::parse(line);
+        if (r.Code == code)
+            return r.Jyusyo;
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "core/attorney/IninjyoOitaPrintProc.h"
 
 #include "core/common/ByteLenProc.h"
+#include "core/common/NoukaRecord.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/IninjyoRuledRow.h"
@@ -246,10 +247,10 @@ QHash<QString, QString> IninjyoOitaPrintProc::addresses(const QStringList& nouka
 {
     QHash<QString, QString> out;
     for (const QString& line : noukaLines) {
-        const QStringList f = line.split(QLatin1Char(','));
-        const QString code = SharedUtil::Trim(f.value(2));
+        const NoukaRecord r = NoukaRecord::parse(line);
+        const QString code = SharedUtil::Trim(r.Code);
         if (!code.isEmpty() && !out.contains(code))
-            out.insert(code, f.value(3));
+            out.insert(code, r.Jyusyo);
     }
     return out;
 }

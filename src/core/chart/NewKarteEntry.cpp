@@ -49,9 +49,12 @@ QStringList NewKarteEntry::syuruiCaptions(Ken ken)
                            u"種雄牛"});
     case Ken::Okinawa:
         return withDashes({u"成乳牛", u"肥育牛", u"他肉牛", u"肉用子牛", u"肉用成牛", u"育成乳牛", u"種豚"});
-    default:
-        return withDashes({u"成", u"育", u"肥", u"特", u"馬", u"豚", u"他"});
+    case Ken::Sonota:
+    case Ken::Miyazaki:
+    case Ken::Saga:
+        break;
     }
+    return withDashes({u"成", u"育", u"肥", u"特", u"馬", u"豚", u"他"});
 }
 
 int NewKarteEntry::syuruiShown(Ken ken)
@@ -68,9 +71,13 @@ int NewKarteEntry::syuruiShown(Ken ken)
         return 9;
     case Ken::Ibaraki:
         return 6;
-    default:
+    case Ken::Sonota:
+    case Ken::Okinawa:
+    case Ken::Miyazaki:
+    case Ken::Saga:
         return 7;
     }
+    return 7;
 }
 
 bool NewKarteEntry::kotaiBangoShown(Ken ken)
@@ -86,9 +93,12 @@ bool NewKarteEntry::kotaiBangoShown(Ken ken)
     case Ken::Gunma:
     case Ken::Okinawa:
         return true;
-    default:
+    case Ken::Sonota:
+    case Ken::Kagoshima:
+    case Ken::Saga:
         return false;
     }
+    return false;
 }
 
 TourokuCheck NewKarteEntry::mimibanCheck(const QString& mimiban)

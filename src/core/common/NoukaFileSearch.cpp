@@ -31,33 +31,25 @@ NoukaFileSearch NoukaFileSearch::fromLines(const QStringList& lines)
     NoukaFileSearch search;
     for (const QString& line : lines) {
         if (!line.isEmpty())
-            search.rows.append(line.split(QLatin1Char(',')));
+            search.rows.append(NoukaRecord::parse(line));
     }
     return search;
-}
-
-NoukaFileSearch::Row NoukaFileSearch::Row::of(const QStringList& fields)
-{
-    return {.found = true, .Tiku = fields.value(0), .Name = fields.value(1), .Code = fields.value(2),
-            .Jyusyo = fields.value(3), .Yobi = fields.value(4), .Kumiai = fields.value(5),
-            .Syuttyo = fields.value(6), .Tiiki = fields.value(7)};
 }
 
 NoukaFileSearch::Row NoukaFileSearch::byCode(const QString& code) const
 {
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (Row::of(rows.at(i)).Code == code)
-            return Row::of(rows.at(i));
+        if (rows.at(i).Code == code)
+            return {rows.at(i), true};
     }
     return {};
 }
 
 NoukaFileSearch::Row NoukaFileSearch::byTikuName(const QString& tiku, const QString& name) const
 {
-    for (const QStringList& fields : rows) {
-        const Row row = Row::of(fields);
+    for (const NoukaRecord& row : rows) {
         if (SharedUtil::Trim(row.Tiku) == tiku && SharedUtil::Trim(row.Name) == name)
-            return row;
+            return {row, true};
     }
     return {};
 }

@@ -1,34 +1,26 @@
 #pragma once
 
+#include "core/common/NoukaRecord.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 // The farmer register (NoukaFile, "\Nolvari\set\NameCode.ini") as the certificates look farmers
-// up in it: each line split at ",", empty lines skipped. A register that is missing or cannot be
-// read holds no rows, so every lookup gives empty values.
+// up in it: each line read as a NoukaRecord, empty lines skipped. A register that is missing or
+// cannot be read holds no rows, so every lookup gives empty values.
 class NoukaFileSearch
 {
 public:
     // A line of the register by its fields' names, each as stored (untrimmed). A lookup that finds
     // no line gives every field empty and found false.
-    struct Row
+    struct Row : NoukaRecord
     {
         bool found = false;
-        QString Tiku;     // 0 district
-        QString Name;     // 1 farmer's name
-        QString Code;     // 2 member code
-        QString Jyusyo;   // 3 address
-        QString Yobi;     // 4 call-up kana initial
-        QString Kumiai;   // 5 association (in 宮崎県 the member class)
-        QString Syuttyo;  // 6 branch office
-        QString Tiiki;    // 7 area
-
-        static Row of(const QStringList& fields);
     };
 
-    QList<QStringList> rows;
+    QList<NoukaRecord> rows;
 
     static NoukaFileSearch read();
     static NoukaFileSearch fromLines(const QStringList& lines);

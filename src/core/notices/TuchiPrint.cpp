@@ -86,6 +86,9 @@ TuchiPrint::Proc TuchiPrint::procFor(Ken ken, const SiteProfile& site)
         if (site.has(QStringLiteral("SiteKagoshimaVetB")))
             return TuchiboKagosimaPrintProc;
         return nullptr;
-    default: return TuchiboPrintProc;
+    case Ken::Sonota: case Ken::Ibaraki: case Ken::Oita: case Ken::Tochigi: case Ken::Tottori: case Ken::Miyazaki:
+    case Ken::Mie: case Ken::Aichi: case Ken::Saga:
+        return TuchiboPrintProc;
     }
+    return TuchiboPrintProc;
 }

@@ -6,6 +6,7 @@
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/ListedText.h"
+#include "core/common/NoukaRecord.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
 
@@ -74,9 +75,9 @@ QHash<QString, QString> TuchiSyukei::atamaList(const QStringList& noukaLines)
 {
     QHash<QString, QString> atama;
     for (const QString& line : noukaLines) {
-        const QStringList f = line.split(QLatin1Char(','));
-        if (!atama.contains(f.value(1)))
-            atama.insert(f.value(1), SharedUtil::Trim(f.value(4)));
+        const NoukaRecord r = NoukaRecord::parse(line);
+        if (!atama.contains(r.Name))
+            atama.insert(r.Name, SharedUtil::Trim(r.Yobi));
     }
     return atama;
 }

@@ -1,5 +1,6 @@
 #include "core/records/SinryoAtamaList.h"
 
+#include "core/common/NoukaRecord.h"
 #include "core/common/RowSort.h"
 
 namespace {
@@ -19,9 +20,9 @@ QList<QStringList> SinryoAtamaList::openNameGrid(const QStringList& noukaLines)
 {
     QList<QStringList> grid;
     for (const QString& line : noukaLines) {
-        const QStringList f = line.split(QLatin1Char(','));
-        if (f.size() >= 3)
-            grid.append({f.at(2), f.at(0), f.at(1)});
+        const NoukaRecord r = NoukaRecord::parse(line);
+        if (r.FieldCount >= 3)
+            grid.append({r.Code, r.Tiku, r.Name});
     }
     RowSort::sort(grid, QList<int>{0}, RowSort::Generic);
     return grid;

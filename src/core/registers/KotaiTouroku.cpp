@@ -9,6 +9,7 @@
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
 #include "core/common/DataPath.h"
+#include "core/registers/MasterBox.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedUtil.h"
 #include "core/registers/KotaiSyusei.h"
@@ -21,9 +22,11 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
     const QString mimi = in.Mimi.trimmed();
     if (ken != Ken::Kagoshima) {
         if (in.Mimi.isEmpty())
-            return TourokuCheck::refuse(QStringLiteral("耳標番号は必ず必要です。"), TourokuCheck::Kakunin, 3);
+            return TourokuCheck::refuse(QStringLiteral("耳標番号は必ず必要です。"), TourokuCheck::Kakunin,
+                                        boxIndex(MasterBox::Mimi));
         if (!in.Mimi.contains(QLatin1Char('-')) && mimi.size() != 4 && mimi.size() != 10)
-            return TourokuCheck::refuse(QStringLiteral("耳標番号は4桁又は10桁を入力してください。"), TourokuCheck::Kakunin, 3);
+            return TourokuCheck::refuse(QStringLiteral("耳標番号は4桁又は10桁を入力してください。"),
+                                        TourokuCheck::Kakunin, boxIndex(MasterBox::Mimi));
     }
     for (int i = 0; i < boxes.size(); ++i) {
         const QString quote = TourokuCheck::quoteIn(boxes.at(i));
@@ -34,7 +37,8 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
         return meigou;
     QString bad;
     if (!SharedUtil::FileNameCheckProc(in.Mimi, bad))
-        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 3);
+        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad),
+                                    TourokuCheck::Kakunin, boxIndex(MasterBox::Mimi));
     if (in.Syurui.isEmpty())
         return TourokuCheck::refuse(QStringLiteral("畜種を選択してください。"), TourokuCheck::Kakunin);
     if (nameHyoji.isEmpty() || nameHyoji == QStringLiteral("-") || !nouka.chosen() || nouka.NoukaCode.trimmed().isEmpty())
@@ -43,11 +47,12 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
     if (!code.ok())
         return code;
     const QString mimiCaption = ken == Ken::Kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
-    const QList<std::tuple<QString, QString, int>> stored{
-        {QStringLiteral("名号"), in.Meigou, 2}, {mimiCaption, in.Mimi, 3}, {QStringLiteral("個体番号"), in.KotaiNo, 1},
-        {QStringLiteral("毛色"), in.Keiro, 4}, {QStringLiteral("特徴"), in.Tokutyo, 0}};
+    const QList<std::tuple<QString, QString, MasterBox>> stored{
+        {QStringLiteral("名号"), in.Meigou, MasterBox::Meigou}, {mimiCaption, in.Mimi, MasterBox::Mimi},
+        {QStringLiteral("個体番号"), in.KotaiNo, MasterBox::KotaiNo}, {QStringLiteral("毛色"), in.Keiro, MasterBox::Keiro},
+        {QStringLiteral("特徴"), in.Tokutyo, MasterBox::Tokutyo}};
     for (const auto& [caption, text, box] : stored) {
-        const TourokuCheck moji = TourokuCheck::moji(caption, text, box);
+        const TourokuCheck moji = TourokuCheck::moji(caption, text, boxIndex(box));
         if (!moji.ok())
             return moji;
     }
@@ -56,9 +61,10 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
 
 TourokuCheck KotaiTouroku::meigouCheck(const Input& in)
 {
-    for (const auto& [text, box] : {std::pair{in.Meigou, 2}, {in.KotaiNo, 1}})
+    for (const auto& [text, box] : {std::pair{in.Meigou, MasterBox::Meigou}, {in.KotaiNo, MasterBox::KotaiNo}})
         if (text.contains(QLatin1Char(':')))
-            return TourokuCheck::refuse(QStringLiteral("名号と個体番号に : は使用できません。"), TourokuCheck::Kakunin, box);
+            return TourokuCheck::refuse(QStringLiteral("名号と個体番号に : は使用できません。"), TourokuCheck::Kakunin,
+                                        boxIndex(box));
     return TourokuCheck::pass();
 }
 

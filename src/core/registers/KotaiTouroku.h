@@ -32,14 +32,16 @@ public:
         QString Tokutyo;  // features box
     };
 
-    // The checks in their order. boxes are the texts of every input box of the window; nouka is
-    // the chosen farmer (none chosen refuses, as does the page's empty farmer label).
+    // The checks in their order. boxes are the texts of every input box of the window in
+    // MasterBox order, and a refusal names its box by that order; nouka is the chosen farmer
+    // (none chosen refuses, as does the page's empty farmer label).
     static TourokuCheck check(const QStringList& boxes, const Input& input, Ken ken,
                               const NoukaInfo& nouka, const QString& nameHyoji);
     // Refuses a farmer code that cannot stand in a file name (FileNameCheckProc).
     static TourokuCheck noukaCodeCheck(const NoukaInfo& nouka);
     // The name field of a chart holds the name and the individual number joined by ":", which its
-    // readers split at the first ":": a ":" in the name (box 2) or the number (box 1) is refused.
+    // readers split at the first ":": a ":" in the name (MasterBox::Meigou) or the number
+    // (MasterBox::KotaiNo) is refused.
     static TourokuCheck meigouCheck(const Input& input);
 
     // The chart key: "H", data year, "_", farmer code, "_", ear tag, "_0" (own) or "_1" (calf).

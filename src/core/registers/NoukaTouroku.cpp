@@ -1,27 +1,30 @@
 #include "core/registers/NoukaTouroku.h"
 
 #include "core/common/KugiriMoji.h"
+#include "core/common/NoukaRecord.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
+#include "core/registers/MasterBox.h"
 
 namespace {
 const QString NyuryokuKakunin = QStringLiteral("入力確認");
 } // namespace
 
 namespace {
-// The boxes of a farmer line by their captions (without brackets) and their index among the
+// The boxes of a farmer line by their captions (without brackets) and their names among the
 // window's boxes, in the order the page shows them.
 TourokuCheck noukaMoji(const NoukaTouroku::Input& in, const QString& kumiaiCaption)
 {
     const QString kumiai = QString(kumiaiCaption).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const QList<std::tuple<QString, QString, int>> boxes{
-        {QStringLiteral("氏名"), in.Name, 6}, {QStringLiteral("農家番号"), in.Code, 7},
-        {QStringLiteral("呼出名"), in.Yobi, 9}, {QStringLiteral("住所"), in.Jyusyo, 8},
-        {kumiai, in.Kumiai, 12}, {QStringLiteral("出張所"), in.Syuttyo, 10},
-        {QStringLiteral("地域番号"), in.Tiiki, 11}, {QStringLiteral("地区コード"), in.TikuCode1, 13},
-        {QStringLiteral("地区コード"), in.TikuCode2, 14}};
+    const QList<std::tuple<QString, QString, MasterBox>> boxes{
+        {QStringLiteral("氏名"), in.Name, MasterBox::Name}, {QStringLiteral("農家番号"), in.Code, MasterBox::Code},
+        {QStringLiteral("呼出名"), in.Yobi, MasterBox::Yobi}, {QStringLiteral("住所"), in.Jyusyo, MasterBox::Jyusyo},
+        {kumiai, in.Kumiai, MasterBox::Kumiai}, {QStringLiteral("出張所"), in.Syuttyo, MasterBox::Syuttyo},
+        {QStringLiteral("地域番号"), in.Tiiki, MasterBox::Tiiki},
+        {QStringLiteral("地区コード"), in.TikuCode1, MasterBox::TikuCode1},
+        {QStringLiteral("地区コード"), in.TikuCode2, MasterBox::TikuCode2}};
     for (const auto& [caption, text, box] : boxes) {
-        const TourokuCheck c = TourokuCheck::moji(caption, text, box);
+        const TourokuCheck c = TourokuCheck::moji(caption, text, boxIndex(box));
         if (!c.ok())
             return c;
     }
@@ -45,13 +48,16 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const QString& tiku, 
             return c;
     }
     if (input.Code.trimmed().size() != 8)
-        return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin, 7);
+        return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin,
+                                    boxIndex(MasterBox::Code));
     // The code names the farmer's chart files.
     QString bad;
     if (action == Action::Touroku && !SharedUtil::FileNameCheckProc(input.Code.trimmed(), bad))
-        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 7);
+        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad),
+                                    TourokuCheck::Kakunin, boxIndex(MasterBox::Code));
     if (action == Action::Touroku && input.Yobi.isEmpty())
-        return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin, 9);
+        return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin,
+                                    boxIndex(MasterBox::Yobi));
     if (action == Action::Touroku)
         return noukaMoji(input, kumiaiCaption);
     return TourokuCheck::pass();
@@ -77,21 +83,26 @@ std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in)
 {
     if (!lineCheck(tiku, in).ok())
         return std::nullopt;
-    const QStringList values{tiku, in.Name, in.Code, in.Jyusyo, in.Yobi, in.Kumiai, in.Syuttyo,
-                             in.Tiiki, in.TikuCode1 + QLatin1Char('-') + in.TikuCode2};
-    QStringList fields;
-    for (const QString& v : values)
-        fields.append(SharedUtil::KaigyoDelProc(v));
-    fields << QString() << QString();
-    return fields.join(QLatin1Char(','));
+    const auto clean = [](const QString& v) { return SharedUtil::KaigyoDelProc(v); };
+    NoukaRecord record;
+    record.Tiku = clean(tiku);
+    record.Name = clean(in.Name);
+    record.Code = clean(in.Code);
+    record.Jyusyo = clean(in.Jyusyo);
+    record.Yobi = clean(in.Yobi);
+    record.Kumiai = clean(in.Kumiai);
+    record.Syuttyo = clean(in.Syuttyo);
+    record.Tiiki = clean(in.Tiiki);
+    record.TikuCode = clean(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
+    return record.line();
 }
 
 int NoukaTouroku::find(const QStringList& nameList, const QString& name, const QString& code)
 {
     const QString key = name.trimmed() + code.trimmed();
     for (int i = 0; i < nameList.size(); ++i) {
-        const QStringList f = nameList.at(i).split(QLatin1Char(','));
-        if (f.size() >= 3 && f.at(1) + f.at(2) == key)
+        const NoukaRecord r = NoukaRecord::parse(nameList.at(i));
+        if (r.FieldCount >= 3 && r.Name + r.Code == key)
             return i;
     }
     return -1;
@@ -123,15 +134,13 @@ QList<QStringList> NoukaTouroku::gridRows(const QStringList& nameList, const QSt
 {
     QList<QStringList> rows;
     for (const QString& entry : nameList) {
-        const QStringList f = entry.split(QLatin1Char(','));
-        if (f.at(0) != tiku || (districtClick && f.size() != 11))
+        const NoukaRecord r = NoukaRecord::parse(entry);
+        if (r.Tiku != tiku || (districtClick && r.FieldCount != NoukaRecord::Fields))
             continue;
-        QStringList row;
-        for (int c = 1; c <= 8; ++c) {
-            const QString v = f.value(c);
-            row.append(districtClick && c <= 7 ? v.trimmed() : v);
-        }
-        rows.append(row);
+        // After a district click the boxes' columns are trimmed, the district code is not.
+        const auto box = [districtClick](const QString& v) { return districtClick ? v.trimmed() : v; };
+        rows.append({box(r.Name), box(r.Code), box(r.Jyusyo), box(r.Yobi), box(r.Kumiai), box(r.Syuttyo),
+                     box(r.Tiiki), r.TikuCode});
     }
     RowSort::sort(rows, 7, 7, RowSort::Generic);
     return rows;

@@ -29,7 +29,8 @@ public:
     enum class Action { Touroku, Sakujyo };
 
     // The checks of 登録 and 削除 in their order. boxes are the texts of every input box of the
-    // window (the animal page's too), in index order. 登録 then refuses the district tiku when
+    // window (the animal page's too) in MasterBox order, and a refusal names its box by that
+    // order. 登録 then refuses the district tiku when
     // it holds a character its farmers' lines cannot hold (lineCheck), and last a box holding a
     // character the register's code page cannot hold, named by its caption (kumiaiCaption: the
     // association box's, "[組合番号]" or "[区分]").

@@ -1,16 +1,13 @@
 #include "core/shell/NoukaSelect.h"
 
+#include "core/common/NoukaRecord.h"
+
 namespace {
 // One column of the index per string, top to bottom; a blank stands for an empty cell.
 const char16_t* const kanaColumns[NoukaSelect::kanaCols] = {
     u"あいうえお", u"かきくけこ", u"さしすせそ", u"たちつてと", u"なにぬねの",
     u"はひふへほ", u"まみむめも", u"やゆよ  ", u"らりるれろ", u"わ   全",
 };
-
-QStringList commaFields(const QString& line)
-{
-    return line.split(QLatin1Char(','));
-}
 } // namespace
 
 QString NoukaSelect::kana(int row, int col)
@@ -26,11 +23,11 @@ QStringList NoukaSelect::namesOf(const QStringList& registerLines, const QString
     const bool all = kana.isEmpty() || kana == zen();
     QStringList names;
     for (const QString& line : registerLines) {
-        const QStringList fields = commaFields(line);
-        if (fields.size() < 2 || fields.at(0).trimmed() != tiku)
+        const NoukaRecord r = NoukaRecord::parse(line);
+        if (r.FieldCount < 2 || r.Tiku.trimmed() != tiku)
             continue;
-        if (all || fields.value(4).trimmed() == kana)
-            names.append(fields.value(1));
+        if (all || r.Yobi.trimmed() == kana)
+            names.append(r.Name);
     }
     return names;
 }
@@ -39,10 +36,10 @@ bool NoukaSelect::find(const QStringList& registerLines, const QString& tiku, co
                        NoukaInfo& nouka)
 {
     for (const QString& line : registerLines) {
-        const QStringList fields = commaFields(line);
-        if (fields.value(0).trimmed() == tiku.trimmed() && fields.value(1).trimmed() == name.trimmed()) {
-            nouka.NoukaCode = fields.value(2);
-            nouka.NoukaJyusyo = fields.value(3);
+        const NoukaRecord r = NoukaRecord::parse(line);
+        if (r.Tiku.trimmed() == tiku.trimmed() && r.Name.trimmed() == name.trimmed()) {
+            nouka.NoukaCode = r.Code;
+            nouka.NoukaJyusyo = r.Jyusyo;
             return true;
         }
     }
@@ -55,10 +52,10 @@ bool NoukaSelect::autoNouka(const QStringList& registerLines, const QStringList&
         for (const QString& text : texts) {
             if (text.isEmpty() || !line.contains(text))
                 continue;
-            const QStringList fields = commaFields(line);
-            nouka.NoukaTiku = fields.value(0);
-            nouka.NoukaName = fields.value(1);
-            nouka.NoukaCode = fields.value(2);
+            const NoukaRecord r = NoukaRecord::parse(line);
+            nouka.NoukaTiku = r.Tiku;
+            nouka.NoukaName = r.Name;
+            nouka.NoukaCode = r.Code;
             return true;
         }
     }

@@ -17,8 +17,9 @@ int KarteMaisuProc::perSheet(Ken ken, const SiteProfile& site)
     case Ken::Kagoshima: return site.has(QStringLiteral("SiteKagoshimaDistrict")) ? 6 : 4;
     case Ken::Ibaraki: return 6;
     case Ken::Oita: return 7;
-    default: return 4;
+    case Ken::Sonota: case Ken::Okinawa: case Ken::Tochigi: case Ken::Gunma: return 4;
     }
+    return 4;
 }
 
 int KarteMaisuProc::sheets(const QString& visits, int perSheet)

@@ -60,8 +60,11 @@ TiryoboEntryCmd::BunsyoRule TiryoboEntryCmd::bunsyoRule(Ken ken)
     case Ken::Saga:
     case Ken::Tottori: return BunsyoRule::Refuse;
     case Ken::Miyazaki: return BunsyoRule::Silent;
-    default: return BunsyoRule::Open;
+    case Ken::Sonota: case Ken::Oita: case Ken::Okinawa: case Ken::Tochigi: case Ken::Kagoshima: case Ken::Mie:
+    case Ken::Aichi: case Ken::Gunma:
+        return BunsyoRule::Open;
     }
+    return BunsyoRule::Open;
 }
 
 TiryoboMessage TiryoboEntryCmd::bunsyoMessage()

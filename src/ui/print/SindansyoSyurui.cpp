@@ -11,12 +11,12 @@
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include "ui/common/ModalHost.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
 #include "ui/print/mie_saga_okinawa/PrintMieForm.h"
-#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawaForm.h"
 #include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 #include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 #include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 #include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
@@ -60,12 +60,12 @@ const QList<SindansyoSyurui>& SindansyoSyurui::table()
     static const QList<SindansyoSyurui> rows{
         syuruiOf<PrintTottoriForm>(Ken::Tottori, Editor::Opens, SindansyoTottoriProc::departures),
         syuruiOf<PrintMiyazakiForm>(Ken::Miyazaki, Editor::Opens, SindansyoMiyazakiProc::departures),
-        syuruiOf<PrintOita>(Ken::Oita, Editor::Opens, oitaDepartures),
+        syuruiOf<PrintOitaForm>(Ken::Oita, Editor::Opens, oitaDepartures),
         syuruiOf<PrintAichiForm>(Ken::Aichi, Editor::Nothing, SindansyoOitaProc::departures),
         syuruiOf<PrintMieForm>(Ken::Mie, Editor::Opens, SindansyoMieProc::departures),
-        syuruiOf<PrintOkinawa>(Ken::Okinawa, Editor::Refuses, SindansyoOkinawaProc::departures),
+        syuruiOf<PrintOkinawaForm>(Ken::Okinawa, Editor::Refuses, SindansyoOkinawaProc::departures),
         syuruiOf<PrintSagaForm>(Ken::Saga, Editor::Nothing, SindansyoSagaProc::departures),
-        syuruiOf<PrintIbaragi>(Ken::Ibaraki, Editor::Opens, SindansyoIbarakiProc::departures),
+        syuruiOf<PrintIbarakiForm>(Ken::Ibaraki, Editor::Opens, SindansyoIbarakiProc::departures),
         // 栃木県 prints no certificate: the print command says so.
         {Ken::Tochigi, Editor::Refuses, nullptr, nullptr, noDepartures},
     };

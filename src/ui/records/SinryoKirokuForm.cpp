@@ -17,6 +17,7 @@
 #include "core/records/SinryoGunmaPrint.h"
 #include "core/records/SinryoIbaragiPrint.h"
 #include "core/records/SinryoKaihatuFile.h"
+#include "core/records/SinryoKirokuVariant.h"
 #include "core/records/SinryoMiePrint.h"
 #include "core/records/SinryoTottoriPrint.h"
 
@@ -84,8 +85,11 @@ Layout layoutFor(Ken ken)
         return {{QStringLiteral("製作中です。"),
                  QStringLiteral("一覧に表示されている組合員別に印刷します。\n（A5白紙を縦にセットしてください。）\n")},
                 &SinryoGunmaPrint::SinryoGunmaPrintProc};
-    default: return {};
+    case Ken::Sonota: case Ken::Oita: case Ken::Okinawa: case Ken::Tochigi: case Ken::Kagoshima:
+    case Ken::Miyazaki: case Ken::Aichi: case Ken::Saga:
+        return {};
     }
+    return {};
 }
 
 QLineEdit* box(const QString& name, QWidget* parent, int left, int top, int width, int height)
@@ -249,8 +253,9 @@ void SinryoKirokuForm::Form_Load()
     File1 = s.KarteFileList.names();
     SubFrame[0]->hide();
 
+    const SinryoKirokuVariant v = SinryoKirokuVariant::of(s.ken);
     DataGrid->setColumns(kirokuColumns);
-    if (s.ken == Ken::Tottori)
+    if (v.KyuYaku)
         DataGrid->setColWidthTwips(G::KyuyakuCol, 2800);
     setupDataGrid(DataGrid);
 
@@ -258,15 +263,14 @@ void SinryoKirokuForm::Form_Load()
     Offsets = PrintOffsetFile::read(PrintSet3File::filePath());
     QStringList problems = showOffsets(Offsets, PosTx[0], PosTx[1]);
     loadAtamaList(problems);
-    if (s.ken == Ken::Tottori)
+    if (v.KyuYaku)
         loadKyuYakuList(problems);
     if (!problems.isEmpty())
         MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));
 
-    const bool ibaraki = s.ken == Ken::Ibaraki;
-    CmdGd->at(5)->setVisible(ibaraki || s.ken == Ken::Mie);
-    SubFrame[2]->setVisible(ibaraki);
-    if (ibaraki) {
+    CmdGd->at(5)->setVisible(v.ExcelSend != SinryoKirokuVariant::Excel::None);
+    SubFrame[2]->setVisible(v.DocChoice);
+    if (v.DocChoice) {
         docs = SinryoDocList::forSite(s.Site, s.SiteRows);
         for (int i = 0; i < 3; ++i)
             DocOp[i]->setText(docs.value(i).caption);
@@ -282,9 +286,10 @@ void SinryoKirokuForm::loadAtamaList(QStringList& problems)
     const QList<QStringList> grid =
         SinryoAtamaList::openNameGrid(TextFile::readLines(DataPath::file(QStringLiteral("set\\NameCode.ini")), problems));
     AtamaList->clear();
-    AtamaList->addItems(s.ken == Ken::Tottori ? SinryoAtamaList::TottoriAtamaListProc(
-                                                    grid, TikuNames, SiteProfile::lookupAll(s.SiteRows, Ken::Tottori, QString(), DocName))
-                                              : SinryoAtamaList::items(grid, TikuNames));
+    AtamaList->addItems(SinryoKirokuVariant::of(s.ken).TottoriAtama
+                            ? SinryoAtamaList::TottoriAtamaListProc(
+                                  grid, TikuNames, SiteProfile::lookupAll(s.SiteRows, Ken::Tottori, QString(), DocName))
+                            : SinryoAtamaList::items(grid, TikuNames));
 }
 
 void SinryoKirokuForm::loadKyuYakuList(QStringList& problems)
@@ -368,8 +373,9 @@ SinryoSyukei::Joken SinryoKirokuForm::joken() const
               : TenkiOp[2]->isChecked() ? SinryoSyukei::Tenki::Teisyutu
                                         : SinryoSyukei::Tenki::TenkiSumi;
     j.teisyutu = TeisyutuTx->text();
-    j.ibaragi = s.ken == Ken::Ibaraki || s.ken == Ken::Gunma;
-    j.tottori = s.ken == Ken::Tottori;
+    const SinryoKirokuVariant v = SinryoKirokuVariant::of(s.ken);
+    j.ibaragi = v.IbaragiSyukei;
+    j.tottori = v.KyuYaku;
     for (int i = 0; i < 3; ++i)
         if (DocOp[i]->isChecked())
             j.docSurname = docs.value(i).surname;
@@ -469,10 +475,10 @@ void SinryoKirokuForm::startSyukei()
 
 void SinryoKirokuForm::showEstimate(qsizetype records)
 {
-    const Ken ken = SharedState::get().ken;
-    if (ken == Ken::Ibaraki) {
+    const SinryoKirokuVariant::Estimate estimate = SinryoKirokuVariant::of(SharedState::get().ken).ShownEstimate;
+    if (estimate == SinryoKirokuVariant::Estimate::Ibaraki) {
         infoGd->setText(SinryoSyukei::ibarakiEstimate(DataGrid->rows()));
-    } else if (ken == Ken::Tottori && records >= 1) {
+    } else if (estimate == SinryoKirokuVariant::Estimate::Tottori && records >= 1) {
         infoGd->setText(SinryoSyukei::tottoriEstimate(records));
     } else {
         return;
@@ -554,11 +560,11 @@ void SinryoKirokuForm::printRecords()
 
 void SinryoKirokuForm::sendExcel()
 {
-    const Ken ken = SharedState::get().ken;
-    if (ken != Ken::Ibaraki && ken != Ken::Mie)
+    const SinryoKirokuVariant::Excel excel = SinryoKirokuVariant::of(SharedState::get().ken).ExcelSend;
+    if (excel == SinryoKirokuVariant::Excel::None)
         return;
     FlexGrid* grid = DataGrid;
-    if (ken == Ken::Ibaraki) {
+    if (excel == SinryoKirokuVariant::Excel::Ibaraki) {
         if (!MsgBox::ask(QStringLiteral("Excelに送ります。（3000行で約30秒～1分かかります）"), QStringLiteral("確認"),
                          MsgBox::OkCancel, MsgBox::NoIcon))
             return;

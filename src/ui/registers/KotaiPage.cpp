@@ -58,6 +58,12 @@ void letEventsRun()
 {
     QApplication::processEvents();
 }
+
+// The animal page's boxes and the field of the input each holds, in the input's order.
+const std::pair<MasterBox, QString KotaiTouroku::Input::*> inputBoxes[]{
+    {MasterBox::Meigou, &KotaiTouroku::Input::Meigou}, {MasterBox::KotaiNo, &KotaiTouroku::Input::KotaiNo},
+    {MasterBox::Mimi, &KotaiTouroku::Input::Mimi},     {MasterBox::Keiro, &KotaiTouroku::Input::Keiro},
+    {MasterBox::Tokutyo, &KotaiTouroku::Input::Tokutyo}};
 } // namespace
 
 KotaiPage::KotaiPage(MasterForm& owner)
@@ -140,24 +146,26 @@ void KotaiPage::buildBoxes(QFrame* frame)
     GappiGd = {label(Unset, frame, 7350, 650, 1500), label(Unset, frame, 10250, 650, 1500)};
     GappiGd[0]->setObjectName(QStringLiteral("GappiGd0"));
     GappiGd[1]->setObjectName(QStringLiteral("GappiGd1"));
-    const QList<std::tuple<int, QString, int, int, int, int>> boxes{
-        {11, QStringLiteral("[名号]"), 2, 0, 1050, 3000}, {2, QStringLiteral("[個体番号]"), 1, 4300, 1050, 1800},
-        {8, QStringLiteral("[耳標番号]"), 3, 7300, 1050, 1800}, {10, QStringLiteral("[備考]"), 5, 10300, 1050, 1500}};
+    const QList<std::tuple<int, QString, MasterBox, int, int, int>> boxes{
+        {11, QStringLiteral("[名号]"), MasterBox::Meigou, 0, 1050, 3000},
+        {2, QStringLiteral("[個体番号]"), MasterBox::KotaiNo, 4300, 1050, 1800},
+        {8, QStringLiteral("[耳標番号]"), MasterBox::Mimi, 7300, 1050, 1800},
+        {10, QStringLiteral("[備考]"), MasterBox::Biko, 10300, 1050, 1500}};
     for (const auto& [labelIndex, caption, box, left, top, width] : boxes) {
         InpGd[labelIndex] = label(caption, frame, left, top, 1100);
-        form.inpTx[box]->setParent(frame);
-        TwipGeometry::place(form.inpTx[box], left + 1150, top, width, 300);
+        form.box(box)->setParent(frame);
+        TwipGeometry::place(form.box(box), left + 1150, top, width, 300);
     }
-    form.inpTx[3]->setMaxLength(12);
+    form.box(MasterBox::Mimi)->setMaxLength(12);
     InpGd[10]->hide();
-    form.inpTx[5]->hide();
+    form.box(MasterBox::Biko)->hide();
     SetGd = new LabelButtonArray(this);
     TwipGeometry::place(SetGd->add(QStringLiteral("[毛色]"), 0, frame), 0, 1420, 900, 280);
     TwipGeometry::place(SetGd->add(QStringLiteral("[特徴]"), 1, frame), 4300, 1420, 900, 280);
-    form.inpTx[4]->setParent(frame);
-    TwipGeometry::place(form.inpTx[4], 1150, 1420, 3000, 300);
-    form.inpTx[0]->setParent(frame);
-    TwipGeometry::place(form.inpTx[0], 5450, 1420, 4800, 300);
+    form.box(MasterBox::Keiro)->setParent(frame);
+    TwipGeometry::place(form.box(MasterBox::Keiro), 1150, 1420, 3000, 300);
+    form.box(MasterBox::Tokutyo)->setParent(frame);
+    TwipGeometry::place(form.box(MasterBox::Tokutyo), 5450, 1420, 4800, 300);
     InpGd[9] = label(QStringLiteral("[毛色]"), frame, 0, 1420, 900);
     InpGd[1] = label(QStringLiteral("[特徴]"), frame, 4300, 1420, 900);
     InpGd[9]->hide();
@@ -226,7 +234,7 @@ void KotaiPage::applyVariant()
         TikusyuOp->at(i)->setVisible(v.TikushuVisible.at(i));
     }
     InpGd[2]->setVisible(v.KotaiBangoShown);
-    form.inpTx[1]->setVisible(v.KotaiBangoShown);
+    form.box(MasterBox::KotaiNo)->setVisible(v.KotaiBangoShown);
     InpGd[8]->setText(v.mimiCaption());
     TourokuGd->at(2)->setText(v.renameCaption());
     InpGd[5]->setVisible(v.SekininShown);
@@ -249,25 +257,26 @@ void KotaiPage::selectDefaults()
 
 KotaiTouroku::Input KotaiPage::input() const
 {
-    const QList<QLineEdit*>& b = form.inpTx;
-    return {TikusyuOp->chosenCaption(true), SeibetuOp->chosenCaption(), HokenOp->chosenCaption(),
-            GappiGd[0]->text(), GappiGd[1]->text(), b[2]->text(), b[1]->text(), b[3]->text(),
-            b[4]->text(), b[0]->text()};
+    KotaiTouroku::Input in;
+    in.Syurui = TikusyuOp->chosenCaption(true);
+    in.Seibetu = SeibetuOp->chosenCaption();
+    in.Hoken = HokenOp->chosenCaption();
+    in.BirthDay = GappiGd[0]->text();
+    in.Sekinin = GappiGd[1]->text();
+    for (const auto& [box, field] : inputBoxes)
+        in.*field = form.box(box)->text();
+    return in;
 }
 
 void KotaiPage::setInput(const KotaiTouroku::Input& in)
 {
-    const QList<QLineEdit*>& b = form.inpTx;
     TikusyuOp->selectCaption(in.Syurui);
     SeibetuOp->selectCaption(in.Seibetu);
     HokenOp->selectCaption(in.Hoken);
     GappiGd[0]->setText(in.BirthDay);
     GappiGd[1]->setText(in.Sekinin);
-    b[2]->setText(in.Meigou);
-    b[1]->setText(in.KotaiNo);
-    b[3]->setText(in.Mimi);
-    b[4]->setText(in.Keiro);
-    b[0]->setText(in.Tokutyo);
+    for (const auto& [box, field] : inputBoxes)
+        form.box(box)->setText(in.*field);
 }
 
 KotaiTable::Order KotaiPage::order() const
@@ -381,11 +390,11 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     if (!GappiGd[1]->isHidden())
         GappiGd[1]->setText(cell(KotaiTable::Sekinin));
     const QString meigou = cell(KotaiTable::Meigou);
-    form.inpTx[2]->setText(meigou.section(QLatin1Char(':'), 0, 0));
-    form.inpTx[1]->setText(meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString());
-    form.inpTx[3]->setText(cell(KotaiTable::Mimi));
-    form.inpTx[4]->setText(cell(KotaiTable::Keiro));
-    form.inpTx[0]->setText(cell(KotaiTable::Tokutyo));
+    form.box(MasterBox::Meigou)->setText(meigou.section(QLatin1Char(':'), 0, 0));
+    form.box(MasterBox::KotaiNo)->setText(meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString());
+    form.box(MasterBox::Mimi)->setText(cell(KotaiTable::Mimi));
+    form.box(MasterBox::Keiro)->setText(cell(KotaiTable::Keiro));
+    form.box(MasterBox::Tokutyo)->setText(cell(KotaiTable::Tokutyo));
     NbCheckGd->setText(cell(KotaiTable::KarteKey));
     KotaiUnshown.clear();
     clickedFile = rowFile(row);
@@ -433,11 +442,11 @@ void KotaiPage::SetGd_Click(int index)
     if (index == 0) {
         KeiroForm picker(this);
         ModalHost::exec(picker);
-        form.inpTx[4]->setText(h.KeiroOut);
+        form.box(MasterBox::Keiro)->setText(h.KeiroOut);
     } else {
         TokutyoForm picker(this);
         ModalHost::exec(picker);
-        form.inpTx[0]->setText(h.TokutyoOut);
+        form.box(MasterBox::Tokutyo)->setText(h.TokutyoOut);
     }
 }
 
@@ -449,7 +458,7 @@ void KotaiPage::TikusyuOp_Click(int index)
 QString KotaiPage::currentKey(bool calf) const
 {
     const SharedState& s = SharedState::get();
-    return KotaiTouroku::key(s.KarteNendo, s.CurrentNouka.NoukaCode, form.inpTx[3]->text(), calf);
+    return KotaiTouroku::key(s.KarteNendo, s.CurrentNouka.NoukaCode, form.box(MasterBox::Mimi)->text(), calf);
 }
 
 QString KotaiPage::fileOf(const QString& key) const
@@ -465,7 +474,7 @@ QString KotaiPage::rowFile(int row) const
 
 int KotaiPage::clickedRow() const
 {
-    return kotai.clickedRow(NbCheckGd->text(), form.inpTx[3]->text(), currentKey(false), currentKey(true), clickedFile);
+    return kotai.clickedRow(NbCheckGd->text(), form.box(MasterBox::Mimi)->text(), currentKey(false), currentKey(true), clickedFile);
 }
 
 QString KotaiPage::rowRefusal(const QString& fileName, const QString& what) const
@@ -525,7 +534,7 @@ bool KotaiPage::passes(const TourokuCheck& check)
         return true;
     MsgBox::show(check.text, check.title);
     if (check.box >= 0)
-        form.inpTx[check.box]->setFocus();
+        form.box(MasterBox(check.box))->setFocus();
     return false;
 }
 
@@ -648,7 +657,7 @@ bool KotaiPage::Sakujyo()
     const int clicked = clickedRow();
     const QString item = clicked > 0 ? rowFile(clicked)
                                      : KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(),
-                                                                   form.inpTx[3]->text());
+                                                                   form.box(MasterBox::Mimi)->text());
     if (item.isEmpty())
         return true;
     const bool own = clicked > 0 || KarteFileName::names(k0, item) || KarteFileName::names(k1, item);
@@ -670,8 +679,8 @@ bool KotaiPage::Sakujyo()
     KotaiDamage.remove(item);
     KotaiGridSetProc();
     MsgBox::show(QStringLiteral("削除しました。"), QStringLiteral("登録削除"));
-    for (int i = 0; i <= 4; ++i)
-        form.inpTx[i]->clear();
+    for (const auto& [box, field] : inputBoxes)
+        form.box(box)->clear();
     return true;
 }
 
@@ -726,7 +735,7 @@ bool KotaiPage::Rename()
     KotaiLines.insert(newName, KotaiTouroku::kotaiLineOf(s.karteFolder(), newName));
     kotai.setRow(r, row);
     kotai.setCell(r, KotaiTable::File, newName);
-    form.inpTx[3]->setText(mimi);
+    form.box(MasterBox::Mimi)->setText(mimi);
     ToridasiList.replace(ToridasiList.indexOf(fileName), newName);
     const bool farm = s.Site.FarmType() || form.variant().DeadDisplay;
     if (farm && !(KotaiRename::renameTiryobo(key, newKey, &error) && KotaiRename::renameDellInfo(s.DellInfoList, key, newKey, &error)))
@@ -838,8 +847,9 @@ bool KotaiPage::CsvIkkatu()
 // cannot be written refuses the line, named by its number with the reason.
 bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QStringList& refusals)
 {
-    for (int i = 0; i <= 5; ++i)
-        form.inpTx[i]->clear();
+    for (const auto& [box, field] : inputBoxes)
+        form.box(box)->clear();
+    form.box(MasterBox::Biko)->clear();
     setInput(csvInput);
     int aki = -1;
     if (!KotaiAkiRowProc(aki))

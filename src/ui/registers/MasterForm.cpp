@@ -108,18 +108,19 @@ void MasterForm::buildMenu()
 
 void MasterForm::buildInpTx()
 {
-    for (int i = 0; i < 15; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("inpTx%1").arg(i));
-        connect(box, &QLineEdit::returnPressed, this, [this, i] { inpTx_Enter(i); });
-        inpTx.append(box);
+    for (int i = 0; i < boxIndex(MasterBox::Count); ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("inpTx%1").arg(i));
+        connect(edit, &QLineEdit::returnPressed, this, [this, i] { inpTx_Enter(MasterBox(i)); });
+        inpTx.append(edit);
     }
     // The individual number, the ear tag, the farmer code, the area number, the district code and
     // the association number (in 宮崎県 the box of 区分, a text) take codes.
-    for (const int i : {1, 3, 7, 11, 13, 14})
-        CodeTx::attach(inpTx[i]);
+    for (const MasterBox name : {MasterBox::KotaiNo, MasterBox::Mimi, MasterBox::Code, MasterBox::Tiiki,
+                                 MasterBox::TikuCode1, MasterBox::TikuCode2})
+        CodeTx::attach(box(name));
     if (!variantValue.Miyazaki)
-        CodeTx::attach(inpTx[12]);
+        CodeTx::attach(box(MasterBox::Kumiai));
 }
 
 void MasterForm::buildTikuPage(QGroupBox* frame)
@@ -167,8 +168,8 @@ void MasterForm::Form_Load()
 QStringList MasterForm::inpTxTexts() const
 {
     QStringList out;
-    for (const QLineEdit* box : inpTx)
-        out.append(box->text());
+    for (const QLineEdit* edit : inpTx)
+        out.append(edit->text());
     return out;
 }
 
@@ -299,26 +300,36 @@ void MasterForm::TikuList_Click(int index)
         nouka->TikuList_Click();
 }
 
-void MasterForm::inpTx_Click(int index)
+void MasterForm::inpTx_Click(MasterBox name)
 {
-    nouka->showYobiGrid(index == 9);
+    nouka->showYobiGrid(name == MasterBox::Yobi);
 }
 
-void MasterForm::inpTx_Enter(int index)
+void MasterForm::inpTx_Enter(MasterBox name)
 {
-    static const QHash<int, int> next{{0, 1}, {1, 3}, {2, 0}, {6, 7}, {7, 8}};
-    if (next.contains(index))
-        inpTx[next.value(index)]->setFocus();
-    else if (index == 8)
+    // Enter moves an animal's name on to its features, individual number and ear tag, and a
+    // farmer's name on to his code and address; Enter in the address registers him.
+    static constexpr std::pair<MasterBox, MasterBox> next[]{{MasterBox::Tokutyo, MasterBox::KotaiNo},
+                                                            {MasterBox::KotaiNo, MasterBox::Mimi},
+                                                            {MasterBox::Meigou, MasterBox::Tokutyo},
+                                                            {MasterBox::Name, MasterBox::Code},
+                                                            {MasterBox::Code, MasterBox::Jyusyo}};
+    for (const auto& [from, to] : next) {
+        if (from == name) {
+            box(to)->setFocus();
+            return;
+        }
+    }
+    if (name == MasterBox::Jyusyo)
         nouka->TikuGd_Click(1);
 }
 
 bool MasterForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        const int box = inpTx.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (box >= 0)
-            inpTx_Click(box);
+        const int index = inpTx.indexOf(qobject_cast<QLineEdit*>(watched));
+        if (index >= 0)
+            inpTx_Click(MasterBox(index));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/SetteiData.h"
+#include "core/registers/MasterBox.h"
 #include "core/registers/MasterVariant.h"
 
 #include <QDialog>
@@ -38,6 +39,8 @@ public:
     SetteiData& settei() { return setteiValue; }
     // The texts of every box of the input box array (the farmer page's and the animal page's).
     QStringList inpTxTexts() const;
+    // A box of the input box array by its name.
+    QLineEdit* box(MasterBox name) const { return inpTx.at(boxIndex(name)); }
     int currentPage() const { return pageInFront; }
 
     // Controls, by the system's names.
@@ -45,7 +48,7 @@ public:
     LabelButtonArray* SentakuGd = nullptr;
     LabelButtonArray* CmdGd = nullptr;
     QList<QGroupBox*> WakuFrame;
-    QList<QLineEdit*> inpTx;       // 0 to 5 on the animal page, 6 to 14 on the farmer page
+    QList<QLineEdit*> inpTx;       // in MasterBox order: the animal page's, then the farmer page's
     QLineEdit* TikuInpTx = nullptr;
     QListWidget* TikuList0 = nullptr; // the district page's list, TikuList(0)
 
@@ -58,8 +61,8 @@ public:
     void SentakuGd_Click(int index);
     void CmdGd_Click(int index);
     void TikuList_Click(int index);
-    void inpTx_Click(int index);
-    void inpTx_Enter(int index);
+    void inpTx_Click(MasterBox name);
+    void inpTx_Enter(MasterBox name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

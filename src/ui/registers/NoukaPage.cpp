@@ -23,12 +23,20 @@ const QStringList YobiRows{QStringLiteral("あいうえお"), QStringLiteral("�
 
 struct BoxPlace
 {
-    int label;    // TikuAGd index
-    int box;      // inpTx index
+    int label;      // TikuAGd index
+    MasterBox box;
     QString caption;
     int x, y, width;
     int labelWidth = 1000;  // the box starts 50 twips after its label
 };
+
+// The farmer page's boxes and the field of the input each holds, in the input's order.
+const std::pair<MasterBox, QString NoukaTouroku::Input::*> inputBoxes[]{
+    {MasterBox::Name, &NoukaTouroku::Input::Name},       {MasterBox::Code, &NoukaTouroku::Input::Code},
+    {MasterBox::Jyusyo, &NoukaTouroku::Input::Jyusyo},   {MasterBox::Yobi, &NoukaTouroku::Input::Yobi},
+    {MasterBox::Kumiai, &NoukaTouroku::Input::Kumiai},   {MasterBox::Syuttyo, &NoukaTouroku::Input::Syuttyo},
+    {MasterBox::Tiiki, &NoukaTouroku::Input::Tiiki},     {MasterBox::TikuCode1, &NoukaTouroku::Input::TikuCode1},
+    {MasterBox::TikuCode2, &NoukaTouroku::Input::TikuCode2}};
 } // namespace
 
 NoukaPage::NoukaPage(MasterForm& owner) : QGroupBox(QStringLiteral("組合員登録")), form(owner)
@@ -47,26 +55,26 @@ NoukaPage::NoukaPage(MasterForm& owner) : QGroupBox(QStringLiteral("組合員登
 void NoukaPage::buildBoxes()
 {
     const QList<BoxPlace> places{
-        {1, 6, QStringLiteral("[氏名]"), 1950, 300, 2300},
-        {2, 7, QStringLiteral("[農家番号]"), 5350, 300, 1200},
-        {4, 9, QStringLiteral("[呼出名]"), 7650, 300, 500},
-        {3, 8, QStringLiteral("[住所]"), 1950, 750, 6200},
-        {7, 12, QStringLiteral("[組合番号]"), 1950, 1650, 900},
-        {5, 10, QStringLiteral("[出張所]"), 4050, 1650, 1500},
-        {6, 11, QStringLiteral("[地域番号]"), 6750, 1650, 600},
-        {8, 13, QStringLiteral("[地区コード]"), 8550, 1650, 600, 1150},
+        {1, MasterBox::Name, QStringLiteral("[氏名]"), 1950, 300, 2300},
+        {2, MasterBox::Code, QStringLiteral("[農家番号]"), 5350, 300, 1200},
+        {4, MasterBox::Yobi, QStringLiteral("[呼出名]"), 7650, 300, 500},
+        {3, MasterBox::Jyusyo, QStringLiteral("[住所]"), 1950, 750, 6200},
+        {7, MasterBox::Kumiai, QStringLiteral("[組合番号]"), 1950, 1650, 900},
+        {5, MasterBox::Syuttyo, QStringLiteral("[出張所]"), 4050, 1650, 1500},
+        {6, MasterBox::Tiiki, QStringLiteral("[地域番号]"), 6750, 1650, 600},
+        {8, MasterBox::TikuCode1, QStringLiteral("[地区コード]"), 8550, 1650, 600, 1150},
     };
     for (const BoxPlace& p : places) {
         TikuAGd[p.label] = new QLabel(p.caption, this);
         TwipGeometry::place(TikuAGd[p.label], p.x, p.y, p.labelWidth, 300);
-        form.inpTx[p.box]->setParent(this);
-        TwipGeometry::place(form.inpTx[p.box], p.x + p.labelWidth + 50, p.y, p.width, 300);
+        form.box(p.box)->setParent(this);
+        TwipGeometry::place(form.box(p.box), p.x + p.labelWidth + 50, p.y, p.width, 300);
     }
     TikuAGd[9] = new QLabel(QStringLiteral("-"), this);
     TwipGeometry::place(TikuAGd[9], 10450, 1650, 150, 300);
-    form.inpTx[14]->setParent(this);
-    TwipGeometry::place(form.inpTx[14], 10650, 1650, 600, 300);
-    form.inpTx[7]->setMaxLength(8);
+    form.box(MasterBox::TikuCode2)->setParent(this);
+    TwipGeometry::place(form.box(MasterBox::TikuCode2), 10650, 1650, 600, 300);
+    form.box(MasterBox::Code)->setMaxLength(8);
     infoGd = new QLabel(QStringLiteral("※住所は、市/町/番地　の順に/で区切ってください。"), this);
     TwipGeometry::place(infoGd, 3000, 1100, 7000, 300);
     infoGd->hide();
@@ -112,7 +120,7 @@ void NoukaPage::buildYobiGrid()
         for (int r = 0; r < 5; ++r)
             YobiGrid->setTextMatrix(r, c, YobiRows.at(c).mid(r, 1));
     }
-    const QRect box = form.inpTx[9]->geometry();
+    const QRect box = form.box(MasterBox::Yobi)->geometry();
     YobiGrid->setGeometry(box.left(), box.bottom() + 1, TwipGeometry::px(10 * 270 + 30), TwipGeometry::px(5 * 270 + 30));
     YobiGrid->hide();
     connect(YobiGrid, &FlexGrid::gridClick, this, &NoukaPage::YobiGrid_Click);
@@ -128,23 +136,16 @@ void NoukaPage::applyVariant()
 
 NoukaTouroku::Input NoukaPage::input() const
 {
-    const QList<QLineEdit*>& b = form.inpTx;
-    return {b[6]->text(), b[7]->text(), b[8]->text(), b[9]->text(), b[12]->text(), b[10]->text(),
-            b[11]->text(), b[13]->text(), b[14]->text()};
+    NoukaTouroku::Input in;
+    for (const auto& [box, field] : inputBoxes)
+        in.*field = form.box(box)->text();
+    return in;
 }
 
 void NoukaPage::setInput(const NoukaTouroku::Input& in)
 {
-    const QList<QLineEdit*>& b = form.inpTx;
-    b[6]->setText(in.Name);
-    b[7]->setText(in.Code);
-    b[8]->setText(in.Jyusyo);
-    b[9]->setText(in.Yobi);
-    b[12]->setText(in.Kumiai);
-    b[10]->setText(in.Syuttyo);
-    b[11]->setText(in.Tiiki);
-    b[13]->setText(in.TikuCode1);
-    b[14]->setText(in.TikuCode2);
+    for (const auto& [box, field] : inputBoxes)
+        form.box(box)->setText(in.*field);
 }
 
 void NoukaPage::TikuGd_Click(int index)
@@ -161,7 +162,7 @@ void NoukaPage::TikuGd_Click(int index)
     if (!check.ok()) {
         MsgBox::show(check.text, check.title);
         if (check.box >= 0)
-            form.inpTx[check.box]->setFocus();
+            form.box(MasterBox(check.box))->setFocus();
         return;
     }
     if (form.settei().unreadable.contains(QStringLiteral("NameCode.ini"))) {
@@ -230,7 +231,7 @@ void NoukaPage::YobiGrid_Click(int row, int col)
 {
     const QString kana = YobiGrid->textMatrix(row, col);
     if (!kana.isEmpty())
-        form.inpTx[9]->setText(kana);
+        form.box(MasterBox::Yobi)->setText(kana);
     showYobiGrid(false);
 }
 

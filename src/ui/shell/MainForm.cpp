@@ -12,6 +12,7 @@
 #include "core/common/TextFile.h"
 #include "core/shell/CodeExport.h"
 #include "core/shell/KotaiList.h"
+#include "core/shell/MainVariant.h"
 #include "core/shell/NoukaSelect.h"
 #include "core/shell/RirekiList.h"
 
@@ -128,16 +129,6 @@ const SampleEpisode miyazakiSample = {u"H5_20000001_1234567890_0.sxd", u"乳房�
 const SampleEpisode commonSample = {u"H5_00010001_1234567890_0.sxd", u"乳房炎", u"5.4.1", u"東谷",
                                     u"見本 一郎", u"00010001"};
 const char16_t* const samplePrintHiduke = u"R5.4.1";
-
-bool needsNameAndNumber(Ken ken)
-{
-    switch (ken) {
-    case Ken::Tottori: case Ken::Miyazaki: case Ken::Mie: case Ken::Tochigi: case Ken::Aichi: case Ken::Ibaraki:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QFont menuFont()
 {
@@ -369,25 +360,26 @@ void MainForm::setMenuItems()
     const SharedState& s = SharedState::get();
     const SiteProfile& site = s.Site;
     const bool farm = StartupConfig::isFarmSite(s.ken, site);
+    const MainVariant v = MainVariant::of(s.ken);
     CmdGd(17)->setVisible(site.ShowExchange());
     CmdGd(18)->setVisible(site.ShowExchange());
     CmdGd(19)->setVisible(site.ShowSubmission());
-    CmdGd(5)->setVisible((s.ken == Ken::Kagoshima && !site.HideTuchibo()) || site.ShowTuchibo());
+    CmdGd(5)->setVisible((v.TuchiboMenu && !site.HideTuchibo()) || site.ShowTuchibo());
     CmdGd(6)->setText(farm ? QStringLiteral("診断書・治療簿入力") : QStringLiteral("カルテ入力"));
     CmdGd(12)->setVisible(farm);
     MeigouCh->setVisible(farm);
-    KenanCh->setVisible(s.ken == Ken::Tottori);
+    KenanCh->setVisible(v.KenanCheck);
     BunruiFrame->setVisible(site.ShowBunruiFrame());
-    CmdGd(14)->setVisible(s.ken == Ken::Miyazaki);
+    CmdGd(14)->setVisible(v.YakkaKakuninMenu);
     // The search takes an ear tag; in 茨城県 and 大分県 it takes the animal's name too.
-    if (s.ken != Ken::Ibaraki && s.ken != Ken::Oita)
+    if (!v.KensakuByName)
         CodeTx::attach(KensakuTx);
 }
 
 void MainForm::layoutKotaiGrid()
 {
     const ColorSetInfo& colors = SharedState::get().ColorSet;
-    const Ken ken = SharedState::get().ken;
+    const MainVariant v = MainVariant::of(SharedState::get().ken);
     KotaiGrid->setColumns(kotaiColumns);
     TwipGeometry::place(KotaiGrid, 90, 800, 8750, 8375);
     KotaiGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
@@ -396,12 +388,12 @@ void MainForm::layoutKotaiGrid()
     KotaiGrid->setForeColorSel(Qt::black);
     KotaiGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     KotaiGrid->setRowHeightTwips(0, 270);
-    if (ken == Ken::Kagoshima)
+    if (v.KotaiBangoHeading)
         KotaiGrid->setTextMatrix(0, 1, QStringLiteral("個体番号"));
     // The rows come last: each colour and alignment above restyles every row there is.
     KotaiGrid->setRows(5001);
     renumberKotaiGrid();
-    if (needsNameAndNumber(ken))
+    if (v.MeigouKotaiBango)
         KotaiGrid->setTextMatrix(0, 3, QStringLiteral("名号:個体番号"));
 }
 
@@ -461,7 +453,8 @@ bool MainForm::NoukaYobidasiProc(int mode)
 MainForm::FarmerChoice MainForm::fixFarmer()
 {
     SharedState& s = SharedState::get();
-    if (s.ken == Ken::Ibaraki && s.Site.has(QStringLiteral("AutoNouka"))) {
+    const MainVariant v = MainVariant::of(s.ken);
+    if (v.AutoNouka && s.Site.has(QStringLiteral("AutoNouka"))) {
         const TextFile file = TextFile::read(DataPath::file(QStringLiteral("set\\NameCode.ini")));
         if (!file.ok() || !NoukaSelect::autoNouka(file.texts(), NoukaSelect::autoNoukaTexts(s.Site), s.CurrentNouka)) {
             QString text = QStringLiteral("地区名・組合員名・組合員コードを登録してください。");
@@ -472,7 +465,7 @@ MainForm::FarmerChoice MainForm::fixFarmer()
         }
         return FarmerChoice::Fixed;
     }
-    if (s.ken == Ken::Oita && NoukaSelect::fixedNouka(s.Site, s.CurrentNouka))
+    if (v.FixedNouka && NoukaSelect::fixedNouka(s.Site, s.CurrentNouka))
         return FarmerChoice::Fixed;
     YobidasiForm picker(this);
     ModalHost::exec(picker);
@@ -559,7 +552,7 @@ void MainForm::KotaiGrid_Click(int row, int col)
 bool MainForm::latestOutcomeSite()
 {
     SharedState& s = SharedState::get();
-    if (s.ken != Ken::Tottori)
+    if (!MainVariant::of(s.ken).LatestOutcome)
         return false;
     s.DoctorInfo.DoctorName = StartupConfig::readDoctorName();
     return SiteProfile::lookup(s.SiteRows, s.ken, s.SiteKey, s.DoctorInfo.DoctorName)
@@ -625,9 +618,11 @@ void MainForm::MainTitleGd_DblClick(int index)
     if (index != 1)
         return;
     SharedState& s = SharedState::get();
-    if (s.ken != Ken::Oita) {
-        const SampleEpisode& sample = s.ken == Ken::Gunma ? gunmaSample
-                                      : s.ken == Ken::Miyazaki ? miyazakiSample : commonSample;
+    const MainVariant::Sample kind = MainVariant::of(s.ken).SampleKarte;
+    if (kind != MainVariant::Sample::None) {
+        const SampleEpisode& sample = kind == MainVariant::Sample::Gunma      ? gunmaSample
+                                      : kind == MainVariant::Sample::Miyazaki ? miyazakiSample
+                                                                              : commonSample;
         s.CurrentKarteFile = QString::fromUtf16(sample.karteFile);
         s.CurrentEpisode.choose(QString::fromUtf16(sample.byoName), QString::fromUtf16(sample.syosinDate));
         s.CurrentNouka.NoukaTiku = QString::fromUtf16(sample.tiku);

@@ -82,7 +82,9 @@ void SyukeiCommand::ininjyo(SyukeiForm& form)
             ModalHost::exec(attorney);
         }
         break;
-    default: break;
+    case Ken::Sonota: case Ken::Ibaraki: case Ken::Okinawa: case Ken::Tochigi: case Ken::Mie: case Ken::Aichi:
+    case Ken::Saga:
+        break;
     }
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 
 // The options of the Ibaraki certificate (SindansyoIbarakiProc), as the print dialog
-// (PrintIbaragi) had them when print start was clicked. The paper boxes choose the layout
+// (PrintIbarakiForm) had them when print start was clicked. The paper boxes choose the layout
 // (SindansyoIbarakiProc::chosen) and are not among them.
 struct SindansyoIbarakiOptions
 {

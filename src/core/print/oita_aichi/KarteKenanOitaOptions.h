@@ -3,7 +3,7 @@
 #include <QString>
 
 // The options of the second Oita layout (KarteKenanOitaProc and its chart sheets
-// KarteSheetOitaProc), as the print dialog (PrintOita) had them when print start was clicked.
+// KarteSheetOitaProc), as the print dialog (PrintOitaForm) had them when print start was clicked.
 // The boxes are as typed; the layout reads their leading number.
 struct KarteKenanOitaOptions
 {

@@ -1,4 +1,4 @@
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
@@ -47,9 +47,9 @@ void placeCommand(LabelButton* b, const QString& caption, int left, int top)
 
 } // namespace
 
-PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent)
+PrintOitaForm::PrintOitaForm(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent)
 {
-    setObjectName(QStringLiteral("PrintOita"));
+    setObjectName(QStringLiteral("PrintOitaForm"));
     Label1->setText(QStringLiteral("カルテ・検案書を印刷します。用紙をセットし印刷開始をクリックしてください。（検案書は規定用紙3枚）"));
     TwipGeometry::place(Label1, 105, 555, 4305, 465);
     placeCommand(CmdGd->at(0), QStringLiteral("閉る"), 3765, 105);
@@ -98,22 +98,22 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
     Form_Load();
 }
 
-QString PrintOita::lineWidthPath()
+QString PrintOitaForm::lineWidthPath()
 {
     return DataPath::file(QStringLiteral("set\\LineWidth.ini"));
 }
 
-bool PrintOita::clinicA() const
+bool PrintOitaForm::clinicA() const
 {
     return SharedState::get().Site.has(QStringLiteral("SiteOitaClinicA"));
 }
 
-bool PrintOita::clinicB() const
+bool PrintOitaForm::clinicB() const
 {
     return SharedState::get().Site.has(QStringLiteral("SiteOitaClinicB"));
 }
 
-void PrintOita::optionsLoad()
+void PrintOitaForm::optionsLoad()
 {
     SharedState& s = SharedState::get();
     for (QWidget* w : QList<QWidget*>{DocFrame, DocOp.at(0), DocOp.at(1), ByoCh})
@@ -141,7 +141,7 @@ void PrintOita::optionsLoad()
     ByoCh->setChecked(false);
 }
 
-void PrintOita::printStartPrepare()
+void PrintOitaForm::printStartPrepare()
 {
     if (!clinicB())
         return;
@@ -157,7 +157,7 @@ void PrintOita::printStartPrepare()
     }
 }
 
-QString PrintOita::printStartCheck()
+QString PrintOitaForm::printStartCheck()
 {
     if (!clinicA() && !clinicB())
         return QStringLiteral("印刷できません。お問い合わせください。");
@@ -167,7 +167,7 @@ QString PrintOita::printStartCheck()
     return QString();
 }
 
-void PrintOita::extraCommand(int index)
+void PrintOitaForm::extraCommand(int index)
 {
     if (index != 4)
         return;
@@ -175,7 +175,7 @@ void PrintOita::extraCommand(int index)
     PrintStart();
 }
 
-void PrintOita::optionsTake()
+void PrintOitaForm::optionsTake()
 {
     options = {.docOp = DocOp.at(0)->isChecked() ? 0 : 1,
                .byoCh = ByoCh->isChecked(),
@@ -185,7 +185,7 @@ void PrintOita::optionsTake()
                .tateHoseiTx = inpTx[3]->text()};
 }
 
-SindansyoPrintRun::Result PrintOita::body(PrintDevice& device, const SindansyoPrintContext& context,
+SindansyoPrintRun::Result PrintOitaForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                           const PrintJobEntry& entry)
 {
     if (clinicB())
@@ -193,7 +193,7 @@ SindansyoPrintRun::Result PrintOita::body(PrintDevice& device, const SindansyoPr
     return SindansyoOitaProc::print(device, context, entry, SindansyoOitaProc::Layout::Oita);
 }
 
-void PrintOita::printStartEnd(int)
+void PrintOitaForm::printStartEnd(int)
 {
     HandOver& h = SharedState::get().Hand;
     h.PrintNendo = NenDoGd->text();

@@ -25,12 +25,12 @@ class QRadioButton;
 // print start; an empty adjustment box shows "0" at load. The window is 3690 twips high at
 // SiteOitaClinicB and 2895 at SiteOitaClinicA, where the certificate options and settings do not
 // show.
-class PrintOita : public SindansyoPrintDialog
+class PrintOitaForm : public SindansyoPrintDialog
 {
     Q_OBJECT
 
 public:
-    explicit PrintOita(QWidget* parent = nullptr);
+    explicit PrintOitaForm(QWidget* parent = nullptr);
 
     QCheckBox* ByoCh = nullptr;
     QFrame* DocFrame = nullptr;

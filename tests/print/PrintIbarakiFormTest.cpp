@@ -11,7 +11,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/TwipGeometry.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -32,7 +32,7 @@ const QString IbaragiOther = QStringLiteral("IBX,茨城県");
 
 } // namespace
 
-class PrintIbaragiTest : public QObject
+class PrintIbarakiFormTest : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     {
         useSite(IbaragiFarm0);
         SharedState::get().IbaragiOption1Kioku = 2;
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         form.show();
         QVERIFY(form.YousiCh->isChecked() && form.HakusiCh->isChecked() && form.nNameCh->isChecked());
         QVERIFY(form.Option1[2]->isChecked() && !form.Option1[0]->isChecked());
@@ -86,12 +86,12 @@ private slots:
     {
         useSite(IbaragiOther);
         {
-            PrintIbaragi form;
+            PrintIbarakiForm form;
             QVERIFY(!form.YousiCh->isChecked() && !form.HakusiCh->isChecked());
             form.YousiCh->setChecked(true);
             form.CmdGd_Click(0);
         }
-        PrintIbaragi again;
+        PrintIbarakiForm again;
         again.show();
         QVERIFY(again.YousiCh->isChecked() && !again.HakusiCh->isChecked());
         QVERIFY(!again.WakuFrame->isVisible() && !again.ManryoFrame->isVisible());
@@ -103,8 +103,8 @@ private slots:
     void okayamaPremiumDate()
     {
         useSite(IbaragiOkayama);
-        TestFixture::writeCp932(PrintIbaragi::kakekinManryoPath(), {"8:3:31"});
-        PrintIbaragi form;
+        TestFixture::writeCp932(PrintIbarakiForm::kakekinManryoPath(), {"8:3:31"});
+        PrintIbarakiForm form;
         form.show();
         QVERIFY(form.ManryoFrame->isVisible() && !form.WakuFrame->isVisible());
         QCOMPARE(form.kText[0]->text() + form.kText[1]->text() + form.kText[2]->text(), QStringLiteral("8331"));
@@ -112,7 +112,7 @@ private slots:
         form.kText[0]->setText("9:1");
         form.kText[2]->setText("");
         form.CmdGd_Click(0);
-        QCOMPARE(TestFixture::readCp932(PrintIbaragi::kakekinManryoPath()), QStringList{"91:3:"});
+        QCOMPARE(TestFixture::readCp932(PrintIbarakiForm::kakekinManryoPath()), QStringList{"91:3:"});
     }
 
     // The clinic prints on blank paper only: another paper is refused with a message and
@@ -121,11 +121,11 @@ private slots:
     {
         useSite(IbaragiClinic);
         auto device = recordPrints();
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         form.HidukeGd->setText("R7.5.20");
         form.YousiCh->setChecked(true);
         form.CmdGd_Click(1);
-        QCOMPARE(MsgBox::log().last().text, PrintIbaragi::clinicPaperText());
+        QCOMPARE(MsgBox::log().last().text, PrintIbarakiForm::clinicPaperText());
         QVERIFY(device->ops.isEmpty());
         form.HakusiCh->setChecked(true);
         form.CmdGd_Click(1);
@@ -139,7 +139,7 @@ private slots:
     {
         useSite(IbaragiFarm0);
         auto device = recordPrints();
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         form.HidukeGd->setText("R7.5.20");
         form.Option1[0]->setChecked(true);
         form.CmdGd_Click(1);
@@ -165,7 +165,7 @@ private slots:
         useSite("IBF2B,茨城県,SiteIbarakiFarm2B,DoctorName1=山田 花子,DoctorName2=川口 健,DoctorName3=森 三郎,"
                 "ClinicLine=南町2-2 南診療所,NewClinicLine=南町2-2 新南診療所");
         auto device = recordPrints();
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         form.HidukeGd->setText("R7.5.20");
         QCOMPARE(form.Option1[1]->text(), QStringLiteral("川口医師"));
         form.Option1[1]->setChecked(true);
@@ -182,7 +182,7 @@ private slots:
         TempDataRoot empty;
         useSite(IbaragiOther);
         SharedState::get().DoctorInfo = {"古い住所", "古い名前", "9999"};
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString text = MsgBox::log().last().text;
         QVERIFY2(text.contains("DocAd.ini") && text.contains("octorname.ini", Qt::CaseInsensitive), qPrintable(text));
@@ -210,7 +210,7 @@ private slots:
         chart.block.setCell(0, 13, month);
         chart.write(otherRoot);
         auto device = recordPrints();
-        PrintIbaragi form;
+        PrintIbarakiForm form;
         form.HidukeGd->setText("R7.5.20");
         form.CmdGd_Click(1);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 1);
@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-NOLVARI_TEST(PrintIbaragiTest)
-#include "PrintIbaragiTest.moc"
+NOLVARI_TEST(PrintIbarakiFormTest)
+#include "PrintIbarakiFormTest.moc"

@@ -28,12 +28,12 @@ class QRadioButton;
 // so when a print start asks for another paper. The farm group's certificates are logged
 // (TcbLogFile::TcbKirokuProc) once the document has ended without error, one record per certificate that
 // printed pages.
-class PrintIbaragi : public SindansyoPrintDialog
+class PrintIbarakiForm : public SindansyoPrintDialog
 {
     Q_OBJECT
 
 public:
-    explicit PrintIbaragi(QWidget* parent = nullptr);
+    explicit PrintIbarakiForm(QWidget* parent = nullptr);
 
     QCheckBox* YousiCh = nullptr;
     QCheckBox* HakusiCh = nullptr;

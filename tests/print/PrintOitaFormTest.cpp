@@ -12,7 +12,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/oita_aichi/PrintOitaForm.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -34,7 +34,7 @@ void useSite(const QString& row)
 }
 
 // The dialog with a body that keeps the options print start hands to the layout.
-class OitaOptionsForm : public PrintOita
+class OitaOptionsForm : public PrintOitaForm
 {
 public:
     QList<KarteKenanOitaOptions> handed;
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-QStringList boxes(const PrintOita& form)
+QStringList boxes(const PrintOitaForm& form)
 {
     QStringList out;
     for (const QLineEdit* box : form.inpTx)
@@ -58,7 +58,7 @@ QStringList boxes(const PrintOita& form)
 } // namespace
 
 // The print dialogs of 大分県 and 愛知県.
-class PrintOitaTest : public QObject
+class PrintOitaFormTest : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +80,7 @@ private slots:
         openSample(root, QStringLiteral("大分県"));
         SharedState::get().CurrentKarteFile = "H7_00010001_1234_0.sxd";
         SharedState::get().PrintJobList = {"H7_00010001_1234_0.sxd'第四胃変位'7.4.3"};
-        QFile::remove(PrintOita::lineWidthPath());
+        QFile::remove(PrintOitaForm::lineWidthPath());
     }
 
     void shapeBySite_data()
@@ -97,8 +97,8 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, clinicB);
         useSite(site);
-        TestFixture::writeCp932(PrintOita::lineWidthPath(), {"3", "1"});
-        PrintOita form;
+        TestFixture::writeCp932(PrintOitaForm::lineWidthPath(), {"3", "1"});
+        PrintOitaForm form;
         form.show();
         QCOMPARE(form.height(), TwipGeometry::px(height));
         QCOMPARE(form.ShosikiLabel->text(), QStringLiteral("書式：大分県"));
@@ -120,7 +120,7 @@ private slots:
         useSite(OitaClinicB);
         auto device = recordPrints();
         {
-            PrintOita form;
+            PrintOitaForm form;
             form.show();
             form.HidukeGd->setText("R7.5.20");
             const QStringList typed = {"3", " 1 ", "2.5", "-1"};
@@ -131,17 +131,17 @@ private slots:
             QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
             QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         }
-        QCOMPARE(TestFixture::readCp932(PrintOita::lineWidthPath()), (QStringList{"3", "1", "2.5", "-1"}));
+        QCOMPARE(TestFixture::readCp932(PrintOitaForm::lineWidthPath()), (QStringList{"3", "1", "2.5", "-1"}));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
         QCOMPARE(device->ops.first().orientation, PrintDevice::Orientation::Landscape);   // mode 4
         {
-            PrintOita form;
+            PrintOitaForm form;
             QVERIFY(form.DocOp[1]->isChecked());
             QCOMPARE(boxes(form), (QStringList{"3", "1", "2.5", "-1"}));
             form.DocOp[0]->setChecked(true);
             form.CmdGd_Click(0);
         }
-        PrintOita again;
+        PrintOitaForm again;
         QVERIFY(again.DocOp[1]->isChecked());
     }
 
@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, paper);
         useSite(site);
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText("R7.5.20");
         form.CmdGd_Click(command);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
@@ -174,9 +174,9 @@ private slots:
     void frameTooThick()
     {
         useSite(OitaClinicB);
-        TestFixture::writeCp932(PrintOita::lineWidthPath(), {"300", "2", "0", "0"});
+        TestFixture::writeCp932(PrintOitaForm::lineWidthPath(), {"300", "2", "0", "0"});
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText("R7.5.20");
         QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
         QCOMPARE(MsgBox::log().first().text, QStringLiteral("外枠太さ「300」は太すぎるため、10で印刷します。"));
@@ -186,7 +186,7 @@ private slots:
         for (const auto& op : device->ofKind(RecordingPrintDevice::Kind::Line))
             thickest = std::max(thickest, op.lineWidth);
         QCOMPARE(thickest, KarteWaku::MaxLineWidth);
-        QCOMPARE(TestFixture::readCp932(PrintOita::lineWidthPath()).value(0), QStringLiteral("10"));
+        QCOMPARE(TestFixture::readCp932(PrintOitaForm::lineWidthPath()).value(0), QStringLiteral("10"));
     }
 
     // An adjustment that puts the prescribed sheet's data off the paper refuses the print.
@@ -194,7 +194,7 @@ private slots:
     {
         useSite(OitaClinicB);
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText("R7.5.20");
         form.inpTx[2]->setText("80");
         form.CmdGd_Click(4);
@@ -207,7 +207,7 @@ private slots:
     {
         useSite("OITAA,大分県,FixedNouka=本院:大分 太郎:00090001");
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText("R7.5.20");
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().size(), 1);
@@ -230,14 +230,14 @@ private slots:
         QFETCH(QString, message);
         useSite(OitaClinicB);
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText(hiduke);
         form.NenDoGd->setText(nendo);
         form.CmdGd_Click(4);
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().last().text, message);
         QVERIFY(device->ops.isEmpty());
-        QVERIFY(!QFile::exists(PrintOita::lineWidthPath()));
+        QVERIFY(!QFile::exists(PrintOitaForm::lineWidthPath()));
     }
 
     // A settings file that cannot be written is reported after the print, which stands.
@@ -245,15 +245,15 @@ private slots:
     {
         useSite(OitaClinicA);
         auto device = recordPrints();
-        PrintOita form;
+        PrintOitaForm form;
         form.HidukeGd->setText("R7.5.20");
-        QDir().mkpath(PrintOita::lineWidthPath());   // a folder where the file should go
+        QDir().mkpath(PrintOitaForm::lineWidthPath());   // a folder where the file should go
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().size(), 2);
         QCOMPARE(MsgBox::log().at(0).text, QStringLiteral("印刷終了"));
         QVERIFY(MsgBox::log().at(1).text.contains("LineWidth.ini"));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
-        QDir(PrintOita::lineWidthPath()).removeRecursively();
+        QDir(PrintOitaForm::lineWidthPath()).removeRecursively();
     }
 
     // Two entries print two certificates, each from a page of its own, and one "印刷終了".
@@ -307,5 +307,5 @@ private slots:
     }
 };
 
-NOLVARI_TEST(PrintOitaTest)
-#include "PrintOitaTest.moc"
+NOLVARI_TEST(PrintOitaFormTest)
+#include "PrintOitaFormTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbarakiForm.h"
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
@@ -31,11 +31,11 @@ W* child(QWidget* parent, const QString& name, int left, int top, int width, int
 
 } // namespace
 
-PrintIbaragi::PrintIbaragi(QWidget* parent)
+PrintIbarakiForm::PrintIbarakiForm(QWidget* parent)
     : SindansyoPrintDialog(Frame{4740, 3150, 5160, 3540, QStringLiteral("茨城県")}, parent),
       site(SharedState::get().Site)
 {
-    setObjectName(QStringLiteral("PrintIbaragi"));
+    setObjectName(QStringLiteral("PrintIbarakiForm"));
     YousiCh = addCheck(QStringLiteral("YousiCh"), QStringLiteral("新用紙を使用"), 120, 1800, 1395, 210);
     HakusiCh = addCheck(QStringLiteral("HakusiCh"), QStringLiteral("白紙に印刷（新用紙選択時有効）"), 1680, 1800, 2970, 210);
     WakuFrame = child<QGroupBox>(this, QStringLiteral("WakuFrame"), 120, 2160, 4410, 750);
@@ -59,12 +59,12 @@ PrintIbaragi::PrintIbaragi(QWidget* parent)
     Form_Load();
 }
 
-QString PrintIbaragi::kakekinManryoPath()
+QString PrintIbarakiForm::kakekinManryoPath()
 {
     return DataPath::file(QStringLiteral("set\\KakekinManryo.ini"));
 }
 
-int PrintIbaragi::checkedOption() const
+int PrintIbarakiForm::checkedOption() const
 {
     for (int i = 0; i < 3; ++i) {
         if (Option1[i]->isChecked())
@@ -73,7 +73,7 @@ int PrintIbaragi::checkedOption() const
     return -1;
 }
 
-void PrintIbaragi::optionsLoad()
+void PrintIbarakiForm::optionsLoad()
 {
     SharedState& s = SharedState::get();
     for (QWidget* w : std::initializer_list<QWidget*>{WakuFrame, ManryoFrame, Option1[0], Option1[1], Option1[2]})
@@ -110,7 +110,7 @@ void PrintIbaragi::optionsLoad()
     TwipGeometry::resize(this, 4740, site.farm() || okayama ? 3150 : 2190);
 }
 
-QString PrintIbaragi::printStartCheck()
+QString PrintIbarakiForm::printStartCheck()
 {
     if (!SindansyoIbarakiProc::chosen(YousiCh->isChecked(), HakusiCh->isChecked(),
                                       site.kind == IbarakiSite::Kind::Clinic))
@@ -118,12 +118,12 @@ QString PrintIbaragi::printStartCheck()
     return QString();
 }
 
-void PrintIbaragi::printStartBegin()
+void PrintIbarakiForm::printStartBegin()
 {
     pendingLog.clear();
 }
 
-void PrintIbaragi::optionsTake()
+void PrintIbarakiForm::optionsTake()
 {
     layout = SindansyoIbarakiProc::chosen(YousiCh->isChecked(), HakusiCh->isChecked(),
                                           site.kind == IbarakiSite::Kind::Clinic);
@@ -132,7 +132,7 @@ void PrintIbaragi::optionsTake()
                .kText = {kText[0]->text(), kText[1]->text(), kText[2]->text()}};
 }
 
-SindansyoPrintRun::Result PrintIbaragi::body(PrintDevice& device, const SindansyoPrintContext& context,
+SindansyoPrintRun::Result PrintIbarakiForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                              const PrintJobEntry& entry)
 {
     if (!layout)
@@ -140,7 +140,7 @@ SindansyoPrintRun::Result PrintIbaragi::body(PrintDevice& device, const Sindansy
     return SindansyoIbarakiProc::print(device, context, entry, options, *layout, &pendingLog);
 }
 
-void PrintIbaragi::printStartEnd(int pages)
+void PrintIbarakiForm::printStartEnd(int pages)
 {
     if (pages > 0 && printEnded) {
         QStringList problems;
@@ -160,7 +160,7 @@ void PrintIbaragi::printStartEnd(int pages)
     }
 }
 
-void PrintIbaragi::closeCommand()
+void PrintIbarakiForm::closeCommand()
 {
     if (site.farm()) {
         if (const int option = checkedOption(); option >= 0)
@@ -176,7 +176,7 @@ void PrintIbaragi::closeCommand()
         MsgBox::show(error, QStringLiteral("確認"));
 }
 
-void PrintIbaragi::unload()
+void PrintIbarakiForm::unload()
 {
     SharedState& s = SharedState::get();
     s.IbaragiYousiChKioku = YousiCh->isChecked() ? 1 : 0;

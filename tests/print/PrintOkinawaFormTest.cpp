@@ -8,12 +8,12 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
-#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawaForm.h"
 
 #include <QLabel>
 #include <QtTest>
 
-class PrintOkinawaTest : public QObject
+class PrintOkinawaFormTest : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void printStart()
     {
         auto device = recordPrints();
-        PrintOkinawa form;
+        PrintOkinawaForm form;
         form.show();
         QCOMPARE(form.ShosikiLabel->text(), QStringLiteral("書式：沖縄県"));
         QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
@@ -54,7 +54,7 @@ private slots:
     {
         TempDataRoot empty;
         SharedState::get().DoctorInfo = {"古い住所", "古い名前", "9999"};
-        PrintOkinawa form;
+        PrintOkinawaForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString text = MsgBox::log().last().text;
         QVERIFY2(text.contains("DocAd.ini") && text.contains("octorname.ini", Qt::CaseInsensitive), qPrintable(text));
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-NOLVARI_TEST(PrintOkinawaTest)
-#include "PrintOkinawaTest.moc"
+NOLVARI_TEST(PrintOkinawaFormTest)
+#include "PrintOkinawaFormTest.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// One line of the farmer register (NameCode.ini): eleven fields separated by ",", each by its
+// name. Every reader of a register line splits it here (parse) and the farmer page makes its
+// lines here (line): a new field, or a rule of how one is read, is changed in this one place.
+class NoukaRecord
+{
+public:
+    static constexpr int Fields = 11;
+
+    QString Tiku;     // 0 district
+    QString Name;     // 1 farmer's name
+    QString Code;     // 2 member code
+    QString Jyusyo;   // 3 address
+    QString Yobi;     // 4 call-up kana initial
+    QString Kumiai;   // 5 association (in 宮崎県 the member class)
+    QString Syuttyo;  // 6 branch office
+    QString Tiiki;    // 7 area
+    QString TikuCode; // 8 district code, two parts joined by "-"
+    QString Aki1;     // 9 kept empty
+    QString Aki2;     // 10 kept empty
+    // The fields the line held: Fields for a whole line, fewer for a cut line (whose missing
+    // fields are empty), more when a value held a ",".
+    int FieldCount = Fields;
+
+    // The line split at "," alone, every value as stored (nothing trimmed).
+    static NoukaRecord parse(const QString& line);
+    // The eleven values joined by ",".
+    QString line() const;
+};
