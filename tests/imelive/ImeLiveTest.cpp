@@ -1132,7 +1132,6 @@ private slots:
             {KeyRoad::AheadEscape, KeyTime::Busy, "個体登録, 名号, a word erased with Escape, the program busy"},
             {KeyRoad::AheadClick, KeyTime::Busy, "個体登録, 名号, a word and a click into 特徴, the program busy"},
             {KeyRoad::AheadShownBackSpace, KeyTime::Busy, "個体登録, 名号, a word shown, erased with BackSpace and a click into 特徴, the program busy"},
-            {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"},
             {KeyRoad::AheadCommand, KeyTime::Busy, "個体登録, 名号, a word and a click on 登録実行, the program busy"},
             {KeyRoad::RefusalDigit, KeyTime::Busy, "診療記録印刷, month 13 refused, Enter and a digit, the program busy"},
             {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"}};

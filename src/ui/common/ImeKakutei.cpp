@@ -1,6 +1,5 @@
 #include "ui/common/ImeKakutei.h"
 
-#include "ui/common/KeyHold.h"
 #include "ui/common/KeyboardFocus.h"
 
 #include <QApplication>
@@ -24,8 +23,6 @@ ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent)
     QCoreApplication::instance()->installNativeEventFilter(this);
     if (auto* app = qobject_cast<QApplication*>(parent))
         connect(app, &QApplication::focusChanged, this, &ImeKakutei::focusMoved);
-    // Installed after this filter, it sees the window system's events first.
-    hold = new KeyHold(this);
 }
 
 ImeKakutei* ImeKakutei::watcher()
@@ -577,8 +574,6 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             return true;
         acting = order ? order : handedCount;
         actingTime = static_cast<QInputEvent*>(event)->timestamp();
-        // The keys typed after the click go on once it has acted (moved the focus).
-        QTimer::singleShot(0, hold, &KeyHold::release);
         landAwaited(false);
         // The press reaches the window before Qt moves the focus or the box reads its preedit.
         if (!text.isEmpty())

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 
-class KeyHold;
 class QKeyEvent;
 class QWidget;
 
@@ -300,8 +299,6 @@ private:
     // not answered by then it kept without a word (its on/off key), or it answers slowly.
     static constexpr int answersWithin = 1500;
     QElapsedTimer clock;
-    // Holds the keys typed after a click until it has acted.
-    KeyHold* hold = nullptr;
     quint64 awaitingUpTo = 0;
     // The event being sent is the filter's own hiding of a carried word.
     bool hiding = false;
