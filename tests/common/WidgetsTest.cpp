@@ -32,7 +32,10 @@
 
 namespace {
 // What a person types ahead of a program that lags (see wordTypedAheadOfALaggingProgram).
-enum class Ahead { BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter, KeyWordEnter };
+enum class Ahead {
+    BackSpace, Escape, Click, PartClick, ErasedClick, EnterLetter, ErasedEnter, KeyWordEnter, ShownBackSpaceClick,
+    ShownEscapeClick, AnsweredClick, AnsweredCommand
+};
 } // namespace
 
 class WidgetsTest : public QObject
@@ -490,6 +493,10 @@ private slots:
     // after the box's word; a word erased before Enter nowhere, though ibus commits it at the reset.
     // A word typed with its Enter after a key that moves the focus on lands where the key put the
     // focus, though the input method commits it before it hands the key back.
+    // Where the input method answers the keys typed before a click while the program handles the
+    // click's press (it waits for them there), the click acts on the word as the person saw it: a
+    // word shown and then erased lands nowhere, a word typed lands in its box, and the command
+    // clicked acts on it.
     void wordTypedAheadOfALaggingProgram_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
@@ -504,7 +511,11 @@ private slots:
             {Ahead::ErasedClick, "くすり, BackSpace ×3, a click into another box", "南"},
             {Ahead::EnterLetter, "Enter with the next letter", "南ｘ"},
             {Ahead::ErasedEnter, "ご erased, then Enter", "南"},
-            {Ahead::KeyWordEnter, "Tab, then くすり and its Enter", "南"}};
+            {Ahead::KeyWordEnter, "Tab, then くすり and its Enter", "南"},
+            {Ahead::ShownBackSpaceClick, "くすり shown, BackSpace ×3 and a click into another box, answered at the click", "南"},
+            {Ahead::ShownEscapeClick, "くすり shown, Escape and a click into another box, answered at the click", "南"},
+            {Ahead::AnsweredClick, "くすり and a click into another box, answered at the click", "南くすり"},
+            {Ahead::AnsweredCommand, "くすり and a click on a command, answered at the click", "南くすり"}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [ahead, road, inBox] : rows)
                 QTest::addRow("%s: %s", name, road) << method << int(ahead) << QString::fromUtf8(inBox)
@@ -522,6 +533,8 @@ private slots:
         other->setGeometry(10, 76, 200, 20);
         int entered = 0;
         connect(w.box, &QLineEdit::returnPressed, [&] { ++entered; });
+        QString commandSaw;
+        connect(&w.commands, &LabelButtonArray::clicked, [&] { commandSaw = w.box->text(); });
         ImeTyping ime(method);
         QVERIFY(WindowMouse::click(w.box));
         ImeTyping::commit(w.box, QStringLiteral("南"));
@@ -583,6 +596,35 @@ private slots:
             ime.keyActs(w.box, Qt::Key_Tab);
             focus = other;
             break;
+        case Ahead::ShownBackSpaceClick:
+        case Ahead::ShownEscapeClick: {
+            for (const QString& word : growing)
+                ime.letter(w.box, word);
+            const bool backSpace = road == Ahead::ShownBackSpaceClick;
+            for (int i = 0; i < (backSpace ? 3 : 1); ++i)
+                ime.pressed(backSpace ? Qt::Key_Backspace : Qt::Key_Escape);
+            ime.clicked();
+            ime.answersAtClick([&] {
+                for (const QString& word : backSpace ? shrinking : QStringList())
+                    ime.preedit(w.box, word);
+                ime.withdraw(w.box);
+            });
+            QVERIFY(WindowMouse::click(other));
+            focus = other;
+            break;
+        }
+        case Ahead::AnsweredClick:
+        case Ahead::AnsweredCommand:
+            for (int i = 0; i < 6; ++i)
+                ime.pressed(Qt::Key_K);
+            ime.clicked();
+            ime.answersAtClick([&] {
+                for (const QString& word : growing)
+                    ime.preedit(w.box, word);
+            });
+            QVERIFY(WindowMouse::click(road == Ahead::AnsweredClick ? static_cast<QWidget*>(other) : w.command));
+            focus = road == Ahead::AnsweredClick ? other : w.box;
+            break;
         }
         QCoreApplication::processEvents();
         // A later change of focus: ibus commits the word it kept, which lands nowhere.
@@ -591,6 +633,7 @@ private slots:
         QCOMPARE(w.box->text(), inBox);
         QCOMPARE(other->text(), inOther);
         QCOMPARE(entered, road == Ahead::EnterLetter || road == Ahead::ErasedEnter ? 1 : 0);
+        QCOMPARE(commandSaw, road == Ahead::AnsweredCommand ? inBox : QString());
     }
 
     // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its

@@ -30,12 +30,14 @@ enum class ImeEnding { Converting, Erased };
 // (in 現薬価, 名称 and 検索 of 薬価・診療費, in 個体登録's 名号, whose Enter moves on to 特徴, in
 // 診療記録印刷's period), ↓ held in 名称, and the Enter that closes 診療記録印刷's refusal held on.
 // Typed ahead of a program that gets no processor time: a word erased with BackSpace or with
-// Escape, a word and then a click into another box.
+// Escape, a word and then a click into another box, a word shown in conversion then erased with
+// BackSpace and a click into another box, a word, a click into another box and the next word, a
+// word and a click on the command that stores it.
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
 // message that 検索's own Enter opened.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
-    SearchMessageHeld
+    SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -57,6 +59,7 @@ struct ImeWord
 const ImeWord imeLiveHanako{QStringLiteral("hanako"), QStringLiteral("はなこ")};
 const ImeWord imeLiveYamada{QStringLiteral("yamadajirou"), QStringLiteral("やまだじろう")};
 const ImeWord imeLiveKusuri{QStringLiteral("kusuri"), QStringLiteral("くすり")};
+const ImeWord imeLiveKuro{QStringLiteral("kuro"), QStringLiteral("くろ")};
 
 // What moves a grid's cell editor away from the cell its word was typed in, or might: a key
 // (xdotool's name) pressed and let go, or a click on the cell of the next row.
@@ -321,25 +324,47 @@ class ImeLiveTest : public QObject
         QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
     }
 
+    // 個体登録 with the animal はなこ of the sample's 山本 一郎 (東谷) chosen.
+    static bool hanakoOpened(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString yobidasi = QStringLiteral("YobidasiForm");
+        return openMasterPage(s, QStringLiteral("個体登録")) && s.click(form, QStringLiteral("TikuNameGd"))
+               && s.click(yobidasi, QStringLiteral("|東谷")) && s.click(yobidasi, QStringLiteral("|山本 一郎"))
+               && s.click(yobidasi, QStringLiteral("OK")) && s.windowShows(yobidasi, false)
+               && s.click(form, QStringLiteral("KotaiGrid|はなこ:1012345678"));
+    }
+    // The 名号 stored in はなこ's chart (the name is stored before the individual number:
+    // はなこ:1012345678), or in the sample's.
+    static QString storedMeigou(const ImeSession& s, bool sample = false)
+    {
+        const QString root = sample ? TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") : s.dataRoot();
+        return KarteFile::read(root + QLatin1Char('/') + QLatin1String(imeLiveChart)).kotaiHantei().kotai().Meigou;
+    }
+
     // 個体登録: はなこ's 名号 in conversion when 登録実行 is clicked and the change confirmed.
     void kotaiTouroku(const ImeSession& s)
     {
         const QString form = QStringLiteral("MasterForm");
-        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
-        QVERIFY(s.click(form, QStringLiteral("TikuNameGd")));
-        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷")));
-        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎")));
-        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK")));
-        QVERIFY(s.windowShows(QStringLiteral("YobidasiForm"), false));
-        QVERIFY(s.click(form, QStringLiteral("KotaiGrid|はなこ:1012345678")));
+        QVERIFY(hanakoOpened(s));
         QVERIFY(typedAtEnd(s, form, QStringLiteral("inpTx2"), imeLiveHanako, ImeEnding::Converting));
         QVERIFY(s.click(form, QStringLiteral("登録実行")));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
-        // The name is stored before the individual number: はなこ:1012345678.
-        const QString sample = TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/") + QLatin1String(imeLiveChart);
-        const QString chart = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveChart);
-        QCOMPARE(KarteFile::read(chart).kotaiHantei().kotai().Meigou, imeLiveHanako.kana + KarteFile::read(sample).kotaiHantei().kotai().Meigou);
+        QCOMPARE(storedMeigou(s), imeLiveHanako.kana + storedMeigou(s, true));
+    }
+
+    // 個体登録: はなこ typed at the end of an animal's 名号 and 登録実行 clicked while the program gets
+    // no processor time: the command stores the word typed before it.
+    void commandTypedAhead(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        QVERIFY(hanakoOpened(s));
+        QVERIFY(clickedAtEnd(s, form, QStringLiteral("inpTx2")) && s.inputMethodOn());
+        QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveHanako.romaji) && s.click(form, QStringLiteral("登録実行")); }));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QCOMPARE(storedMeigou(s), imeLiveHanako.kana + storedMeigou(s, true));
     }
 
     // 獣医師名・その他: 医師名 in conversion when メインメニューに戻る stores the page.
@@ -720,7 +745,9 @@ class ImeLiveTest : public QObject
     // or followed by a click into 特徴, all while the program gets no processor time. Once the
     // program has taken End (or the word has landed in 名号), a letter typed into 特徴 and committed
     // there: 名号 holds nothing of an erased word and the word once after the click, 特徴 the
-    // letter alone.
+    // letter alone. The word shown in conversion first, then erased with BackSpace and a click
+    // into 特徴 while the program gets no time: 名号 holds nothing of it. A word, a click into 特徴
+    // and the next word while the program gets no time: each word lands in the box it was typed in.
     void typedAhead(const ImeSession& s, KeyRoad road)
     {
         const QString form = QStringLiteral("MasterForm");
@@ -730,22 +757,39 @@ class ImeLiveTest : public QObject
         QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
         QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
         QCOMPARE(s.text(form, meigou), QString());
+        const bool shownFirst = road == KeyRoad::AheadShownBackSpace;
+        if (shownFirst)
+            QVERIFY(leaveInConversion(s, form, meigou, word));
         const qint64 before = s.pressedKeys();
         QVERIFY(s.whileProgramWaits([&] {
-            if (!s.type(word.romaji))
+            if (!shownFirst && !s.type(word.romaji))
                 return false;
             switch (road) {
             case KeyRoad::AheadBackSpace:
-            case KeyRoad::AheadEscape: {
+            case KeyRoad::AheadEscape:
+            case KeyRoad::AheadShownBackSpace: {
                 QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
                 for (qsizetype i = 0; i < (road == KeyRoad::AheadEscape ? 1 : word.kana.size()); ++i)
                     keys << (road == KeyRoad::AheadEscape ? QStringLiteral("Escape") : QStringLiteral("BackSpace"));
+                if (shownFirst)
+                    return s.runTool(QStringLiteral("xdotool"), keys) && s.click(form, tokutyo);
                 return s.runTool(QStringLiteral("xdotool"), keys << QStringLiteral("End"));
             }
+            case KeyRoad::AheadClickWord: return s.click(form, tokutyo) && s.type(imeLiveKuro.romaji);
             default: return s.click(form, tokutyo);
             }
         }));
-        if (road == KeyRoad::AheadClick) {
+        if (road == KeyRoad::AheadClickWord) {
+            QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, tokutyo) == imeLiveKuro.kana; }),
+                     qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.text(form, tokutyo) + QLatin1Char('\n') + s.log()));
+            QVERIFY(s.key(QStringLiteral("Return")));
+            QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, tokutyo).isEmpty() && s.text(form, tokutyo) == imeLiveKuro.kana; }));
+            QCOMPARE(s.text(form, meigou), word.kana);
+            return;
+        }
+        if (road == KeyRoad::AheadShownBackSpace) {
+            QVERIFY(s.focused(form, tokutyo));
+        } else if (road == KeyRoad::AheadClick) {
             QVERIFY2(imeLiveWaitFor([&] { return s.text(form, meigou) == word.kana; }), qPrintable(s.text(form, meigou) + QLatin1Char('\n') + s.log()));
         } else {
             QVERIFY2(imeLiveWaitFor([&] { return s.pressedKeys() > before; }), qPrintable(s.log()));
@@ -779,7 +823,8 @@ class ImeLiveTest : public QObject
     }
 
     // 薬価・診療費, the second row's name: ↓ held down moves the editor one row per press the
-    // program took. A letter typed after shows in conversion once the program has taken every ↓.
+    // program took, up to the last row. A letter typed after shows in conversion once the program
+    // has taken every ↓.
     void downHeld(const ImeSession& s)
     {
         const QString form = imeLiveDrugForm;
@@ -800,8 +845,10 @@ class ImeLiveTest : public QObject
             shown = s.text(form, box);
             return s.pressedKeys() - before == presses;
         }));
-        QVERIFY2(presses >= 3 && presses < drugs.size() - 2, qPrintable(QString::number(presses)));
-        QVERIFY2(shown == drugLine(drugs, 1 + int(presses), 1),
+        // The editor stands on the row the presses took it to, or on the last row once they ran
+        // past it (a busy machine stretches the hold, and the X server repeats the key for longer).
+        QVERIFY2(presses >= 3, qPrintable(QString::number(presses)));
+        QVERIFY2(shown == drugLine(drugs, std::min(1 + int(presses), int(drugs.size()) - 1), 1),
                  qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(shown) + s.log()));
     }
 
@@ -1084,6 +1131,8 @@ private slots:
             {KeyRoad::AheadBackSpace, KeyTime::Busy, "個体登録, 名号, a word erased with BackSpace, the program busy"},
             {KeyRoad::AheadEscape, KeyTime::Busy, "個体登録, 名号, a word erased with Escape, the program busy"},
             {KeyRoad::AheadClick, KeyTime::Busy, "個体登録, 名号, a word and a click into 特徴, the program busy"},
+            {KeyRoad::AheadShownBackSpace, KeyTime::Busy, "個体登録, 名号, a word shown, erased with BackSpace and a click into 特徴, the program busy"},
+            {KeyRoad::AheadCommand, KeyTime::Busy, "個体登録, 名号, a word and a click on 登録実行, the program busy"},
             {KeyRoad::RefusalDigit, KeyTime::Busy, "診療記録印刷, month 13 refused, Enter and a digit, the program busy"},
             {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
@@ -1116,7 +1165,10 @@ private slots:
         case KeyRoad::MessageEnterHeld: messageEnterHeld(*s); break;
         case KeyRoad::AheadBackSpace:
         case KeyRoad::AheadEscape:
-        case KeyRoad::AheadClick: typedAhead(*s, road); break;
+        case KeyRoad::AheadClick:
+        case KeyRoad::AheadShownBackSpace:
+        case KeyRoad::AheadClickWord: typedAhead(*s, road); break;
+        case KeyRoad::AheadCommand: commandTypedAhead(*s); break;
         case KeyRoad::RefusalDigit: refusalDigit(*s); break;
         case KeyRoad::SearchMessageHeld: searchMessageHeld(*s); break;
         }

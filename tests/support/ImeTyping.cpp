@@ -13,6 +13,8 @@
 
 #include <xcb/xcb.h>
 
+#include <utility>
+
 namespace {
 // Set while the input method itself commits a word (the person confirmed it).
 bool imeTypingConfirms = false;
@@ -86,6 +88,11 @@ void ImeTyping::clicked()
 {
     imeTypingTime += 100;
     imeTypingHandOver(0, imeTypingTime);
+}
+
+void ImeTyping::answersAtClick(std::function<void()> answers)
+{
+    atClick = std::move(answers);
 }
 
 void ImeTyping::keyActs(QWidget* target, Qt::Key key)
@@ -190,6 +197,8 @@ void ImeTyping::sendLateCopy(const QString& word)
 
 bool ImeTyping::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && atClick)
+        QTimer::singleShot(0, this, std::exchange(atClick, {}));
     // The word the box shows, whoever sent it: a commit by the program empties it here too.
     if (event->type() == QEvent::InputMethod && !sendingCopy) {
         const auto* typed = static_cast<QInputMethodEvent*>(event);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Japanese typed through an input method, as Qt hands it to a box: the word being converted (the
@@ -34,6 +36,10 @@ public:
     void pressed(Qt::Key key);
     // A click handed over so (the window system's button press), before the program reads it.
     void clicked();
+    // The input method's answers to the keys handed over with pressed() come while the program
+    // handles the press of the next click (read with the keys, before the answers): answers runs
+    // on the first turn of the event loop once that press has reached the application.
+    void answersAtClick(std::function<void()> answers);
     // The program gets to a key handed over with pressed() and passed on by the input method: its
     // press and release reach the focused box's window, with the time of that press.
     void keyActs(QWidget* box, Qt::Key key);
@@ -87,6 +93,7 @@ private:
     // The time of the last press of each key code handed over with pressed().
     QHash<quint8, quint32> handedTimes;
     QPoint candidates;
+    std::function<void()> atClick;
 };
 
 Q_DECLARE_METATYPE(ImeTyping::Method)

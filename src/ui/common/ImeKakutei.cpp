@@ -18,6 +18,7 @@
 
 ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent)
 {
+    clock.start();
     parent->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     if (auto* app = qobject_cast<QApplication*>(parent))
@@ -217,9 +218,74 @@ void ImeKakutei::keyArrived(const QKeyEvent* key, quint64 order)
         // The awaited key was kept by the input method: the word lands where it went first.
         landAwaited(false);
     }
+    bool answeredBefore = false;
     for (HandedPress& press : handed) {
-        if (press.order == order)
+        if (press.order == order) {
+            answeredBefore = press.answered;
             press.arrived = true;
+        }
+    }
+    if (order == 0)
+        return;
+    // The input method takes the keys in their order: one it hands back has been preceded by its
+    // answers to the keys before, those it kept without a word included.
+    for (HandedPress& press : handed) {
+        if (press.order < order && press.code != 0)
+            press.answered = true;
+    }
+    // An answer that was counted for this key stood for one of the keys after it.
+    if (answeredBefore)
+        answerOne();
+    else if (awaiting && !answerDue(awaitingUpTo))
+        awaiting->quit();
+}
+
+bool ImeKakutei::answerDue(quint64 upTo) const
+{
+    // A modifier changes no word; a key the program read long enough ago that the input method
+    // would have answered it was kept by it without a word (its on/off key).
+    const qint64 now = clock.elapsed();
+    return std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
+        return (spells(press.code) || erases(press.code) || movesOn(press.code)) && !press.arrived && !press.answered
+               && press.order <= upTo && now - press.read < answersWithin;
+    });
+}
+
+void ImeKakutei::answerOne()
+{
+    for (HandedPress& press : handed) {
+        if (press.code != 0 && !press.arrived && !press.answered) {
+            press.answered = true;
+            break;
+        }
+    }
+    if (awaiting && !answerDue(awaitingUpTo))
+        awaiting->quit();
+}
+
+bool ImeKakutei::answers(const QObject* watched, const QInputMethodEvent* event) const
+{
+    if (!event->commitString().isEmpty() || event->replacementLength() != 0)
+        return true;
+    return event->preeditString() != (watched == box ? text : QString());
+}
+
+void ImeKakutei::awaitAnswers(quint64 upTo)
+{
+    if (awaiting || !answerDue(upTo))
+        return;
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(answersWithin);
+    awaiting = &loop;
+    awaitingUpTo = upTo;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    awaiting = nullptr;
+    for (HandedPress& press : handed) {
+        if (press.order <= upTo)
+            press.answered = true;
     }
 }
 
@@ -423,7 +489,7 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     // A few dozen presses cover every key still on its way back from the input method.
     if (handed.size() >= 64)
         handed.removeFirst();
-    handed.append({press->time, type == XCB_KEY_PRESS ? quint32(press->detail) : 0U, ++handedCount});
+    handed.append({press->time, type == XCB_KEY_PRESS ? quint32(press->detail) : 0U, ++handedCount, clock.elapsed()});
     return false;
 }
 
@@ -449,6 +515,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         const auto* typed = static_cast<QInputMethodEvent*>(event);
         if (!ownEvent)
             answeredAt = handedCount;
+        if (!ownEvent && answers(watched, typed))
+            answerOne();
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An
@@ -499,6 +567,11 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const quint64 order = handedOrder(0, quint32(static_cast<QInputEvent*>(event)->timestamp()));
+        // The click acts on what the input method made of the keys pressed before it.
+        const QPointer<QObject> target = watched;
+        awaitAnswers(order ? order : handedCount);
+        if (!target)
+            return true;
         acting = order ? order : handedCount;
         actingTime = static_cast<QInputEvent*>(event)->timestamp();
         landAwaited(false);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QList>
 #include <QObject>
@@ -72,6 +74,13 @@ class QWidget;
 //   the word waits for the key and lands where the key put the focus. A word waits no longer than
 //   the key could take to come back (the input method may have kept the key): then, and at a
 //   click, a later key or the window's end, it lands in the box it was committed to;
+// - a click (on a command, into another box, into the box itself) acts on what the input method
+//   made of the keys pressed before it: a program that lags reads the keys and the click at once
+//   and hands the keys to the input method, whose answers (the word shown, shortened, erased,
+//   committed) come after the click has been read. At the click the program waits, its event loop
+//   running but taking no new input, until each key pressed before the click is answered (an
+//   answer that changes the box's word, or the key handed back), within a bound; the word then
+//   stands as the person saw it when they clicked, and lands in its box, or nowhere if erased;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -172,6 +181,17 @@ private:
     QObject* owner(QObject* watched) const;
     // An event about the box the focus left: kept with that box, never shown where it was sent.
     void keepWithOwner(QObject* owner, const QInputMethodEvent* event);
+    // Whether a key's press handed over up to the order upTo has not been answered yet: the input
+    // method has neither sent an answer for it nor handed it back to a window.
+    bool answerDue(quint64 upTo) const;
+    // The input method answered the earliest key still due (answers come in the keys' order).
+    void answerOne();
+    // Whether the event answers a key: it commits, replaces, or changes the box's word.
+    bool answers(const QObject* watched, const QInputMethodEvent* event) const;
+    // Waits, the event loop running without new input, until every key's press handed over up to
+    // upTo is answered, within a bound; one still due then counts as answered (the input method
+    // kept it without a word).
+    void awaitAnswers(quint64 upTo);
     // Whether the window system handed over a key's press, up to the order upTo, that the input
     // method has sent nothing since.
     bool keysUnanswered(quint64 upTo) const;
@@ -202,8 +222,12 @@ private:
         quint32 time = 0;
         quint32 code = 0;
         quint64 order = 0;
+        // When the program read it (the clock's milliseconds).
+        qint64 read = 0;
         // A key event of this press reached a window.
         bool arrived = false;
+        // The input method sent its answer to this press (or an answer that stood for it).
+        bool answered = false;
     };
     QList<HandedPress> handed;
     // The presses up to this order are the letters and the keys of words the input method ended.
@@ -269,6 +293,13 @@ private:
         bool committed = false;
     };
     Carried carried;
+    // The loop that waits at a click for the input method's answers, and the last press it waits for.
+    QEventLoop* awaiting = nullptr;
+    // The input method answers a key within moments of the program handing it over: one it has
+    // not answered by then it kept without a word (its on/off key), or it answers slowly.
+    static constexpr int answersWithin = 1500;
+    QElapsedTimer clock;
+    quint64 awaitingUpTo = 0;
     // The event being sent is the filter's own hiding of a carried word.
     bool hiding = false;
     // The event being sent is a word this filter lands, not an answer of the input method.
