@@ -243,6 +243,7 @@ private slots:
         QCOMPARE(bytesOf(inst.file("set/DocAd.ini")),
                  TestFixture::cp932Bytes({"鳥取県中央市本町2-5 佐藤家畜診療所", "二行目"}));
 
+        inst.put("set/info.ini", TestFixture::cp932Bytes({"鳥取県,0"}));
         inst.put("set/DocAd.ini", QStringLiteral("本町\r\n佐藤\U0001F600診療所\r\n").toUtf8());
         const TextFile unread = TextFile::read(inst.file("set/DocAd.ini"));
         QCOMPARE(unread.status, TextFile::Status::DecodeError);
