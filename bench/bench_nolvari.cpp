@@ -569,14 +569,18 @@ qint64 bytesWritten()
     return 0;
 }
 
-// One byte of a chart changed, its length kept: the first digit from the middle on, one up.
+// One byte of a chart changed, its length kept: the first digit of a value from the middle on,
+// one up. Not one of a line's first two fields (its tag and examination number), which the chart
+// readers check: the chart stays sound, and the backup copies it.
 QByteArray oneDigitUp(QByteArray bytes)
 {
-    for (qsizetype at = bytes.size() / 2; at < bytes.size(); ++at)
-        if (bytes.at(at) >= '0' && bytes.at(at) <= '9') {
+    for (qsizetype at = bytes.size() / 2; at < bytes.size(); ++at) {
+        const qsizetype start = bytes.lastIndexOf('\n', at) + 1;
+        if (bytes.at(at) >= '0' && bytes.at(at) <= '9' && bytes.sliced(start, at - start).count('\'') >= 2) {
             bytes[at] = char('0' + (bytes.at(at) - '0' + 1) % 10);
             break;
         }
+    }
     return bytes;
 }
 

@@ -231,7 +231,7 @@ private slots:
         QTest::newRow("cut inside a line") << "set/NameCode.ini" << QByteArray() << 6 << true << cutAt(4);
         QTest::newRow("emptied, no copy on the drive") << "set/NameCode.ini" << QByteArray() << -1 << false
                                                        << "0 バイトです（この年度のカルテがあるのに、農家の行がありません）";
-        QTest::newRow("site rows cut") << "set/SiteProfile.ini" << QByteArray() << 6 << true << cutAt(5);
+        QTest::newRow("site rows cut") << "set/SiteProfile.ini" << QByteArray() << 10 << true << cutAt(5);
         QTest::newRow("end of cover cut") << "set/ManryoDay.ini" << QByteArray() << 6 << true << cutAt(2);
         QTest::newRow("fee table emptied") << "Code/SinryoCode3.ini" << QByteArray() << -1 << true << always;
         QTest::newRow("drug table cut") << "Code/YakkaCode.ini" << QByteArray() << 6 << true << cutAt(38);

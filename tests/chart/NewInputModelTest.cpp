@@ -86,6 +86,21 @@ private slots:
         QCOMPARE(model.Panels.at(1).PictNb, QStringLiteral("0"));
     }
 
+    // The sample's first episode opened and saved with nothing entered (終了) leaves the chart
+    // byte for byte as it was: an examination without a picture keeps its empty entry.
+    void saveWithNothingEnteredWritesTheSameBytes()
+    {
+        TempDataRoot root;
+        root.startSample("鳥取県,0");
+        const QString path = root.file("H7/" + SharedState::get().CurrentKarteFile);
+        const QByteArray before = TestFixture::readBytes(path);
+        NewInputModel model = readModel();
+        QVERIFY(model.readOk());
+        QString error;
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QCOMPARE(TestFixture::readBytes(path), before);
+    }
+
     // A chart whose file name ends in upper-case ".SXD" is saved into that file, opened by the
     // name the main list shows or by its key's own name: the visit of the episode opened and a
     // new episode (新規診察) alike; no second file is made beside it.

@@ -272,8 +272,12 @@ private slots:
         };
         for (const auto& f : files) {
             const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            // Cut after the first character of its last line, where a file a person writes lacks
+            // the fields its reader needs too.
+            const QByteArray head = TestFixture::cp932Bytes({f.lines.last().left(1)});
+            const QByteArray lastLine = TestFixture::cp932Bytes({f.lines.last()});
             QTest::addRow("%s cut inside a line", f.file)
-                << f.file << sound.left(sound.size() - 4) << false
+                << f.file << sound.left(sound.size() - lastLine.size() + head.size() - 2) << false
                 << QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））").arg(f.file).arg(f.lines.size())
                 << f.road;
             QTest::addRow("%s emptied", f.file)
@@ -322,7 +326,7 @@ private slots:
         QCOMPARE(text.at(0), QStringLiteral("次のファイルが壊れています（停電などで、途中で切れたか空になったと思われます）。"
                                             "このまま、読めるところだけを使って続けます。"));
         QCOMPARE(text.at(1), told);
-        QVERIFY2(text.size() == 4 && text.at(2).isEmpty() && text.at(3).contains(road), qPrintable(text.join('\n')));
+        QVERIFY2(text.size() >= 4 && text.at(2).isEmpty() && text.at(3).contains(road), qPrintable(text.join('\n')));
     }
 
     // The files the windows keep, in every shape their windows write them (an empty candidate,

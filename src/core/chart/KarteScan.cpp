@@ -129,13 +129,7 @@ QString KarteScan::damageText(const QString& localPath, int line, const QString&
 
 bool KarteScan::savedAsUtf8(QByteArrayView line)
 {
-    if (line.startsWith("\xEF\xBB\xBF"))
-        return true;
-    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(line);
-    return !text.isEmpty() && !utf8.hasError();
+    return TextFile::savedAsUtf8(line);
 }
 
 QString KarteScan::utf8Text(QByteArrayView line)

@@ -3,6 +3,7 @@
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
+#include "core/chart/PictEntry.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/chart/ToridasiInport.h"
 #include "core/common/DataPath.h"
@@ -304,8 +305,15 @@ void NewInputModel::hyojiTiryobo()
 void NewInputModel::KarteGridSetProc()
 {
     KarteBlock& block = OpenGrid.block();
-    for (int j = 0; j < SinsatuCount; ++j)
-        Panels.at(j).write(block, j, Set.tantouShown(), Set.KyuTimeShown);
+    for (int j = 0; j < SinsatuCount; ++j) {
+        // A picture entry the panel shows as the episode read holds it (an empty one shown as
+        // "0") goes back as it was read, so that a save that changes nothing writes nothing.
+        SinsatuBlock panel = Panels.at(j);
+        const QString held = block.cell(KarteBlock::sinsatuRow(j) + 8, 2);
+        if (SaveOpenMode == 1 && PictEntry::normalised(Set.Pict, held) == panel.PictNb)
+            panel.PictNb = held;
+        panel.write(block, j, Set.tantouShown(), Set.KyuTimeShown);
+    }
     Header.Data2.TikushuSeibetu = KarteData2Record::tikushuSeibetu(Header.Tikushu, Header.Seibetu);
     OpenGrid.setName(Header.Name, Set.ken);
     OpenGrid.setData1(Header.Data1);

@@ -2,19 +2,26 @@
 
 #include "core/common/KenId.h"
 
+#include <QList>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // The damage that the readers of a settings, register or code file can tell in its bytes: bytes
-// that do not decode (TextFile), and what a power cut leaves of a file that an earlier version
-// rewrote in place: 0 bytes where the file held lines, or a last line that stops before its line
-// end where every line of the file ends with one. Whether a file held lines is told by its
+// that do not decode (TextFile), a file saved as UTF-8 (read so where the code page has every
+// character of it), and what a power cut leaves of a file that an earlier version rewrote in
+// place: 0 bytes where the file held lines, a last line cut between the CR and the LF of its line
+// end, or a last line that stops before its line end where the program writes every line with
+// one. A file the program never writes (the end of cover, the site rows, the disease lists) may
+// end without a line end: its last line is whole when it holds every field its reader needs. Whether a file held lines is told by its
 // format (one that is never written empty), by the drive's copy of it, or by the data folder (a
 // farmer register without a line beside the year's charts, a district register without a line
 // beside the farmers); 0 bytes in a list that the program itself writes empty (its every entry
 // removed) is never taken for lines lost. One judge for each kind of file, by its folder and
 // name, serves the start of the program and the backup.
+class TextFile;
+
 class SetteiDamage
 {
 public:
@@ -27,6 +34,15 @@ public:
         bool districts = false;    // the district register (set/TikuName.ini)
         bool priced = false;       // the drug or distance table, which prices beside the fee tables
         bool writtenEmpty = false; // a list the program writes empty once its every entry is removed
+        int wholeFields = 0;       // a file the program never writes: the comma fields of a whole line
+    };
+    // A damaged file the start names, by its place in the data folder, and why.
+    struct Found
+    {
+        QString file;
+        QString why;
+        bool utf8 = false;   // saved as UTF-8: an edit to save again, no damage to take back
+        QString text() const { return QStringLiteral("%1（%2）").arg(file, why); }
     };
     // What else tells that a file held lines.
     struct Evidence
@@ -41,6 +57,9 @@ public:
     };
 
     static Kind kindOf(const QString& localPath);
+    // Every file the judge knows by its folder and name, by its place in the data folder
+    // ("set/NameCode.ini").
+    static QStringList judged();
 
     // Why the readers of the file at localPath take its bytes for damaged; empty when they read
     // them soundly.
@@ -54,11 +73,19 @@ public:
     // windows keep, the code tables and the disease lists), each by its place in the data folder
     // and why ("set/NameCode.ini（…）"). A code table that does not decode is left to the code
     // tables' own message.
-    static QStringList atStart(Ken ken);
-    // The start's one message of them, with the road back: the drive's copy; empty for none.
-    static QString startMessage(const QStringList& damaged);
+    static QList<Found> atStart(Ken ken);
+    // The start's one message of them, with the road back: the drive's copy, or for a file saved
+    // as UTF-8, saving it again in the code page; empty for none.
+    static QString startMessage(const QList<Found>& damaged);
+    // The road to the drive's copy of a file of the folder ("set" or "Code"), what naming it.
+    static QString driveRoad(const QString& what, const QString& folder);
+    // What a start that cannot read a settings file says of where its earlier bytes are.
+    static QString stopRoad();
 
 private:
+    static QString cutReason(const Kind& kind, QByteArrayView content);
+    static QString cutRoads(const QList<Found>& damaged);
+    static QString utf8Reason(const TextFile& file, const QByteArray& bytes);
     static bool heldLines(const Kind& kind, const Evidence& evidence);
     static QString emptyReason(const Kind& kind, const Evidence& evidence);
 };

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -214,8 +215,67 @@ TextFile TextFile::read(const QString& localPath)
     return result;
 }
 
+bool TextFile::savedAsUtf8(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !text.isEmpty() && !utf8.hasError();
+}
+
+bool TextFile::readsUtf8(const QString& localPath)
+{
+    const QString folder = QFileInfo(localPath).absoluteDir().dirName();
+    return folder.compare(QLatin1String("set"), Qt::CaseInsensitive) == 0
+        || folder.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0;
+}
+
+// A file saved as UTF-8: each line's text read as UTF-8 and kept with the bytes the code page
+// gives it, so that a rewrite writes the whole file in the code page; the first character the
+// code page lacks stops the reading.
+TextFile TextFile::fromUtf8(const QString& localPath, const QByteArray& content)
+{
+    TextFile result;
+    result.path = localPath;
+    result.status = Status::Ok;
+    result.utf8 = true;
+    result.stamp = FileStamp::of(content);
+    const qsizetype skip = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QList<QByteArrayView> raw = lineViews(content);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QByteArrayView bytes = raw.at(i);
+        if (i == 0)
+            bytes = bytes.sliced(std::min(skip, bytes.size()));
+        const qsizetype start = bytes.data() - content.constData();
+        const qsizetype endStart = raw.at(i).data() - content.constData() + raw.at(i).size();
+        const qsizetype next = i + 1 < raw.size() ? raw.at(i + 1).data() - content.constData() : content.size();
+        const QString text = QString::fromUtf8(bytes);
+        qsizetype bad = -1;
+        const std::optional<QByteArray> codePage = Cp932::encode(text, &bad);
+        if (!codePage) {
+            result.status = Status::DecodeError;
+            result.errorLine = int(i);
+            result.errorOffset = start + QStringView(text).first(bad).toUtf8().size();
+            result.errorText = QStringLiteral("ファイルの文字を読み取れません: %1（UTF-8 で保存されています。%2 行目の「%3」は"
+                                              "Shift_JIS（CP932）にない文字です）")
+                                   .arg(DataPath::named(localPath))
+                                   .arg(i + 1)
+                                   .arg(Cp932::characterAt(text, bad));
+            result.lines.clear();
+            return result;
+        }
+        result.lines.append(TextLine::read(*codePage, text, content.mid(endStart, next - endStart)));
+    }
+    return result;
+}
+
 TextFile TextFile::fromBytes(const QString& localPath, const QByteArray& content)
 {
+    if (readsUtf8(localPath) && savedAsUtf8(content))
+        return fromUtf8(localPath, content);
     TextFile result;
     result.path = localPath;
     result.status = Status::Ok;

@@ -30,7 +30,10 @@ struct TextLine
 
 // Whole-file text in the Japanese Windows code page: read as lines (CR LF, LF or CR; a last line
 // without a line end is still a line), written whole through a temporary file that replaces the
-// target only when complete. A line read from a file is written with the line end it was read
+// target only when complete. A settings or code file (the set and Code folders) that a person
+// saved as UTF-8 (its bytes UTF-8 with a character beyond ASCII, or its byte order mark) is read
+// as UTF-8 where every character has a code in the code page, and written back in the code page;
+// else it does not read (DecodeError, the first such character named). A line read from a file is written with the line end it was read
 // with; a new line takes the line break of the first line read (CR LF in a new file), so a file
 // keeps its own line ends through every rewrite.
 class TextFile
@@ -48,6 +51,7 @@ public:
     QString errorText;     // set unless ok(): names the file (and the line and the byte in it of a bad byte)
     int errorLine = -1;    // 0-based line of a decoding error
     qsizetype errorOffset = -1;  // 0-based offset of the bad byte in the file
+    bool utf8 = false;     // saved as UTF-8 (read as such, or not read for a character the code page lacks)
 
     bool ok() const { return status == Status::Ok; }
     bool missing() const { return status == Status::Missing; }
@@ -148,7 +152,17 @@ public:
     // its rename, where another writer's change would come in between.
     static void runBeforeNextReplace(const std::function<void()>& work);
 
+    // Whether bytes were saved as UTF-8: they start with its byte order mark, or they are UTF-8
+    // and hold a character beyond ASCII (as a chart's line is told).
+    static bool savedAsUtf8(QByteArrayView bytes);
+    // Whether the file is one that a person may save as UTF-8 and that is read so: a file of the
+    // settings or code folder.
+    static bool readsUtf8(const QString& localPath);
+
     // Names the file (within the data folder: DataPath::named), the line and the byte in that line
     // (both 0-based here, shown counted from 1, as a person counts them).
     static QString decodeErrorText(const QString& localPath, int line, qsizetype byteInLine);
+
+private:
+    static TextFile fromUtf8(const QString& localPath, const QByteArray& content);
 };

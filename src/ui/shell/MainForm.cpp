@@ -312,7 +312,8 @@ void MainForm::Form_Load()
     SharedState& s = SharedState::get();
     QString error;
     if (!StartupConfig::load(s, QDate::currentDate(), &error)) {
-        MsgBox::show(QStringLiteral("起動に必要なファイルを読めません。\n") + error, QStringLiteral("エラー"),
+        MsgBox::show(QStringLiteral("起動に必要なファイルを読めません。\n") + error + QStringLiteral("\n\n") + SetteiDamage::stopRoad(),
+                     QStringLiteral("エラー"),
                      MsgBox::OkOnly, MsgBox::Critical);
         return;
     }
