@@ -301,10 +301,10 @@ private slots:
             QCOMPARE(window.listed(asked.at(i)), scan.listed(asked.at(i)));
             QCOMPARE(other.listed(asked.at(i)), scan.listed(asked.at(i)));
         }
-        QCOMPARE(window.listed("H7_00010001_1320_0.Sxd"), QStringLiteral("H7_00010001_1320_0.Sxd"));
-        QCOMPARE(window.listed("h7_00010001_1320_0.sxd"), QStringLiteral("H7_00010001_1320_0.sxd"));
-        QCOMPARE(window.listed("H7_00010001_1234_0.SXD"), QStringLiteral("H7_00010001_1234_0.sxd"));
-        QCOMPARE(sorted(window.twins("H7_00010001_1320_0.SXD")), (QStringList{"H7_00010001_1320_0.Sxd", "H7_00010001_1320_0.sxd"}));
+        QCOMPARE(window.listed(QStringLiteral("H7_00010001_1320_0.Sxd")), QStringLiteral("H7_00010001_1320_0.Sxd"));
+        QCOMPARE(window.listed(QStringLiteral("h7_00010001_1320_0.sxd")), QStringLiteral("H7_00010001_1320_0.sxd"));
+        QCOMPARE(window.listed(QStringLiteral("H7_00010001_1234_0.SXD")), QStringLiteral("H7_00010001_1234_0.sxd"));
+        QCOMPARE(sorted(window.twins(QStringLiteral("H7_00010001_1320_0.SXD"))), (QStringList{"H7_00010001_1320_0.Sxd", "H7_00010001_1320_0.sxd"}));
         // Asked after many names, the window's check lists the folder and answers the same.
         for (int n = 0; n < 100; ++n)
             window.listed(QStringLiteral("H7_00010001_%1_0.sxd").arg(n));
