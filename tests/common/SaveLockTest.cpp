@@ -6,6 +6,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/common/FileErrorText.h"
+#include "core/common/FileSakujyo.h"
 #include "core/common/FileStamp.h"
 #include "core/common/SaveLock.h"
 #include "core/common/TextFile.h"
@@ -279,6 +280,47 @@ private slots:
                  qPrintable(error));
         QCOMPARE(other, SaveLock::busyText(path));
         QCOMPARE(TestFixture::readBytes(path), QByteArray("ours"));
+    }
+
+    // A removal goes only while the file holds what was asked about, checked under its lock: a
+    // file written or removed since is left as it is and named; nothing asked about and nothing
+    // there is no failure; the lock goes with the removal.
+    void removalTakesOnlyWhatWasAskedAbout_data()
+    {
+        QTest::addColumn<QByteArray>("asked");   // empty: no file when asked
+        QTest::addColumn<QByteArray>("now");     // empty: no file now
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("why");
+        using W = TextFile::WriteStatus;
+        QTest::newRow("as asked") << QByteArray("a\r\n") << QByteArray("a\r\n") << int(W::Written) << QString();
+        QTest::newRow("written since") << QByteArray("a\r\n") << QByteArray("a\r\nb\r\n") << int(W::Changed)
+                                       << FileStamp::changedText("H7_00010001_1234_0.sxd", false);
+        QTest::newRow("removed since") << QByteArray("a\r\n") << QByteArray() << int(W::Changed)
+                                       << FileStamp::changedText("H7_00010001_1234_0.sxd", true);
+        QTest::newRow("made since") << QByteArray() << QByteArray("a\r\n") << int(W::Changed)
+                                    << FileStamp::changedText("H7_00010001_1234_0.sxd", false);
+        QTest::newRow("none then, none now") << QByteArray() << QByteArray() << int(W::Written) << QString();
+    }
+    void removalTakesOnlyWhatWasAskedAbout()
+    {
+        QFETCH(QByteArray, asked);
+        QFETCH(QByteArray, now);
+        QFETCH(int, status);
+        QFETCH(QString, why);
+        TempDataRoot root;
+        const QString path = root.file("H7/H7_00010001_1234_0.sxd");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const FileStamp stamp = asked.isEmpty() ? FileStamp() : FileStamp::of(asked);
+        if (!now.isEmpty())
+            TestFixture::writeBytes(path, now);
+        QString error;
+        QCOMPARE(int(FileSakujyo::removeOver(path, stamp, &error, "H7_00010001_1234_0.sxd")), status);
+        QCOMPARE(error, why);
+        const bool kept = status != int(TextFile::WriteStatus::Written) && !now.isEmpty();
+        QCOMPARE(QFileInfo::exists(path), kept);
+        if (kept)
+            QCOMPARE(TestFixture::readBytes(path), now);
+        QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()), QStringList());
     }
 
     // A read that failed says that it failed and why; a file whose entry is missing for a

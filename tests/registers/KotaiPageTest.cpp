@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -15,6 +16,7 @@
 #include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -653,8 +655,9 @@ private slots:
     // counts it as (the file's key; a copy, as its original), and 削除 calls a chart a copy only
     // where every episode it holds is one of the other's: never for charts swapped by hand, a
     // chart renamed by hand (its old name given to a new animal or to none), or two files of one
-    // key holding different episodes, which its question says are no copies; for two equal files
-    // of one key, the one the program did not name. Declined, nothing is deleted.
+    // key holding different episodes, or a chart holding no episode (an animal just registered),
+    // which its question says are no copies; for two equal files of one key, the one the program
+    // did not name. Declined, nothing is deleted.
     void rowsAndDeleteTakeACopyByItsEpisodes_data()
     {
         QTest::addColumn<QList<QStringList>>("charts");   // file, chart named, tag, episodes
@@ -690,6 +693,10 @@ private slots:
             << QStringList{"1328", "1328"}
             << QStringList{k.arg(1328) + ".sxd には写し " + k.arg(9106) + ".sxd があります。",
                            k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+        QTest::newRow("a chart with no episode naming another")
+            << QList<QStringList>{{k.arg(1330) + ".sxd", k.arg(1330), "1330", "AB"}, {k.arg(1331) + ".sxd", k.arg(1330), "1330", ""}}
+            << QStringList{"1330", "1331"}
+            << QStringList{plain, k.arg(1331) + ".sxd の個体の行は " + k.arg(1330) + ".sxd を指していますが、病歴が一つもない"};
     }
     void rowsAndDeleteTakeACopyByItsEpisodes()
     {
@@ -718,6 +725,61 @@ private slots:
         }
         for (qsizetype i = 0; i < charts.size(); ++i)
             QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + charts.at(i).at(0)), bytes.at(i));
+    }
+
+    // Another laptop writes a visit into a copy while 削除's question about it is open: the chart
+    // is not removed but asked about again as it now is (no copy any more), and declined, it keeps
+    // the visit; asked again with nothing changed, 削除 removes it.
+    void deleteAsksAgainAboutAChartWrittenSinceItsQuestion()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString copy = "H7_00010001_9106_0.sxd";
+        const QString path = SharedState::get().karteFolder() + "/" + copy;
+        writeHeld({Key + ".sxd", Key, "1234", "AB"});
+        writeHeld({copy, Key, "1234", "AB"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        const QByteArray withVisit = writeHeld({copy + ".visit", Key, "1234", "ABD"});
+        QFile::remove(path + ".visit");
+        QStringList asked;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            asked.append(call.text);
+            if (asked.size() == 1) {
+                const QString other = ChildProcess::run([&] {
+                    QString error;
+                    return TextFile::writeBytes(path, withVisit, &error) ? QStringLiteral("saved") : error;
+                });
+                if (other != "saved")
+                    qWarning() << other;
+                return MsgBox::Ok;
+            }
+            return MsgBox::Cancel;
+        });
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, copy), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.at(0).startsWith(copy + " は " + Key + ".sxd の写しです"), qPrintable(asked.at(0)));
+        QVERIFY2(asked.at(1).startsWith("カルテ " + copy + " は、削除するか尋ねた後に、ほかの画面かほかのパソコンで書き換えられました。"
+                                        "今のカルテについて、もう一度尋ねます。\n"
+                                        + copy + " の個体の行は " + Key + ".sxd を指していますが、" + Key
+                                        + ".sxd にない病歴があるため写しではありません。"),
+                 qPrintable(asked.at(1)));
+        QCOMPARE(TestFixture::readBytes(path), withVisit);
+        QVERIFY(rowOfFile(*page, copy) > 0);
+
+        asked.clear();
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            asked.append(call.text);
+            return MsgBox::Ok;
+        });
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, copy), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last(), QStringLiteral("削除しました。"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(rowOfFile(*page, copy), 0);
     }
 
     // Two files of one key holding different episodes (a drive's copy put back beside the chart
@@ -753,6 +815,41 @@ private slots:
         QVERIFY(!QFile::exists(folder + k + ".SXD"));
         QCOMPARE(TestFixture::readBytes(folder + k + ".sxd"), made);
         QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1326", "1234567890"}));
+    }
+
+    // Two files of one key, one the copy of the other: 登録実行 by the typed ear tag (no row
+    // clicked) writes the file every list counts, never the copy, whichever the folder lists first.
+    void typedTagRegistersTheChartTheListsCount_data()
+    {
+        QTest::addColumn<QStringList>("episodes");   // of the .sxd and the .SXD file
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("equal files") << QStringList{"AB", "AB"} << ".sxd";
+        QTest::newRow("the .sxd file a part of the other") << QStringList{"B", "AB"} << ".SXD";
+    }
+    void typedTagRegistersTheChartTheListsCount()
+    {
+        QFETCH(QStringList, episodes);
+        QFETCH(QString, counted);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString k = "H7_00010001_1340_0";
+        const QString folder = SharedState::get().karteFolder() + "/";
+        writeHeld({k + ".sxd", k, "1340", episodes.at(0)});
+        writeHeld({k + ".SXD", k, "1340", episodes.at(1)});
+        const QString copy = counted == ".sxd" ? ".SXD" : ".sxd";
+        const QByteArray untouched = TestFixture::readBytes(folder + k + copy);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        for (int i = 0; i <= 4; ++i)
+            form.inpTx[i]->clear();
+        QVERIFY(typeInto(form.inpTx[3], "1340"));
+        QVERIFY(typeInto(form.inpTx[2], "かぞえ"));
+        QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(TestFixture::readCp932(folder + k + counted).at(1).section('\'', 6, 6), QStringLiteral("かぞえ"));
+        QCOMPARE(TestFixture::readBytes(folder + k + copy), untouched);
+        QCOMPARE(page->table().cell(rowOfFile(*page, k + counted), KotaiTable::Meigou), QStringLiteral("かぞえ"));
     }
 
     // A chart renamed by hand is written as the animal its file's key names: 登録実行 with nothing

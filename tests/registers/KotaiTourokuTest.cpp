@@ -156,9 +156,9 @@ private slots:
         in.Hoken.clear();
         in.KotaiNo = "0123456789";
         const QStringList row = KotaiTouroku::gridRow(in, "H7_00010001_1234_0");
-        QCOMPARE(row, (QStringList{"成乳牛", "1234", "H30.1.2", "雄", "ハナ:0123456789", "包", "", "", "H7_00010001_1234_0", "-"}));
+        QCOMPARE(row, (QStringList{"成乳牛", "1234", "H30.1.2", "", "ハナ:0123456789", "", "", "", "H7_00010001_1234_0", "-"}));
         const QString line1 = KotaiTouroku::kotaiRecord(row).line(KarteKotaiRecord::RegisterFields);
-        QCOMPARE(line1, QStringLiteral("Main'成乳牛'''H30.1.2'雄'ハナ:0123456789''包''1234'''H7_00010001_1234_0''-''"));
+        QCOMPARE(line1, QStringLiteral("Main'成乳牛'''H30.1.2''ハナ:0123456789''''1234'''H7_00010001_1234_0''-''"));
         QCOMPARE(line1.count('\''), 17);
         const QString line0 = KotaiTouroku::noukaRecord(farmer()).line(KarteNoukaRecord::RegisterFields);
         QCOMPARE(line0, QStringLiteral("Main'東谷'山本 一郎'00010001'中央市東谷1-2'''''''''''"));

@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/common/SharedState.h"
 #include "core/notices/TuchiSyukei.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -160,8 +161,8 @@ private slots:
     // A chart is another's copy only when every episode it holds is, byte for byte, one of that
     // chart's: charts swapped by hand, a chart renamed by hand whose old name went to a new
     // animal, a chart moved to another member and given a visit there, and two files of one key
-    // whose names differ in letter case holding different episodes are each counted as their
-    // file's key and named; two equal files of one key, and a chart holding a part of another's
+    // whose names differ in letter case holding different episodes, and a chart holding no episode
+    // whose line names another, are each counted as their file's key and named; two equal files of one key, and a chart holding a part of another's
     // episodes, are counted once and the copy named with 削除. Every scan gives the same answer.
     void everyScanTakesACopyByItsEpisodes_data()
     {
@@ -199,6 +200,10 @@ private slots:
             << HeldList{{k.arg(1328) + ".sxd", k.arg(1328), {a, b}}, {k.arg(9106) + ".sxd", k.arg(1328), {b}}}
             << QStringList{"1328", "1328"}
             << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+        QTest::newRow("a chart with no episode naming another")
+            << HeldList{{k.arg(1330) + ".sxd", k.arg(1330), {a, b}}, {k.arg(1331) + ".sxd", k.arg(1330), {}}}
+            << QStringList{"1330", "1330"}
+            << QStringList{"カルテ " + k.arg(1331) + ".sxd の個体の行は " + k.arg(1330) + ".sxd を指していますが、病歴が一つもない"};
     }
     void everyScanTakesACopyByItsEpisodes()
     {
@@ -251,6 +256,60 @@ private slots:
         }
         QCOMPARE(sorted(listed), sorted(names));
         reportsAre(named, reports);
+    }
+
+    // The files of a name in any letter case are the same however a check finds them: a window's
+    // check asking for the name's spellings, the same check once it has asked after so many names
+    // that it lists the folder, a scan's sorted listing searched, an unsorted list indexed; a name
+    // of many letters (an ear tag of letters) is found by the listing.
+    void everyCheckFindsTheSameFilesOfAName()
+    {
+        SyukeiInstallation inst;
+        const QStringList files{"H7_00010001_1320_0.sxd", "H7_00010001_1320_0.SXD", "H7_00010001_1320_0.Sxd",
+                                "H7_00010001_1234_0.sxd", "H7_00010001_ABCDEFGHK_0.sxd", "H7_00010001_abcdefghk_0.SXD",
+                                "h7_00010001_5555_0.sxd"};
+        for (const QString& file : files)
+            TestFixture::writeCp932(inst.folder() + '/' + file, {"Main"});
+        QVERIFY(QDir().mkpath(inst.folder() + "/H7_00010001_7777_0.SXD"));   // a folder is no chart
+        const QStringList asked{"H7_00010001_1320_0.sxd", "h7_00010001_1320_0.sxd", "H7_00010001_1234_0.SXD",
+                                "H7_00010001_abcdefghk_0.sxd", "H7_00010001_5555_0.sxd", "H7_00010001_7777_0.sxd",
+                                "H7_00010001_9999_0.sxd"};
+        const QList<QStringList> expected{{"H7_00010001_1320_0.SXD", "H7_00010001_1320_0.Sxd", "H7_00010001_1320_0.sxd"},
+                                          {"H7_00010001_1320_0.SXD", "H7_00010001_1320_0.Sxd", "H7_00010001_1320_0.sxd"},
+                                          {"H7_00010001_1234_0.sxd"},
+                                          {"H7_00010001_ABCDEFGHK_0.sxd", "H7_00010001_abcdefghk_0.SXD"},
+                                          {"h7_00010001_5555_0.sxd"},
+                                          {},
+                                          {}};
+        const auto found = [&](const KarteKotaiCheck& check, const QString& name) {
+            QStringList all = check.twins(name);
+            if (const QString own = check.listed(name); !own.isEmpty() && !all.contains(own))
+                all.append(own);
+            return sorted(all);
+        };
+        const KarteKotaiCheck window = KarteKotaiCheck::folder(inst.folder());
+        QStringList listing = files;
+        std::sort(listing.begin(), listing.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QStringList unsorted = listing;
+        std::reverse(unsorted.begin(), unsorted.end());
+        const KarteKotaiCheck scan(inst.folder(), listing);
+        const KarteKotaiCheck other(inst.folder(), unsorted);
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            QCOMPARE(found(window, asked.at(i)), expected.at(i));
+            QCOMPARE(found(scan, asked.at(i)), expected.at(i));
+            QCOMPARE(found(other, asked.at(i)), expected.at(i));
+            QCOMPARE(window.listed(asked.at(i)), scan.listed(asked.at(i)));
+            QCOMPARE(other.listed(asked.at(i)), scan.listed(asked.at(i)));
+        }
+        QCOMPARE(window.listed(QStringLiteral("H7_00010001_1320_0.Sxd")), QStringLiteral("H7_00010001_1320_0.Sxd"));
+        QCOMPARE(window.listed(QStringLiteral("h7_00010001_1320_0.sxd")), QStringLiteral("H7_00010001_1320_0.sxd"));
+        QCOMPARE(window.listed(QStringLiteral("H7_00010001_1234_0.SXD")), QStringLiteral("H7_00010001_1234_0.sxd"));
+        QCOMPARE(sorted(window.twins(QStringLiteral("H7_00010001_1320_0.SXD"))), (QStringList{"H7_00010001_1320_0.Sxd", "H7_00010001_1320_0.sxd"}));
+        // Asked after many names, the window's check lists the folder and answers the same.
+        for (int n = 0; n < 100; ++n)
+            window.listed(QStringLiteral("H7_00010001_%1_0.sxd").arg(n));
+        for (qsizetype i = 0; i < asked.size(); ++i)
+            QCOMPARE(found(window, asked.at(i)), expected.at(i));
     }
 
     void everyScanCountsTheSameAnimals()

@@ -4,7 +4,11 @@
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 
+#include <QFile>
 #include <QSet>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 KarteKotaiCheck::KarteKotaiCheck(const QString& localFolder, const QStringList& names)
     : names(names), localFolder(localFolder)
@@ -19,36 +23,112 @@ KarteKotaiCheck KarteKotaiCheck::folder(const QString& localFolder)
     return check;
 }
 
-const QList<qsizetype>& KarteKotaiCheck::placesOf(QStringView fileName) const
+namespace {
+// How many names a check of a folder not listed finds by asking for their spellings before it
+// lists the folder once: a window asks after one chart or a few, a scan after every chart.
+constexpr int ProbeLimit = 64;
+// The most letters of a name asked for spelling by spelling (2 to the power of it).
+constexpr int ProbeLetters = 8;
+
+bool foldedLess(QStringView a, QStringView b)
 {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// The files of the folder whose names equal fileName but for letter case, found by asking the
+// file system for each spelling of its ASCII letters (a chart's name holds few: the "H", the
+// extension, those of an ear tag), the name as given first; one file reached by two spellings (a
+// file system that ignores letter case) counts once. None where the name holds more letters, or
+// a letter beyond ASCII.
+std::optional<QStringList> spelledIn(const QString& folder, QStringView fileName)
+{
+    QList<qsizetype> letters;
+    for (qsizetype i = 0; i < fileName.size(); ++i) {
+        const QChar c = fileName.at(i);
+        if (c.unicode() < 0x80 && c.isLetter())
+            letters.append(i);
+        else if (c.toLower() != c.toUpper())
+            return std::nullopt;
+    }
+    if (letters.size() > ProbeLetters)
+        return std::nullopt;
+    QStringList found;
+    QList<std::pair<dev_t, ino_t>> seen;
+    const auto look = [&](const QString& name) {
+        struct stat st;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        if (::lstat(path.constData(), &st) != 0 || S_ISDIR(st.st_mode) || seen.contains({st.st_dev, st.st_ino}))
+            return;
+        seen.append({st.st_dev, st.st_ino});
+        found.append(name);
+    };
+    const QString given = fileName.toString();
+    look(given);
+    QString name = given;
+    for (quint32 mask = 0; mask < (1u << letters.size()); ++mask) {
+        for (qsizetype k = 0; k < letters.size(); ++k) {
+            const QChar c = name.at(letters.at(k));
+            name[letters.at(k)] = (mask >> k) & 1u ? c.toUpper() : c.toLower();
+        }
+        if (name != given)
+            look(name);
+    }
+    return found;
+}
+} // namespace
+
+QStringList KarteKotaiCheck::sameName(QStringView fileName) const
+{
+    if (listLater && probes < ProbeLimit) {
+        if (std::optional<QStringList> found = spelledIn(localFolder, fileName)) {
+            ++probes;
+            return *found;
+        }
+    }
+    if (listLater) {
+        names = DataPath::list(localFolder, QStringLiteral("*.sxd"));
+        listLater = false;
+    }
+    // The listings of the program are sorted by name, letter case aside: a name is found by a
+    // binary search, with no index beside them. Another list is indexed once.
+    if (!sorted)
+        sorted = std::is_sorted(names.cbegin(), names.cend(), foldedLess);
+    if (*sorted) {
+        const auto [from, to] = std::equal_range(names.cbegin(), names.cend(), fileName, foldedLess);
+        return QStringList(from, to);
+    }
     if (!index) {
-        if (listLater)
-            names = DataPath::list(localFolder, QStringLiteral("*.sxd"));
         index.emplace();
-        index->reserve(names.size());
         for (qsizetype i = 0; i < names.size(); ++i)
             (*index)[names.at(i).toCaseFolded()].append(i);
     }
-    static const QList<qsizetype> none;
-    const auto found = index->constFind(fileName.toString().toCaseFolded());
-    return found == index->cend() ? none : *found;
+    QStringList out;
+    for (const qsizetype i : index->value(fileName.toString().toCaseFolded()))
+        out.append(names.at(i));
+    return out;
 }
 
+// Of the names in other letter cases, the one ending as the program writes charts (".sxd"), else
+// the first by name: every way of finding them gives the same one.
 QString KarteKotaiCheck::listed(QStringView fileName) const
 {
-    const QList<qsizetype>& places = placesOf(fileName);
-    for (const qsizetype i : places)
-        if (names.at(i) == fileName)
-            return names.at(i);
-    return places.isEmpty() ? QString() : names.at(places.first());
+    const QStringList same = sameName(fileName);
+    if (same.contains(fileName))
+        return fileName.toString();
+    QString first;
+    for (const QString& name : same) {
+        const bool own = name.endsWith(QStringLiteral(".sxd"));
+        if (first.isEmpty() || (own && !first.endsWith(QStringLiteral(".sxd")))
+            || (own == first.endsWith(QStringLiteral(".sxd")) && name < first))
+            first = name;
+    }
+    return first;
 }
 
 QStringList KarteKotaiCheck::twins(QStringView fileName) const
 {
-    QStringList out;
-    for (const qsizetype i : placesOf(fileName))
-        if (names.at(i) != fileName)
-            out.append(names.at(i));
+    QStringList out = sameName(fileName);
+    out.removeAll(fileName.toString());
     return out;
 }
 
@@ -67,21 +147,27 @@ QList<QByteArray> blockBytes(const KarteScan& chart)
 }
 } // namespace
 
+const KarteKotaiCheck::Episodes& KarteKotaiCheck::episodesOf(const QString& fileName) const
+{
+    if (const auto known = episodes.constFind(fileName); known != episodes.cend())
+        return *known;
+    const KarteScan chart = KarteScan::read(localFolder + QLatin1Char('/') + fileName);
+    return *episodes.insert(fileName, Episodes{chart.ok(), blockBytes(chart)});
+}
+
+bool KarteKotaiCheck::holdsNoEpisode(const QString& fileName) const
+{
+    const Episodes& mine = episodesOf(fileName);
+    return mine.sound && mine.blocks.isEmpty();
+}
+
 bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const
 {
-    const QString pair = fileName + QLatin1Char('\n') + original;
-    if (const auto known = holds.constFind(pair); known != holds.cend())
-        return *known;
-    const QString folder = localFolder + QLatin1Char('/');
-    const KarteScan chart = KarteScan::read(folder + fileName);
-    bool only = chart.ok();
-    if (only) {
-        const KarteScan other = KarteScan::read(folder + original);
-        const QList<QByteArray> theirs = blockBytes(other);
-        const QSet<QByteArray> episodes(theirs.cbegin(), theirs.cend());
-        for (const QByteArray& block : blockBytes(chart))
-            only = only && episodes.contains(block);
-    }
-    holds.insert(pair, only);
-    return only;
+    const Episodes& mine = episodesOf(fileName);
+    if (!mine.sound || mine.blocks.isEmpty())
+        return false;
+    const QList<QByteArray>& theirs = episodesOf(original).blocks;
+    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
+    return std::all_of(mine.blocks.cbegin(), mine.blocks.cend(),
+                       [&held](const QByteArray& block) { return held.contains(block); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,8 +11,11 @@
 // The charts of a folder as the readers of a chart's animal ask after them (KarteKotaiHantei): a
 // chart is a copy of another listed chart only when every episode it holds is, byte for byte, one
 // of that chart's; two files of one key (names equal but for letter case) are named as such. A
-// whole-year scan gives the folder and the listing it reads; a window, the folder of its chart,
-// listed when first asked. Names match ignoring letter case, as the old file system matched them.
+// whole-year scan gives the folder and the listing it reads (found by a binary search where it
+// is sorted as the program lists folders, so that a scan keeps no index of its own); a window,
+// the folder of its chart, whose files of a name are found by asking for the name's few
+// spellings, the folder listed only once a check has asked after many names. Names match
+// ignoring letter case, as the old file system matched them.
 // One check serves a whole scan; the charts are read again only where a chart names another file
 // or shares its key with another, which most scans never meet.
 class KarteKotaiCheck
@@ -18,26 +23,40 @@ class KarteKotaiCheck
 public:
     // names: the chart files the scan reads (bare names) in localFolder.
     KarteKotaiCheck(const QString& localFolder, const QStringList& names);
-    // The charts of a local folder, listed when first asked.
+    // The charts of a local folder, asked for by name (listed once after many names).
     static KarteKotaiCheck folder(const QString& localFolder);
 
-    // The listed chart (as listed) of the name, the name itself first, else in any letter case;
-    // empty when none is.
+    // The listed chart (as listed) of the name, the name itself first, else in any letter case
+    // (the one ending ".sxd", else the first by name); empty when none is.
     QString listed(QStringView fileName) const;
     // The other listed charts whose names differ from fileName only in letter case.
     QStringList twins(QStringView fileName) const;
     // Whether every episode of the chart fileName is, byte for byte, an episode of the chart
     // original (both listed in the folder): what a copy of original holds. A chart that does not
-    // read soundly holds what no other file may hold: false.
+    // read soundly holds what no other file may hold, and one that holds no episode (an animal
+    // just registered) holds its animal alone: false for both.
     bool holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const;
+    // Whether the chart reads soundly and holds no episode.
+    bool holdsNoEpisode(const QString& fileName) const;
 
 private:
     KarteKotaiCheck() = default;
-    const QList<qsizetype>& placesOf(QStringView fileName) const;
+    // The listed names equal to fileName but for letter case.
+    QStringList sameName(QStringView fileName) const;
+    // The bytes of each episode the scans take of a chart (its sound ones), and whether it reads
+    // soundly; read when first asked.
+    struct Episodes
+    {
+        bool sound = false;
+        QList<QByteArray> blocks;
+    };
+    const Episodes& episodesOf(const QString& fileName) const;
 
     mutable QStringList names;
     QString localFolder;
-    bool listLater = false;   // names are listed from localFolder when first asked
-    mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // name case-folded -> its places
-    mutable QHash<QString, bool> holds;   // "file\noriginal" -> holdsOnlyEpisodesOf()
+    mutable bool listLater = false;   // names are asked for by spelling, then listed from localFolder
+    mutable int probes = 0;           // names asked for by spelling so far
+    mutable std::optional<bool> sorted;   // whether names are sorted by name, letter case aside
+    mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // names not sorted: case-folded -> places
+    mutable QHash<QString, Episodes> episodes;   // file -> episodesOf()
 };

@@ -36,6 +36,7 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
             if (listing.holdsOnlyEpisodesOf(fileName, original))
                 return copyOf(original);
             h.named = original;
+            h.noEpisode = listing.holdsNoEpisode(fileName);
         }
     }
     for (const QString& twin : listing.twins(fileName)) {
@@ -152,16 +153,27 @@ QString KarteKotaiHantei::remark() const
     QStringList said;
     const QString mimiban = kotai().Mimiban;
     if (!named.isEmpty())
-        said.append(QStringLiteral("カルテ %1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。"
-                                   "%1 の病歴は耳標番号「%3」の個体として入れています。個体登録で耳標番号「%3」の行を選び、"
+        said.append(QStringLiteral("カルテ %1%2 の病歴は耳標番号「%3」の個体として入れています。個体登録で耳標番号「%3」の行を選び、"
                                    "値を確かめて「登録実行」で個体の行を直してください")
-                        .arg(fileName, named, mimiban));
+                        .arg(noCopyText(), fileName, mimiban));
     for (const QString& twin : twins)
         said.append(QStringLiteral("カルテ %1 と %2 は、名前が大文字と小文字の違いだけの、耳標番号「%3」の二つのカルテです。"
                                    "病歴が違うため、両方の病歴を入れています。個体登録で二つの行を確かめ、要らない方を消すか"
                                    "別の耳標番号に変えてください")
                         .arg(fileName, twin, mimiban));
     return said.join(QLatin1Char('\n'));
+}
+
+QString KarteKotaiHantei::noCopyText() const
+{
+    if (named.isEmpty())
+        return QString();
+    if (noEpisode)
+        return QStringLiteral("%1 の個体の行は %2 を指していますが、病歴が一つもない（個体の登録だけの）カルテのため"
+                              "写しではありません。")
+            .arg(fileName, named);
+    return QStringLiteral("%1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。")
+        .arg(fileName, named);
 }
 
 QString KarteKotaiHantei::copyText() const

@@ -17,7 +17,7 @@ class KarteKotaiCheck;
 //            file that the folder does not hold, a chart renamed by hand, is here too);
 //   Shifted  the line holds more fields than its layout: the values read from both ends, a value
 //            that the line does not tell empty (notToldText() names it with the road on);
-//   Copy     every episode the chart holds is, byte for byte, one of another listed chart's, and
+//   Copy     the chart holds an episode, and every episode it holds is, byte for byte, one of another listed chart's, and
 //            its line names that chart or the two files hold one key (names equal but for letter
 //            case; of two equal files, the one named as the program names charts is the
 //            original): every scan leaves it out, named as the copy of that chart with 削除 as the
@@ -36,6 +36,7 @@ public:
     QString original;   // Copy: the listed chart whose episodes it holds
     QString named;      // Here, Shifted: the listed chart the line names, which lacks some episode of this one
     QStringList twins;  // Here, Shifted: the other files of the key, holding episodes this one lacks or more
+    bool noEpisode = false;   // Here, Shifted, with named: the chart holds no episode, its animal alone
     KarteKotaiYomi yomi;
 
     // The verdict on the animal line of the chart listed under fileName; listing tells a copy.
@@ -72,6 +73,9 @@ public:
     // What a scan says of a chart counted as its file's key whose line names another listed chart,
     // or whose key another file holds too (named, twins); empty for any other chart.
     QString remark() const;
+    // Why a chart whose line names another listed chart (named) is no copy of it ("… の個体の行は
+    // … を指していますが、…ため写しではありません。"); empty for any other chart.
+    QString noCopyText() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;
     static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);

@@ -65,15 +65,6 @@ bool KotaiSyusei::namesFile() const
     return KarteFileName::names(yomi.values.KarteName, fileName) && !yomi.shifted;
 }
 
-QList<int> KotaiSyusei::untold() const
-{
-    QList<int> places;
-    for (const KarteKotaiYomi::Mitei& run : yomi.notTold)
-        for (int p = run.first; p <= run.last; ++p)
-            places.append(p);
-    return places;
-}
-
 QString KotaiSyusei::valueAt(int place) const
 {
     return yomi.values.value(place);

@@ -24,8 +24,6 @@ public:
     bool namesFile() const;
     // The chart's name that the line holds, read from both ends.
     QString karteName() const { return yomi.values.KarteName; }
-    // The places of the line whose values it does not tell (KarteKotaiYomi::notTold).
-    QList<int> untold() const;
 
     // The grid row (columns 1 to 10) of the line: each value at its box, the ear tag of the file's
     // name where the line gives none, the chart's base name, and the start of cover (field 15 as

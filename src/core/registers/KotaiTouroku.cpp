@@ -89,17 +89,12 @@ QString KotaiTouroku::keyEda(const QString& key)
     return key.contains(QLatin1Char('_')) && last == QStringLiteral("1") ? last : QStringLiteral("0");
 }
 
-QStringList KotaiTouroku::gridRow(const Input& in, const QString& key, const QList<int>& untold)
+QStringList KotaiTouroku::gridRow(const Input& in, const QString& key)
 {
     const QString meigou = in.KotaiNo.trimmed().isEmpty() ? in.Meigou.trimmed()
                                                           : in.Meigou.trimmed() + QLatin1Char(':') + in.KotaiNo.trimmed();
-    const auto chosen = [&untold](const QString& caption, int place, const QString& first) {
-        return caption.isEmpty() && !untold.contains(place) ? first : caption;
-    };
-    const QString seibetu = chosen(in.Seibetu, 5, QStringLiteral("雄"));
-    const QString hoken = chosen(in.Hoken, 8, QStringLiteral("包"));
-    return {in.Syurui.trimmed(), in.Mimi.trimmed(), in.BirthDay.trimmed(), seibetu.trimmed(), meigou,
-            hoken.trimmed(), in.Keiro.trimmed(), in.Tokutyo.trimmed(), key.trimmed(), in.Sekinin.trimmed()};
+    return {in.Syurui.trimmed(), in.Mimi.trimmed(), in.BirthDay.trimmed(), in.Seibetu.trimmed(), meigou,
+            in.Hoken.trimmed(), in.Keiro.trimmed(), in.Tokutyo.trimmed(), key.trimmed(), in.Sekinin.trimmed()};
 }
 
 QString KotaiTouroku::sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
@@ -174,9 +169,20 @@ QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QStri
                               "どちらも写しではありません。\n")
             .arg(fileName, own.twins.join(QStringLiteral("、")));
     if (!own.named.isEmpty())
-        return QStringLiteral("%1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。\n")
-            .arg(fileName, own.named);
+        return own.noCopyText() + QLatin1Char('\n');
     return QString();
+}
+
+QString KotaiTouroku::countedFile(const QString& folder, const QHash<QString, QString>& kotaiLines,
+                                  const QStringList& listed, const QString& key)
+{
+    const QString file = KarteFileName::fileOf(folder, key, listed);
+    const KarteKotaiCheck listing = KarteKotaiCheck::folder(DataPath::resolve(folder));
+    if (listing.twins(file).isEmpty())
+        return file;
+    const KarteKotaiHantei own = KarteKotaiHantei::of(kotaiLines.value(file), file, listing);
+    const bool twinCopy = own.outcome == KarteKotaiHantei::Outcome::Copy && KarteFileName::names(key, own.original);
+    return twinCopy ? own.original : file;
 }
 
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a

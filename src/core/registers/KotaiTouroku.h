@@ -49,11 +49,9 @@ public:
     // The last part of a chart key ("0" or "1"), "0" when the key has no such part.
     static QString keyEda(const QString& key);
 
-    // The grid row (columns 1 to 10) the input gives under key; no sex or insurance chosen takes
-    // the first option's caption, except over a chart whose animal line does not tell it (untold:
-    // the places of the line that it does not tell, KotaiSyusei::untold), where it stays empty: a
-    // value nobody chose is not written for one nobody could see.
-    static QStringList gridRow(const Input& input, const QString& key, const QList<int>& untold = {});
+    // The grid row (columns 1 to 10) the input gives under key; a sex or insurance type that no
+    // option shows chosen stays empty: a value nobody chose is never written.
+    static QStringList gridRow(const Input& input, const QString& key);
 
     // The chart a delete removes, as listed (KarteFileName::listedOf: the extension in any letter
     // case): the own chart k0, or the calf chart k1 when the calf was clicked last, else k1 when
@@ -75,6 +73,13 @@ public:
     // another chart, or another file holds its key, that it is none; empty for any other chart.
     static QString copyNote(const QString& karteFolder, const QHash<QString, QString>& kotaiLines,
                             const QString& fileName);
+
+    // The file of chart key (its base name) that every list counts: of two files of the key, where
+    // the one KarteFileName::fileOf() takes is a copy of the other (KarteKotaiHantei), the other;
+    // else that one. listed: the folder's charts as the page listed them; kotaiLines: their animal
+    // lines by file name.
+    static QString countedFile(const QString& karteFolder, const QHash<QString, QString>& kotaiLines,
+                               const QStringList& listed, const QString& key);
 
     // The header records the animal register writes (of its field counts) for a farmer and a
     // grid row.

@@ -4,7 +4,8 @@
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
-#include "core/common/FileErrorText.h"
+#include "core/common/FileSakujyo.h"
+#include "core/common/FileStamp.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
@@ -39,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -466,6 +468,18 @@ QString KotaiPage::fileOf(const QString& key) const
     return KarteFileName::fileOf(SharedState::get().karteFolder(), key, ToridasiList);
 }
 
+KotaiTable::Kizon KotaiPage::typedRow(int aki) const
+{
+    KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+    if (!kizon.existing)
+        return kizon;
+    const QString counted =
+        KotaiTouroku::countedFile(SharedState::get().karteFolder(), KotaiLines, ToridasiList, kizon.key);
+    if (const int r = kotai.findFile(counted); r > 0)
+        kizon.row = r;
+    return kizon;
+}
+
 QString KotaiPage::rowFile(int row) const
 {
     const QString file = kotai.cell(row, KotaiTable::File);
@@ -552,7 +566,7 @@ bool KotaiPage::Touroku()
     const int clicked = clickedRow();
     const KotaiTable::Kizon kizon = clicked > 0
         ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
-        : kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+        : typedRow(aki);
     if (const QString refusal = KotaiTouroku::otherChartRefusal(
             s.karteFolder(), kizon.key, currentKey(KotaiTouroku::keyEda(kizon.key) == QStringLiteral("1")), in.Mimi);
         !refusal.isEmpty()) {
@@ -565,7 +579,7 @@ bool KotaiPage::Touroku()
     KotaiTouroku::Input kept = in;
     if (GappiGd[1]->isHidden())
         kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
-    const QStringList row = writtenRow(kizon, fileName, kept);
+    const QStringList row = writtenRow(kizon, kept);
     if (kizon.existing && !mendOrAsk(fileName, row, clicked > 0))
         return false;
     QString error;
@@ -623,11 +637,9 @@ bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool 
     return MsgBox::ask(ask, MsgBox::Kakunin);
 }
 
-QStringList KotaiPage::writtenRow(const KotaiTable::Kizon& kizon, const QString& fileName,
-                                  const KotaiTouroku::Input& in) const
+QStringList KotaiPage::writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const
 {
-    const QList<int> untold = kizon.existing ? KotaiSyusei(fileName, KotaiLines.value(fileName)).untold() : QList<int>{};
-    return KotaiTouroku::gridRow(in, kizon.key, untold);
+    return KotaiTouroku::gridRow(in, kizon.key);
 }
 
 bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QString& fileName, const QStringList& row,
@@ -661,16 +673,8 @@ bool KotaiPage::Sakujyo()
     if (item.isEmpty())
         return true;
     const bool own = clicked > 0 || KarteFileName::names(k0, item) || KarteFileName::names(k1, item);
-    const QString question = KotaiTouroku::copyNote(s.karteFolder(), KotaiLines, item)
-        + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
-               : QStringLiteral("削除してよろしいですか？"));
-    if (!MsgBox::ask(question, QStringLiteral("登録削除")))
+    if (!sakujyoKarte(item, own))
         return false;
-    QFile chart(DataPath::resolve(s.karteFolder() + QLatin1Char('/') + item));
-    if (!chart.remove() && chart.exists()) {
-        MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), MsgBox::Kakunin);
-        return false;
-    }
     const int listed = kotai.findFile(item);
     const int row = clicked > 0 ? clicked : listed > 0 ? listed : kotai.findKey(item.chopped(4));
     kotai.setCell(row, KotaiTable::Syurui, QStringLiteral("Del"));
@@ -682,6 +686,40 @@ bool KotaiPage::Sakujyo()
     for (const auto& [box, field] : inputBoxes)
         form.box(box)->clear();
     return true;
+}
+
+// The chart goes only while it holds the bytes the question was asked about, compared under its
+// save lock: a chart another window or laptop wrote into while the question was open is asked
+// about again as it now is, so that no visit written meanwhile is removed unseen.
+bool KotaiPage::sakujyoKarte(const QString& item, bool own)
+{
+    const SharedState& s = SharedState::get();
+    const QString path = DataPath::resolve(s.karteFolder() + QLatin1Char('/') + item);
+    QHash<QString, QString> lines = KotaiLines;
+    QString changed;
+    for (;;) {
+        const FileStamp asked = FileStamp::current(path);
+        const QString question = changed + KotaiTouroku::copyNote(s.karteFolder(), lines, item)
+            + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
+                   : QStringLiteral("削除してよろしいですか？"));
+        if (!MsgBox::ask(question, QStringLiteral("登録削除")))
+            return false;
+        QString error;
+        switch (FileSakujyo::removeOver(path, asked, &error, item)) {
+        case TextFile::WriteStatus::Written:
+            return true;
+        case TextFile::WriteStatus::Changed:
+            changed = QStringLiteral("カルテ %1 は、削除するか尋ねた後に、ほかの画面かほかのパソコンで%2。"
+                                     "今のカルテについて、もう一度尋ねます。\n")
+                          .arg(item, QFileInfo::exists(path) ? QStringLiteral("書き換えられました")
+                                                             : QStringLiteral("削除されました"));
+            lines.insert(item, KotaiTouroku::kotaiLineOf(s.karteFolder(), item));
+            continue;
+        case TextFile::WriteStatus::Failed:
+            MsgBox::show(error, MsgBox::Kakunin);
+            return false;
+        }
+    }
 }
 
 bool KotaiPage::Rename()
@@ -854,7 +892,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
     int aki = -1;
     if (!KotaiAkiRowProc(aki))
         return false;
-    const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+    const KotaiTable::Kizon kizon = typedRow(aki);
     const QString fileName = kizon.existing ? rowFile(kizon.row) : fileOf(kizon.key);
     if (const QString refusal = kizon.existing ? rowRefusal(fileName, QStringLiteral("一括登録")) : QString();
         !refusal.isEmpty()) {
@@ -862,7 +900,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
         return true;
     }
     const KotaiTouroku::Input in = kizon.existing ? CsvTouroku::merge(kotai.row(kizon.row), csvInput) : csvInput;
-    const QStringList row = writtenRow(kizon, fileName, in);
+    const QStringList row = writtenRow(kizon, in);
     QString error;
     if (!saveHeader(kizon, fileName, row, &error)) {
         refusals.append(CsvTouroku::lineRefusal(lineNumber, error));

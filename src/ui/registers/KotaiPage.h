@@ -132,11 +132,16 @@ private:
     // the animal line the page knows for a listed animal.
     bool saveHeader(const KotaiTable::Kizon& kizon, const QString& fileName, const QStringList& row,
                     QString* errorText);
-    // The grid row a write of the input puts over the animal's row (its chart file named): a sex
-    // or insurance type that nobody chose stays empty where the chart's animal line does not tell it.
-    QStringList writtenRow(const KotaiTable::Kizon& kizon, const QString& fileName,
-                           const KotaiTouroku::Input& in) const;
+    // The grid row a write of the input puts over the animal's row: a sex or insurance type that
+    // nobody chose stays empty.
+    QStringList writtenRow(const KotaiTable::Kizon& kizon, const KotaiTouroku::Input& in) const;
+    // The row of the animal of the typed ear tag (KotaiTable::kizonRow; aki, the free row a new
+    // animal takes): of two files of its key, the row of the one every list counts.
+    KotaiTable::Kizon typedRow(int aki) const;
     bool Sakujyo();
+    // Asks whether to remove the chart file item (own: a chart of the animal typed or clicked) and
+    // removes it while it holds what was asked about; a chart changed since is asked about again.
+    bool sakujyoKarte(const QString& item, bool own);
     bool Rename();
     bool SibouHyoji(int& mode);
     bool SibouKensaku();
