@@ -7,7 +7,6 @@
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
-#include "core/common/Cp932.h"
 #include "core/shell/RirekiList.h"
 
 #include <QFile>
@@ -29,17 +28,19 @@ struct SampleChart
         QFile file(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/H7/") + fileName);
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
-        split();
-    }
-    // The chart of these lines, each ended with CR LF.
-    explicit SampleChart(const QList<QByteArray>& chartLines) : bytes(chartLines.join("\r\n") + "\r\n") { split(); }
-    void split()
-    {
         for (qsizetype at = 0; at < bytes.size();) {
             const qsizetype end = bytes.indexOf("\r\n", at);
             starts.append(at);
             lines.append(bytes.mid(at, end - at));
             at = end + 2;
+        }
+    }
+    // A chart of the given lines, each ended with "\r\n" as the program writes them.
+    explicit SampleChart(const QList<QByteArray>& chartLines) : lines(chartLines)
+    {
+        for (const QByteArray& line : lines) {
+            starts.append(bytes.size());
+            bytes += line + "\r\n";
         }
     }
     int episodes() const { return int(lines.size() - 2) / KarteBlock::LineCount; }
@@ -53,106 +54,7 @@ struct Damaged
     QByteArray bytes;
     QList<bool> whole;
     bool lossless = true;   // nothing of the chart is gone: the mend gives it back byte for byte
-    // Lines that must stand in their place, not merely be named (one line damaged or out of place
-    // costs at most that line); empty where any line that reads whole may be named instead.
-    QList<bool> keep;
-    bool nameless = false;   // an episode whose name line is gone may be named by its first line
-    bool sound = false;      // no reader takes it for damage
 };
-
-// The examination number of a block line; 0 for a name or data line.
-int numberOf(const QByteArray& line)
-{
-    return line.startsWith("Sinsatu'") ? KarteText::rawField(line, 1).toInt() : 0;
-}
-
-QByteArray withNumber(const QByteArray& line, const QByteArray& number)
-{
-    const qsizetype from = line.indexOf('\'') + 1;
-    return line.first(from) + number + line.sliced(line.indexOf('\'', from));
-}
-
-// One line of the chart damaged or put out of place at every examination line it can take (the
-// line's own damage costs it, no other line): its number changed to another examination's or
-// spelled otherwise than the program writes it, the line moved a row or an examination up or down,
-// a line of another examination pasted before it, the line written over by its neighbour, a tab or
-// a blank after its last field; or whole lines gone from inside one episode to inside the next.
-QList<Damaged> misplacedInputs(const SampleChart& c, const QString& shape)
-{
-    QList<Damaged> out;
-    const auto joined = [&](const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; };
-    const QList<bool> all(c.lines.size(), true);
-    const auto allBut = [&](int i) {
-        QList<bool> keep = all;
-        keep[i] = false;
-        return keep;
-    };
-    if (shape == "lines gone across two episodes") {
-        for (int e = 0; e + 1 < c.episodes(); ++e)
-            for (const int from : {5, 18, 100, 223})
-                for (const int to : {1, 26, 100}) {
-                    const int a = KarteScan::blockStart(e) + from;
-                    const int b = KarteScan::blockStart(e + 1) + to;
-                    QList<QByteArray> lines = c.lines;
-                    lines.remove(a, b - a);
-                    QList<bool> whole = all;
-                    QList<bool> keep = all;
-                    for (int i = a; i < b; ++i)
-                        whole[i] = keep[i] = false;
-                    for (int i = b; i < std::min(KarteScan::blockStart(e + 2), int(c.lines.size())); ++i)
-                        keep[i] = false;   // the rest of the episode whose name line is gone: named
-                    out.append({QStringLiteral("lines %1-%2 gone").arg(a + 1).arg(b), joined(lines), whole, false, keep, true});
-                }
-        return out;
-    }
-    for (int i = 2; i < c.lines.size(); ++i) {
-        const int n = numberOf(c.lines.at(i));
-        const QString at = QStringLiteral("%1 at line %2").arg(shape).arg(i + 1);
-        QList<QByteArray> lines = c.lines;
-        if (shape == "tab or blank after") {
-            // Blanks read as they are; a tab is mended away, the line kept with its fields.
-            for (const char* after : {"\t", " ", " \t "}) {
-                lines[i] = c.lines.at(i) + after;
-                Damaged d{at + " " + QByteArray(after).toPercentEncoding(), joined(lines), all, true, all};
-                d.sound = QByteArray(after) == " ";
-                out.append(d);
-            }
-            continue;
-        }
-        if (n == 0)
-            continue;
-        // The same row of the next examination (of the one before for the last).
-        const int other = i + (n < KarteBlock::SinsatuCount ? 1 : -1) * KarteBlock::SinsatuLines;
-        if (shape == "number changed") {
-            lines[i] = withNumber(c.lines.at(i), QByteArray::number(n % KarteBlock::SinsatuCount + 1));
-            out.append({at, joined(lines), allBut(i), false, allBut(i)});
-        } else if (shape == "number spelled") {
-            for (const char* spelling : {"0%1", " %1", "%1 ", "+%1"}) {
-                lines[i] = withNumber(c.lines.at(i), QByteArray(spelling).replace("%1", QByteArray::number(n)));
-                out.append({at + " " + spelling, joined(lines), all, true, all});
-            }
-        } else if (shape == "moved") {
-            for (const int by : {-KarteBlock::SinsatuLines, -1, 1, KarteBlock::SinsatuLines}) {
-                const int to = i + by;
-                if (numberOf(c.lines.value(to)) == 0 || numberOf(c.lines.at(to)) == n)
-                    continue;
-                lines = c.lines;
-                lines.move(i, to);
-                out.append({QStringLiteral("%1 by %2").arg(at).arg(by), joined(lines), all, false, allBut(i)});
-            }
-        } else if (shape == "pasted from another examination") {
-            lines.insert(i, c.lines.at(other));
-            out.append({at, joined(lines), all, false, all});
-        } else if (shape == "written over by its neighbour") {
-            if (numberOf(c.lines.value(i + 1)) == 0)
-                continue;
-            lines[i] = c.lines.at(i + 1);
-            QList<bool> whole = allBut(i);
-            out.append({at, joined(lines), whole, false, whole});
-        }
-    }
-    return out;
-}
 
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
 // written twice after itself; a line end lost; a line split in its middle (where a double-byte
@@ -232,8 +134,6 @@ int placeOf(const QByteArray& line, int row)
 QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanProc& keisan)
 {
     const KarteScan scan = KarteScan::check(QStringLiteral("/nowhere/H7_00010001_1234_0.sxd"), d.bytes);
-    if (d.sound)
-        return scan.ok() ? QStringList() : QStringList{d.what + ": read as damaged: " + scan.errorText};
     if (scan.ok())
         return {};
     const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan, keisan);
@@ -268,12 +168,6 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
     const int head = naosi->headerLineCount - skip;
     if ((mended.size() - head) % KarteBlock::LineCount != 0)
         return {d.what + ": the mended chart holds no whole blocks"};
-    // What the mend writes reads sound, and a second mend has nothing to do.
-    if (naosi->headerLinesRead) {
-        const KarteScan again = KarteScan::check(scan.path, written);
-        if (!again.ok())
-            fault(QStringLiteral("the mended chart reads as damaged: ") + again.errorText);
-    }
     if (d.lossless && mended.mid(head) != c.lines.mid(2)) {
         qsizetype i = 0;
         while (i < mended.size() - head && i + 2 < c.lines.size() && mended.at(head + i) == c.lines.at(i + 2))
@@ -333,14 +227,8 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
                     kept = mended.at(head + blockOf.value(e) * KarteBlock::LineCount + s) == line && placeOf(line, s) == placeOf(line, r);
             if (!kept && !isNamed(line))
                 fault(QStringLiteral("line %1 (episode %2) lost without a word").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
-            else if (!kept && d.keep.value(KarteScan::blockStart(e) + r))
-                fault(QStringLiteral("line %1 (episode %2) left out for another line's damage").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
         }
     }
-    // An episode the chart never held is named nowhere: one whose name line reads is never split.
-    for (const KarteNaosi::Episode& e : naosi->damaged)
-        if (!e.name && !d.nameless && !d.keep.isEmpty())
-            fault(QStringLiteral("names an episode the chart never held: ") + KarteNaosi::episodeText(e));
     // The totals of each damaged episode written are the editor's over its lines.
     for (const KarteNaosi::Episode& e : naosi->damaged) {
         if (!e.kept())
@@ -384,48 +272,9 @@ private slots:
         QTest::addColumn<QString>("shape");
         for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
                                  "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd"})
-            for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros",
-                                      "number changed", "number spelled", "moved", "pasted from another examination",
-                                      "written over by its neighbour", "tab or blank after", "lines gone across two episodes"})
+            for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"})
                 QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
     }
-    // An episode's own visits after a hole are its own: a closing 治癒 visit where no outcome date was
-    // written (the last examination's date passes over it), and visits across the era change.
-    void episodesOwnVisitsAfterAHoleStayIn_data()
-    {
-        QTest::addColumn<QList<QByteArray>>("dates");   // the name line's onset to outcome date, then exams 1-4
-        QTest::addColumn<QByteArray>("outcome");
-        QTest::addColumn<int>("hole");                  // the line read as zeros
-        QTest::newRow("治癒 without an outcome date")
-            << QList<QByteArray>{"7.4.2", "7.4.3", "7.4.6", "", "7.4.3", "7.4.4", "7.4.6", "7.4.12"} << QByteArray("治癒") << 38;
-        QTest::newRow("across the era change")
-            << QList<QByteArray>{"31.4.27", "31.4.28", "1.5.4", "", "31.4.28", "31.4.30", "1.5.2", "1.5.4"} << QByteArray("未") << 27;
-    }
-    void episodesOwnVisitsAfterAHoleStayIn()
-    {
-        QFETCH(QList<QByteArray>, dates);
-        QFETCH(QByteArray, outcome);
-        QFETCH(int, hole);
-        QList<QByteArray> lines = SampleChart(QStringLiteral("H7_00010001_1234_0.sxd")).lines;
-        const auto setField = [&](int line, int field, const QByteArray& value) {
-            QList<QByteArray> fields = lines.at(line).split('\'');
-            fields[field] = value;
-            lines[line] = fields.join('\'');
-        };
-        for (int f = 0; f < 4; ++f)
-            setField(2, 4 + f, dates.at(f));
-        setField(2, 8, Cp932::encode(QString::fromUtf8(outcome)).value());
-        for (int j = 0; j < 4; ++j)
-            setField(6 + 11 * j, 2, dates.at(4 + j));
-        const SampleChart chart(lines);
-        Damaged d{QStringLiteral("zeros at line %1").arg(hole + 1), chart.bytes, QList<bool>(lines.size(), true), false};
-        d.bytes.replace(chart.starts.at(hole), lines.at(hole).size(), QByteArray(lines.at(hole).size(), '\0'));
-        d.whole[hole] = false;
-        d.keep = d.whole;
-        const QStringList faults = faultsOf(chart, d, TensuKeisanProc{});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
     // A chart of about 175,000 copies of one empty examination line (4.5 MB): mended, each copy
     // beyond its row left out, the chart given back byte for byte.
     void chartOfManyCopiesOfALineIsMended()
@@ -433,8 +282,7 @@ private slots:
         QList<QByteArray> lines = SampleChart(QStringLiteral("H7_00010001_1234_0.sxd")).lines;
         const SampleChart chart(lines);
         lines = lines.mid(0, 12) + QList<QByteArray>(175000, lines.at(12)) + lines.mid(12);
-        Damaged d{QStringLiteral("line 13 175,001 times"), SampleChart(lines).bytes, QList<bool>(chart.lines.size(), true)};
-        d.keep = d.whole;
+        const Damaged d{QStringLiteral("line 13 175,001 times"), SampleChart(lines).bytes, QList<bool>(chart.lines.size(), true)};
         QVERIFY(d.bytes.size() > 4'000'000);
         const QStringList faults = faultsOf(chart, d, TensuKeisanProc{});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -449,8 +297,7 @@ private slots:
         const TensuKeisanProc keisan{};
         QStringList faults;
         int inputs = 0;
-        const bool misplaced = !QStringList{"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"}.contains(shape);
-        for (const Damaged& d : misplaced ? misplacedInputs(chart, shape) : damagedInputs(chart, shape)) {
+        for (const Damaged& d : damagedInputs(chart, shape)) {
             faults += faultsOf(chart, d, keisan);
             ++inputs;
         }

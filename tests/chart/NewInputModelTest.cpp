@@ -194,9 +194,10 @@ private slots:
         NewInputModel model = readModel();
         QVERIFY(model.KarteSaveProc());
         const QByteArray saved = chart.bytes();
-        // A save stores what the panels show: no picture as "0", the unticked box as "0".
+        // A save stores what the panels show; an examination with no picture keeps its picture
+        // field as the chart held it (empty here), so a save that changes nothing writes nothing.
         const QStringList savedLines = chart.lines();
-        QCOMPARE(savedLines.at(2 + KarteBlock::LineCount + 12).split('\'').at(2), QStringLiteral("0"));
+        QCOMPARE(savedLines.at(2 + KarteBlock::LineCount + 12).split('\'').at(2), before.at(2 + KarteBlock::LineCount + 12).split('\'').at(2));
         QCOMPARE(savedLines.mid(0, 226), before.mid(0, 226));
         QCOMPARE(savedLines.mid(2 + 2 * KarteBlock::LineCount), before.mid(2 + 2 * KarteBlock::LineCount));
         model.Panels.at(0).SinsatuDate.clear();

@@ -34,24 +34,6 @@ int naosiRowCount(int group)
     return group == 0 ? 1 : group == 1 ? 3 : KarteBlock::SinsatuLines;
 }
 
-// An examination number as a person or another tool may spell it: digits, with blanks around them,
-// a "+" or zeros before them ("01", " 1", "1 ", "+1"); 0 where the field holds none.
-int naosiNumber(QByteArrayView field)
-{
-    field = field.trimmed();
-    if (field.startsWith('+'))
-        field = field.sliced(1);
-    if (field.isEmpty() || field.size() > 4)
-        return 0;
-    int n = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9')
-            return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 // The group of a line by its tag and examination number; -1 where it has no tag of a block line.
 int naosiGroupOf(QByteArrayView line)
 {
@@ -61,28 +43,9 @@ int naosiGroupOf(QByteArrayView line)
         return 1;
     if (!line.startsWith("Sinsatu'"))
         return -1;
-    const int n = naosiNumber(KarteText::rawField(line, 1));
-    return n >= 1 && n <= KarteBlock::SinsatuCount ? 1 + n : -1;
-}
-
-// A block line as the program writes it: without the blanks and tabs after its last field (as a
-// tool that writes tab-separated text leaves them; every reader of the old program took the 16
-// fields before them), and, of an examination line, with its number as the program writes it where
-// it is spelled otherwise ("01", " 1"); the bytes as they are for any other line.
-QByteArray naosiRespelled(QByteArrayView line)
-{
-    qsizetype end = line.size();
-    while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t'))
-        --end;
-    if (end < line.size() && end > 0 && line[end - 1] == '\'' && naosiGroupOf(line) >= 0)
-        line = line.first(end);
-    const int group = naosiGroupOf(line);
-    const QByteArray number = QByteArray::number(group - 1);
-    if (group < 2 || KarteText::rawField(line, 1) == number)
-        return line.toByteArray();
-    const qsizetype from = line.indexOf('\'') + 1;
-    const qsizetype to = line.indexOf('\'', from);
-    return line.first(from).toByteArray() + number + line.sliced(to).toByteArray();
+    bool number = false;
+    const int n = KarteText::rawField(line, 1).toInt(&number);
+    return number && n >= 1 && n <= KarteBlock::SinsatuCount ? 1 + n : -1;
 }
 
 // A year, a month and a day joined by ".", as an examination's date is written, or "-" (no date).
@@ -142,7 +105,6 @@ struct NaosiPiece
     bool shaped = false;   // a whole block line (naosiWhole)
     bool decodes = true;
     bool utf8 = false;     // saved as UTF-8: read so, and written in the code page where it can be
-    bool respelled = false;   // written as the program writes it: its number, nothing after its last field
     bool endCut = false;   // the file's last line, its line end cut off: its episode is not whole
     TextLine kept;         // what is written of it: the line as read, or its characters that read
     quint16 filled = 0;    // bit f: field f (2 to 15) holds something
@@ -219,10 +181,6 @@ NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool 
     } else {
         p.decodes = false;
         p.kept = naosiReadable(raw, end);
-    }
-    if (const QByteArray spelled = naosiRespelled(p.kept.bytes); spelled != p.kept.bytes) {
-        p.kept = TextLine::read(spelled, Cp932::decode(spelled).value_or(p.kept.text), p.kept.end);
-        p.respelled = true;
     }
     // Its tag and fields as they read.
     const QByteArrayView read = p.kept.bytes;
@@ -334,14 +292,15 @@ std::optional<int> naosiDay(QByteArrayView field)
 // out where the group holds one too many: a repeat of a line before it costs least, then bytes that
 // are no whole line, then an empty line, a line that holds something and repeats none the most. An
 // empty line counts for nothing when the placements are compared: it is written the same in any
-// row. Of the placements that cost least, the one that leaves most lines of a named episode at the
-// row where they stand in the file (first: the file line of the group's first row) is taken: a
-// line out of place there is that one line, and the lines around it stay where they stand.
+// row.
 class NaosiPlacement
 {
 public:
-    NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group, int first)
-        : pieces(pieces), group(group), first(first), m(int(pieces.size())), rows(naosiRowCount(group)),
+    // A placement's cost. 64 bits: no count of lines a file can hold adds up to the sentinel.
+    using Cost = qint64;
+
+    NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group)
+        : pieces(pieces), group(group), m(int(pieces.size())), rows(naosiRowCount(group)),
           head(size_t(m) + 1, std::vector<Cost>(size_t(rows) + 1, unreachable)), tail(head), repeats(size_t(m), false)
     {
         QSet<QByteArray> seen;
@@ -357,7 +316,7 @@ public:
             for (int r = 0; r <= rows; ++r) {
                 Cost& h = head[size_t(i)][size_t(r)];
                 if (i > 0 && r > 0 && fits(i - 1, r - 1))
-                    h = std::min(h, head[size_t(i - 1)][size_t(r - 1)] + placeCost(i - 1, r - 1));
+                    h = std::min(h, head[size_t(i - 1)][size_t(r - 1)]);
                 if (r > 0)
                     h = std::min(h, head[size_t(i)][size_t(r - 1)] + lostCost);
                 if (i > 0)
@@ -368,7 +327,7 @@ public:
             for (int r = rows; r >= 0; --r) {
                 Cost& t = tail[size_t(i)][size_t(r)];
                 if (i < m && r < rows && fits(i, r))
-                    t = std::min(t, tail[size_t(i + 1)][size_t(r + 1)] + placeCost(i, r));
+                    t = std::min(t, tail[size_t(i + 1)][size_t(r + 1)]);
                 if (r < rows)
                     t = std::min(t, tail[size_t(i)][size_t(r + 1)] + lostCost);
                 if (i < m)
@@ -385,9 +344,8 @@ public:
         QList<int> rowOf(m, -1);
         Cost cost = 0;
         for (int i = 0, r = 0; i < m || r < rows;) {
-            if (i < m && r < rows && fits(i, r) && cost + placeCost(i, r) + tail[size_t(i + 1)][size_t(r + 1)] == best) {
-                rowOf[i] = r == standing(i) || told(i) ? r : -1;
-                cost += placeCost(i, r);
+            if (i < m && r < rows && fits(i, r) && cost + tail[size_t(i + 1)][size_t(r + 1)] == best) {
+                rowOf[i] = told(i) ? r : -1;
                 ++i, ++r;
             } else if (i < m && cost + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best) {
                 cost += dropCost(i);
@@ -404,22 +362,15 @@ public:
     bool repeat(int i) const { return repeats[size_t(i)]; }
 
 private:
-    // A cost: what the placement loses in its high bits, the lines it moves from where they stand
-    // in its low ones (which only choose among placements that lose alike). 64 bits: no count of
-    // lines a file can hold reaches the sentinel.
-    using Cost = qint64;
-    static constexpr int moveBits = 32;
     static constexpr Cost unreachable = std::numeric_limits<Cost>::max() / 4;
-    static constexpr Cost lostCost = Cost(6) << moveBits;
-    static constexpr Cost repeatCost = Cost(4) << moveBits;
-    static constexpr Cost junkCost = Cost(5) << moveBits;
-    static constexpr Cost spareCost = Cost(6) << moveBits;
-    static constexpr Cost strayCost = Cost(120) << moveBits;
-    static Cost lossOf(Cost cost) { return cost >> moveBits; }
+    static constexpr Cost lostCost = 6;
+    static constexpr Cost repeatCost = 4;
+    static constexpr Cost junkCost = 5;
+    static constexpr Cost spareCost = 6;
+    static constexpr Cost strayCost = 120;
 
     const std::vector<const NaosiPiece*>& pieces;
     int group;
-    int first;
     int m;
     int rows;
     // head[i][r]: the least cost of the first i lines in the first r rows; tail[i][r]: of the
@@ -430,38 +381,28 @@ private:
     Cost best = 0;
 
     bool fits(int i, int r) const { return naosiFits(*pieces[size_t(i)], group, r); }
-    // The row line i stands at in the file; -1 where it stands outside the group's rows, or the
-    // episode has no name line to count from.
-    int standing(int i) const
-    {
-        const int r = first < 0 ? -1 : pieces[size_t(i)]->line - first;
-        return r >= 0 && r < rows ? r : -1;
-    }
-    Cost placeCost(int i, int r) const { return r == standing(i) ? 0 : 1; }
     Cost dropCost(int i) const
     {
         const NaosiPiece& p = *pieces[size_t(i)];
-        const Cost moved = standing(i) >= 0 ? 1 : 0;
         if (!p.shaped)
-            return junkCost + moved;
+            return junkCost;
         if (p.empty())
-            return spareCost + moved;
-        return (repeat(i) ? repeatCost : strayCost) + moved;
+            return spareCost;
+        return repeat(i) ? repeatCost : strayCost;
     }
-    // Whether every placement that loses least puts a line that holds something in rows of one
-    // meaning (naosiMeaning), and none leaves it out unless it repeats a line before it.
+    // Whether every cheapest placement puts a line that holds something in rows of one meaning
+    // (naosiMeaning), and none leaves it out unless it repeats a line before it.
     bool told(int i) const
     {
         const NaosiPiece& p = *pieces[size_t(i)];
         if (!p.shaped || p.empty())
             return true;
         std::set<int> meanings;
-        const Cost least = lossOf(best);
         for (int r = 0; r <= rows; ++r) {
-            const Cost before = lossOf(head[size_t(i)][size_t(r)]);
-            if (r < rows && fits(i, r) && before + lossOf(tail[size_t(i + 1)][size_t(r + 1)]) == least)
+            const Cost before = head[size_t(i)][size_t(r)];
+            if (r < rows && fits(i, r) && before + tail[size_t(i + 1)][size_t(r + 1)] == best)
                 meanings.insert(naosiMeaning(p, group, r));
-            if (!repeat(i) && before + lossOf(dropCost(i)) + lossOf(tail[size_t(i + 1)][size_t(r)]) == least)
+            if (!repeat(i) && before + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best)
                 return false;
         }
         return meanings.size() == 1;
@@ -470,8 +411,8 @@ private:
 
 // The rows (within the group) at which the group's lines are written: -1 for a line that is not.
 // The group the file ends in (a chart cut short) keeps its lines from its first row; any other is
-// placed by NaosiPlacement (first: the file line of the group's first row, -1 where not told).
-QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, bool fileEndsHere, int first)
+// placed by NaosiPlacement.
+QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, bool fileEndsHere)
 {
     const int m = int(pieces.size());
     if (fileEndsHere && m < naosiRowCount(group)) {
@@ -480,43 +421,8 @@ QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, b
             rowOf[i] = i;
         return rowOf;
     }
-    return NaosiPlacement(pieces, group, first).rowsOf();
+    return NaosiPlacement(pieces, group).rowsOf();
 }
-
-// The dates of an episode as its name line tells them: from its first examination to its last
-// examination or its outcome date, whichever is later. The last examination's date passes over a
-// visit that closes the episode 治癒, so one closed so without an outcome date has no end told. A
-// year that falls far below the first examination's is of the next era (31.4.30, then 1.5.4).
-class NaosiDates
-{
-public:
-    explicit NaosiDates(QByteArrayView nameLine)
-    {
-        first = naosiDay(KarteText::rawField(nameLine, 5));
-        last = std::max(inEra(naosiDay(KarteText::rawField(nameLine, 6))), inEra(naosiDay(KarteText::rawField(nameLine, 7))));
-        static const QByteArray closed = Cp932::encode(QStringLiteral("治癒")).value_or(QByteArray());
-        if (KarteText::rawField(nameLine, 8) == closed && KarteText::rawField(nameLine, 7).isEmpty())
-            last.reset();
-    }
-    bool hold(int day) const
-    {
-        day = *inEra(day);
-        return !(first && day < *first) && !(last && day > *last);
-    }
-
-private:
-    static constexpr int yearDays = 10000;   // a day as naosiDay() counts: year * 10000 + month * 100 + day
-    static constexpr int eraGap = 10;
-    std::optional<int> first;
-    std::optional<int> last;
-
-    std::optional<int> inEra(std::optional<int> day) const
-    {
-        if (day && first && *day / yearDays + eraGap < *first / yearDays)
-            *day += 100 * yearDays;
-        return day;
-    }
-};
 
 // One episode of the damaged part as its lines were told apart: its name line and the lines of
 // each group, in file order.
@@ -527,21 +433,13 @@ struct NaosiPart
     int firstLine = 0;
     int lastGroup = 0;
     QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
-    // Its lines in the order taken, and where in it the last line stands that does not follow the
-    // one before as an episode's lines follow each other (the next row of its group, or the first
-    // of the next group once a group is full).
-    std::vector<int> taken;
-    size_t lastBreak = 0;
 };
 
 // The lines of the damaged part told apart into episodes, each line by what it says it is. A name
 // line starts an episode (one that repeats the name line before it byte for byte is that line);
-// each block line belongs to the episode it follows: of an episode whose name line reads, a line
-// whose group goes back is that one line, placed by its number (it starts no episode), and a visit
-// dated outside the episode's dates (NaosiDates) starts, with the undated lines that came with it,
-// an episode whose name line is lost, unless the episode's next visit falls within its dates again
-// (that line alone is not told). Where the name line is lost, a line whose group goes back and
-// repeats none of that group (a run of lines written twice) starts another such episode. After a hole (bytes that are no block
+// each block line belongs to the episode it follows, where its group does not go back there or it
+// repeats a line of that group (a run of lines written twice); a line whose group goes back and
+// repeats none starts an episode whose name line is lost. After a hole (bytes that are no block
 // line: a sector lost, read as zeros or written twice) the lines up to the next name line are the
 // episode's before it only where what they hold tells so: but for repeats of its lines, their
 // groups go on from where it stood and their examination dates fall within its dates, and, where
@@ -580,39 +478,9 @@ private:
     {
         NaosiPart& part = parts.last();
         const int group = piece(p).group;
-        if (!part.taken.empty()) {
-            const int before = piece(part.taken.back()).group;
-            const bool full = before >= 0 && int(part.groups[size_t(before)].size()) >= naosiRowCount(before);
-            if (group != (full ? before + 1 : before))
-                part.lastBreak = part.taken.size();
-        }
-        part.taken.push_back(p);
         part.groups[size_t(group)].push_back(p);
         part.lastGroup = std::max(part.lastGroup, group);
         part.held.insert(piece(p).kept.bytes);
-    }
-    // The lines of the episode's part from its last break on (the lines before a visit of another
-    // episode, which came with it where the lines between were lost), where none of them holds a
-    // date; they are taken out of the part. Nothing where one does.
-    std::vector<int> takeRun()
-    {
-        NaosiPart& part = parts.last();
-        if (part.lastBreak == 0)
-            return {};
-        std::vector<int> run(part.taken.begin() + qsizetype(part.lastBreak), part.taken.end());
-        for (const int q : run)
-            if (piece(q).group >= 2 && naosiDay(KarteText::rawField(piece(q).kept.bytes, 2)))
-                return {};
-        for (size_t i = run.size(); i-- > 0;)
-            part.groups[size_t(piece(run[i]).group)].pop_back();
-        part.taken.resize(part.lastBreak);
-        part.held.clear();
-        part.lastGroup = 0;
-        for (const int q : part.taken) {
-            part.held.insert(piece(q).kept.bytes);
-            part.lastGroup = std::max(part.lastGroup, piece(q).group);
-        }
-        return run;
     }
     bool repeatsName(int p) const
     {
@@ -642,8 +510,6 @@ private:
                     return false;
         part.held.clear();
         part.lastGroup = 0;
-        std::erase_if(part.taken, [&](int q) { return piece(q).group > group; });
-        part.lastBreak = std::min(part.lastBreak, part.taken.size());
         for (int g = 0; g < naosiGroupCount; ++g) {
             if (g > group)
                 part.groups[size_t(g)].clear();
@@ -682,52 +548,9 @@ private:
             afterHole = true;
             return;
         }
-        if (parts.isEmpty()) {
+        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
             start(p);
-        } else if (parts.constLast().name >= 0 && !repeatsBefore(p) && outsideDates(p)) {
-            // A visit of another episode: the lines from it on are that episode's, whose name line
-            // was lost, unless the next visit of the episode falls within its dates again (a line
-            // of another episode pasted in: that line alone is left out).
-            if (nextVisitWithin(p)) {
-                untold.append(p);
-                return;
-            }
-            const std::vector<int> run = takeRun();
-            start(run.empty() ? p : run.front());
-            for (const int q : run)
-                add(q);
-        } else if (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)
-                   && parts.constLast().name < 0) {
-            // Of an episode whose name line reads, a line whose number goes back is that one line,
-            // placed by its number; it starts no episode.
-            start(p);
-        }
         add(p);
-    }
-    // Whether line p holds a visit's date outside the dates of the episode its part names.
-    bool outsideDates(int p) const
-    {
-        const NaosiPiece& q = piece(p);
-        const NaosiPart& part = parts.constLast();
-        if (q.junk() || q.group < 2 || part.name < 0 || !piece(part.name).shaped || part.held.contains(q.kept.bytes))
-            return false;
-        const std::optional<int> day = naosiDay(KarteText::rawField(q.kept.bytes, 2));
-        return day && !NaosiDates(piece(part.name).kept.bytes).hold(*day);
-    }
-    // Whether the next line after p that holds a visit's date, before the next name line, holds
-    // one within the dates of the episode its part names.
-    bool nextVisitWithin(int p) const
-    {
-        for (size_t i = size_t(p) + 1; i < pieces.size(); ++i) {
-            const NaosiPiece& q = pieces[i];
-            if (q.group == 0)
-                return false;
-            if (q.junk() || q.group < 2)
-                continue;
-            if (naosiDay(KarteText::rawField(q.kept.bytes, 2)))
-                return !outsideDates(int(i));
-        }
-        return false;
     }
     // The lines after a hole go to the episode before it, or whose they are is not told.
     void settle()
@@ -740,29 +563,14 @@ private:
             const NaosiPiece& q = piece(pending[i]);
             nextGroup[i] = q.junk() || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
         }
-        // Not told theirs, and a visit outside the dates of the episode before: the lines from it
-        // on are an episode whose name line was lost.
-        size_t foreign = pending.size();
-        for (size_t i = 0; !theirs && i < pending.size() && foreign == pending.size(); ++i)
-            if (!repeatsBefore(pending[i]) && outsideDates(pending[i]))
-                foreign = i;
         for (size_t i = 0; i < pending.size(); ++i) {
             const int p = pending[i];
-            if (i == foreign)
-                start(p);
-            if (piece(p).junk()) {
+            if (piece(p).junk())
                 hole(p);
-            } else if (i > foreign) {
-                if (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p))
-                    start(p);
-                add(p);
-            } else if (i == foreign) {
-                add(p);
-            } else if (!theirs) {
+            else if (!theirs)
                 untold.append(p);
-            } else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i]) {
+            else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i])
                 add(p);
-            }
         }
         pending.clear();
         afterHole = false;
@@ -773,7 +581,10 @@ private:
             return true;
         if (parts.isEmpty() || parts.constLast().name < 0 || !piece(parts.constLast().name).shaped)
             return false;
-        const NaosiDates dates(piece(parts.constLast().name).kept.bytes);
+        const NaosiPiece& name = piece(parts.constLast().name);
+        const std::optional<int> first = naosiDay(KarteText::rawField(name.kept.bytes, 5));
+        const std::optional<int> last = std::max(naosiDay(KarteText::rawField(name.kept.bytes, 6)),
+                                                 naosiDay(KarteText::rawField(name.kept.bytes, 7)));
         int group = parts.constLast().lastGroup;
         bool dated = false;
         bool filled = false;
@@ -794,7 +605,7 @@ private:
             const std::optional<int> day = q.group >= 2 ? naosiDay(KarteText::rawField(q.kept.bytes, 2)) : std::nullopt;
             if (!day)
                 continue;
-            if (!dates.hold(*day))
+            if ((first && *day < *first) || (last && *day > *last))
                 return false;
             dated = true;
         }
@@ -988,7 +799,7 @@ private:
         int line = pieces[size_t(part.name)].line;
         const auto sound = [&](int p) {
             const NaosiPiece& piece = pieces[size_t(p)];
-            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut && !piece.respelled;
+            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut;
         };
         if (!sound(part.name))
             return false;
@@ -1040,8 +851,7 @@ private:
         std::vector<const NaosiPiece*> group;
         for (const int p : part.groups[size_t(g)])
             group.push_back(&pieces[size_t(p)]);
-        const int first = part.name >= 0 ? pieces[size_t(part.name)].line + naosiFirstRow(g) : -1;
-        const QList<int> rowOf = naosiPlace(group, g, fileEndsHere, first);
+        const QList<int> rowOf = naosiPlace(group, g, fileEndsHere);
         const auto twinWritten = [&](size_t i) {
             for (size_t j = 0; j < group.size(); ++j)
                 if (rowOf.at(qsizetype(j)) >= 0 && group[j]->kept.bytes == group[i]->kept.bytes)

@@ -21,18 +21,12 @@ class TensuKeisanProc;
 //  - a line split in two is the line its halves make; a line that holds two block lines (a line
 //    end lost) is the two lines; a farmer or animal line written twice is written once;
 //  - an episode starts at a name line; a name line that repeats the one before it byte for byte is
-//    that line; an episode whose name line reads is never split: its lines run to the next name
-//    line, and a line whose examination number disagrees with the lines around it is that one line;
-//  - a visit dated outside an episode's dates (from its first examination to its last or its
-//    outcome date; a closing 治癒 visit and an era change within them) is never written into it,
-//    whatever gap stands before it: it starts the episode whose name line was lost;
+//    that line;
 //  - each block line belongs to the part its tag and examination number name ("Name", "Data",
 //    "Sinsatu" and 1 to 20) and takes the next free row of it where what it holds fits there (a
 //    date line, a treatment line, the findings); a row whose line was lost stays blank, and a line
 //    too many is left out, a repeat of a line before it first (it is written once), an empty line
-//    next: an empty line is written the same in any row and counts for nothing; of the placements
-//    that lose alike, the one that leaves most lines at the row where they stand is taken;
-//  - an examination number spelled otherwise ("01", " 1", "+1") is written as the program writes it;
+//    next: an empty line is written the same in any row and counts for nothing;
 //  - a line whose place the cheapest placements do not agree on is left out and named, as are the
 //    lines after a hole (bytes that are no block line) whose episode nothing tells: they are not
 //    written into another episode;
