@@ -976,12 +976,12 @@ private slots:
             << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'" + Key + "''''";
         QTest::newRow("too few fields")
             << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H31.4.2'\r\n").value() << 0 << "" << ""
-            << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'''" + Key + "''''";
+            << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''''1234'''" + Key + "''''";
         QTest::newRow("a farmer line of too few fields")
             << Cp932::encode("Main'東谷'山本 一郎'\r\n" + line + "\r\n").value() << 0 << "はなこ" << "" << mended;
         // What the main list names as the road for a chart of 0 bytes: the boxes are given whole.
         QTest::newRow("no bytes") << QByteArray() << -1 << "" << ""
-                                  << "Main'成乳牛''''雌'はなこ:1234567890''包''1234'''" + Key + "''''";
+                                  << "Main'成乳牛''''雌'はなこ:1234567890''''1234'''" + Key + "''''";
         QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300 << "はなこ" << "" << mended;
     }
     void unreadableHeaderIsWrittenAnew()
@@ -1015,7 +1015,8 @@ private slots:
         }
         QCOMPARE(form.inpTx[3]->text(), QStringLiteral("1234"));
         QCOMPARE(form.inpTx[2]->text(), nameShown);
-        // What the boxes do not show, a person gives.
+        // What the boxes do not show, a person gives; the insurance type nobody chose is written
+        // empty.
         if (nameShown.isEmpty()) {
             QVERIFY(WindowMouse::click(page->SeibetuOp->at(1)));
             QVERIFY(typeInto(form.inpTx[2], "はなこ"));

@@ -62,7 +62,7 @@ void letEventsRun()
 }
 
 // The animal page's boxes and the field of the input each holds, in the input's order.
-const std::pair<MasterBox, QString KotaiTouroku::Input::*> inputBoxes[]{
+const std::pair<MasterBox, QString KotaiTouroku::Input::*> kotaiBoxes[]{
     {MasterBox::Meigou, &KotaiTouroku::Input::Meigou}, {MasterBox::KotaiNo, &KotaiTouroku::Input::KotaiNo},
     {MasterBox::Mimi, &KotaiTouroku::Input::Mimi},     {MasterBox::Keiro, &KotaiTouroku::Input::Keiro},
     {MasterBox::Tokutyo, &KotaiTouroku::Input::Tokutyo}};
@@ -265,7 +265,7 @@ KotaiTouroku::Input KotaiPage::input() const
     in.Hoken = HokenOp->chosenCaption();
     in.BirthDay = GappiGd[0]->text();
     in.Sekinin = GappiGd[1]->text();
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : kotaiBoxes)
         in.*field = form.box(box)->text();
     return in;
 }
@@ -277,7 +277,7 @@ void KotaiPage::setInput(const KotaiTouroku::Input& in)
     HokenOp->selectCaption(in.Hoken);
     GappiGd[0]->setText(in.BirthDay);
     GappiGd[1]->setText(in.Sekinin);
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : kotaiBoxes)
         form.box(box)->setText(in.*field);
 }
 
@@ -683,7 +683,7 @@ bool KotaiPage::Sakujyo()
     KotaiDamage.remove(item);
     KotaiGridSetProc();
     MsgBox::show(QStringLiteral("削除しました。"), QStringLiteral("登録削除"));
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : kotaiBoxes)
         form.box(box)->clear();
     return true;
 }
@@ -885,7 +885,7 @@ bool KotaiPage::CsvIkkatu()
 // cannot be written refuses the line, named by its number with the reason.
 bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QStringList& refusals)
 {
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : kotaiBoxes)
         form.box(box)->clear();
     form.box(MasterBox::Biko)->clear();
     setInput(csvInput);

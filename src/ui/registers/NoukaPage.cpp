@@ -31,7 +31,7 @@ struct BoxPlace
 };
 
 // The farmer page's boxes and the field of the input each holds, in the input's order.
-const std::pair<MasterBox, QString NoukaTouroku::Input::*> inputBoxes[]{
+const std::pair<MasterBox, QString NoukaTouroku::Input::*> noukaBoxes[]{
     {MasterBox::Name, &NoukaTouroku::Input::Name},       {MasterBox::Code, &NoukaTouroku::Input::Code},
     {MasterBox::Jyusyo, &NoukaTouroku::Input::Jyusyo},   {MasterBox::Yobi, &NoukaTouroku::Input::Yobi},
     {MasterBox::Kumiai, &NoukaTouroku::Input::Kumiai},   {MasterBox::Syuttyo, &NoukaTouroku::Input::Syuttyo},
@@ -137,14 +137,14 @@ void NoukaPage::applyVariant()
 NoukaTouroku::Input NoukaPage::input() const
 {
     NoukaTouroku::Input in;
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : noukaBoxes)
         in.*field = form.box(box)->text();
     return in;
 }
 
 void NoukaPage::setInput(const NoukaTouroku::Input& in)
 {
-    for (const auto& [box, field] : inputBoxes)
+    for (const auto& [box, field] : noukaBoxes)
         form.box(box)->setText(in.*field);
 }
 
