@@ -163,10 +163,12 @@ bool KarteKotaiCheck::holdsNoEpisode(const QString& fileName) const
 
 bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const
 {
-    const Episodes& mine = episodesOf(fileName);
+    // Copies (shared, not copied byte for byte): reading the original's episodes may grow the
+    // hash and move what a reference into it would point at.
+    const Episodes mine = episodesOf(fileName);
     if (!mine.sound || mine.blocks.isEmpty())
         return false;
-    const QList<QByteArray>& theirs = episodesOf(original).blocks;
+    const QList<QByteArray> theirs = episodesOf(original).blocks;
     const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
     return std::all_of(mine.blocks.cbegin(), mine.blocks.cend(),
                        [&held](const QByteArray& block) { return held.contains(block); });
