@@ -7,7 +7,6 @@
 #include "core/chart/TensuKeisanProc.h"
 #include "core/chart/ToridasiInport.h"
 #include "core/common/DataPath.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
@@ -42,7 +41,12 @@ std::array<QString, SinsatuBlock::SyokenCount> compacted(const std::array<QStrin
 
 bool NewInputModel::Settei::docNameShown() const
 {
-    return ken == Ken::Ibaraki;
+    return variant().DocName;
+}
+
+NewInputVariant NewInputModel::Settei::variant() const
+{
+    return NewInputVariant::of(ken);
 }
 
 NewInputModel::Settei NewInputModel::Settei::fromShared()
@@ -52,9 +56,10 @@ NewInputModel::Settei NewInputModel::Settei::fromShared()
     set.ken = s.ken;
     set.Hinagata = s.Hand.KarteHinagataMode == 1;
     set.KarteOpenMode = s.KarteOpenMode;
-    set.TiryoboMode = s.ken == Ken::Ibaraki && s.IbaragiFormOpen == 1;
+    const NewInputVariant v = NewInputVariant::of(s.ken);
+    set.TiryoboMode = v.Tiryobo && s.IbaragiFormOpen == 1;
     set.ManryoShown = s.ManryoFlag == 1;
-    set.KyuTimeShown = s.ken == Ken::Kagoshima && s.Site.has(QStringLiteral("SiteKagoshimaVetC"));
+    set.KyuTimeShown = v.KyuTime && s.Site.has(QStringLiteral("SiteKagoshimaVetC"));
     set.Pict = PictEntry::scheme(s.ken, s.Site);
     return set;
 }
@@ -63,7 +68,7 @@ NewInputModel::NewInputModel(const Settei& set) : Set(set)
 {
     const SharedState& s = SharedState::get();
     KarteFileName = s.CurrentKarteFile;
-    if (set.ken == Ken::Miyazaki)
+    if (set.variant().Miyazaki)
         DataGrid = MiyazakiDataGrid::fromTables(s.Tables.YakkaMiyazakiTable, s.Tables.SinryoMiyazakiTable);
     for (SinsatuBlock& p : Panels) {
         for (QString* f : {&p.SinsatuDate, &p.Tpr, &p.StartTime, &p.EndTime, &p.KyuTime})
@@ -218,7 +223,7 @@ void NewInputModel::KarteHyojiProc(bool hinagata)
     hyojiHeader(hinagata);
     for (int j = 0; j < SinsatuCount; ++j)
         hyojiPanel(j, hinagata);
-    if (Set.ken == Ken::Ibaraki)
+    if (Set.variant().BunsyoCh)
         Header.Data2.BunsyoCh = checkText(OpenGrid.data2().BunsyoCh);
     if (Set.TiryoboMode)
         hyojiTiryobo();
@@ -231,7 +236,7 @@ void NewInputModel::hyojiHeader(bool hinagata)
     const KarteData1Record d1 = OpenGrid.data1();
     const KarteData2Record d2 = OpenGrid.data2();
     const QString ten = QStringLiteral("･");
-    if (Set.ken == Ken::Tottori && !hinagata && d2.TikushuSeibetu.contains(ten)) {
+    if (Set.variant().TikushuSeibetu && !hinagata && d2.TikushuSeibetu.contains(ten)) {
         const QStringList parts = d2.TikushuSeibetu.split(ten);
         Header.Tikushu = parts.at(0);
         Header.Seibetu = parts.at(1);
@@ -262,7 +267,7 @@ void NewInputModel::hyojiHeader(bool hinagata)
         Header.Data1.SyosinDate2 = d1.SyosinDate2;
         Header.Data1.SyusinDate2 = d1.SyusinDate2;
         Header.Data1.TenkiDate2 = d1.TenkiDate2;
-        if (Set.ken == Ken::Tottori)
+        if (Set.variant().Chuusi)
             Header.Data2.Chuusi = d2.Chuusi;
     }
     Header.Data2.Rinkoku = d2.Rinkoku;
@@ -452,7 +457,7 @@ void NewInputModel::TensuKeisanProc()
             lines.setTiryo(j, slot, Panels.at(j).Tiryo.at(slot));
     }
     Totals = keisan().run(lines);
-    if (Set.ken == Ken::Miyazaki) {
+    if (Set.variant().Miyazaki) {
         for (int j = 0; j < SinsatuCount; ++j) {
             for (int slot = 0; slot < SinsatuBlock::TiryoCount; ++slot)
                 Panels.at(j).Tiryo.at(slot) = lines.tiryo(j, slot);
@@ -470,7 +475,7 @@ void NewInputModel::totalsToHeader()
 
 QString NewInputModel::SinryoKaiSuuProc() const
 {
-    if (Set.ken != Ken::Kagoshima && Set.ken != Ken::Mie)
+    if (!Set.variant().SinryoKaisu)
         return QString();
     int count = 0;
     for (int j = 0; j < SinsatuCount; ++j) {

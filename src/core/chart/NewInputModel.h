@@ -3,6 +3,7 @@
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteFile.h"
 #include "core/chart/NewInputHeader.h"
+#include "core/chart/NewInputVariant.h"
 #include "core/chart/PictEntry.h"
 #include "core/chart/SinsatuBlock.h"
 #include "core/treatment/MiyazakiDataGrid.h"
@@ -45,6 +46,8 @@ public:
 
         bool tantouShown() const { return ManryoShown; }
         bool docNameShown() const;
+        // The editor's choices of the prefecture ken.
+        NewInputVariant variant() const;
         static Settei fromShared();
     };
 

@@ -1,6 +1,6 @@
 #include "core/treatment/TiryoLine.h"
 
-#include "core/common/Ken.h"
+#include "core/treatment/TiryoLineVariant.h"
 #include "core/treatment/TensuText.h"
 
 TiryoLine::TiryoLine(const QStringList& cells)
@@ -25,15 +25,20 @@ bool TiryoLine::isEmpty() const
 
 bool TiryoLine::isMiyazaki(Ken ken)
 {
-    return ken == Ken::Miyazaki;
+    return TiryoLineVariant::of(ken).Miyazaki;
 }
 
 bool TiryoLine::takukaraWritten(Ken ken, const SiteProfile& site)
 {
     // The clinic's own site label turns the place on; a row that an earlier build needed to carry
     // "ShowTakukara" beside it keeps the place.
-    return ken == Ken::Kagoshima
-           || (ken == Ken::Ibaraki && (site.has(QStringLiteral("SiteIbarakiClinic")) || site.has(QStringLiteral("ShowTakukara"))));
+    switch (TiryoLineVariant::of(ken).TakukaraPlace) {
+    case TiryoLineVariant::Takukara::None: return false;
+    case TiryoLineVariant::Takukara::Always: return true;
+    case TiryoLineVariant::Takukara::ClinicSite:
+        return site.has(QStringLiteral("SiteIbarakiClinic")) || site.has(QStringLiteral("ShowTakukara"));
+    }
+    return false;
 }
 
 QString TiryoLine::takukaraText(Ken ken, const SiteProfile& site, const QString& takukaraOut)
@@ -93,7 +98,8 @@ TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool 
     line.setText(Suryo, y.suryo);
     line.setText(Yakka, yakkaText(TensuText::value(y.suryo) * TensuText::value(y.yakka)));
     line.setTensu(y.tensu);
-    if (ken == Ken::Tottori) {
+    const TiryoLineVariant::TyusyaKikaku kikaku = TiryoLineVariant::of(ken).Tyusya;
+    if (kikaku == TiryoLineVariant::TyusyaKikaku::Zoten) {
         if (!(plainIv && y.houhou == QStringLiteral("静脈内注射"))) {
             if (y.tensu.zotenB != QStringLiteral("0"))
                 line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点B=") + y.tensu.zotenB);
@@ -102,10 +108,10 @@ TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool 
         }
         if (withJoken && !out.joken.isEmpty())
             line.setText(Kikaku, line.text(Kikaku) + out.joken);
-    } else if (ken == Ken::Gunma) {
+    } else if (kikaku == TiryoLineVariant::TyusyaKikaku::Joken) {
         if (!out.joken.isEmpty())
             line.setText(Kikaku, y.kikaku + QLatin1Char(':') + out.joken);
-    } else if (ken == Ken::Okinawa) {
+    } else if (kikaku == TiryoLineVariant::TyusyaKikaku::Doumyaku) {
         if (out.joken.contains(QStringLiteral("動脈内注射")))
             line.setText(Bunrui, QStringLiteral("動脈内注射"));
     }
@@ -138,7 +144,7 @@ TiryoLine TiryoLine::sinryo(const SinryoKekka& out, const QString& bunrui, Ken k
     TiryoLine line;
     line.setText(Bunrui, bunrui);
     line.setText(Naiyo, out.naiyo);
-    const bool gunma = ken == Ken::Gunma;
+    const bool gunma = TiryoLineVariant::of(ken).SinryoJoken;
     const QString& zotenB = out.tensu.zotenB;
     const QString& zotenA = out.tensu.zotenA;
     if (!gunma && (zotenB != QStringLiteral("0") || zotenA != QStringLiteral("0")))

@@ -5,9 +5,9 @@
 #include "core/attorney/IninjyoKagosimaPrint.h"
 #include "core/attorney/IninjyoMiyazakiPrint.h"
 #include "core/attorney/IninjyoTottoriPrint.h"
+#include "core/attorney/IninjyoVariant.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintOffsetFile.h"
 #include "core/common/SharedState.h"
@@ -83,10 +83,11 @@ IninjyoForm::IninjyoForm(const QList<QStringList>& syukeiRows, int top, QWidget*
     KaihatuStamp = FileStamp::current(DataPath::file(QStringLiteral("set\\Kaihatu.ini")));
     move(0, top);
     const SharedState& s = SharedState::get();
-    InsatuCh[0]->setVisible(s.ken == Ken::Kagoshima);
-    InsatuCh[1]->setVisible(s.ken == Ken::Kagoshima);
-    InsatuCh[2]->setVisible(s.ken == Ken::Tottori);
-    const bool marume = s.ken == Ken::Miyazaki && s.Site.has(QStringLiteral("IninjyoSinryohiMarume"));
+    const IninjyoVariant v = IninjyoVariant::of(s.ken);
+    InsatuCh[0]->setVisible(v.KagosimaCh);
+    InsatuCh[1]->setVisible(v.KagosimaCh);
+    InsatuCh[2]->setVisible(v.TottoriCh);
+    const bool marume = v.MiyazakiSite && s.Site.has(QStringLiteral("IninjyoSinryohiMarume"));
     Rows = L::IninjyoListSetProc(syukeiRows, marume);
     DateGd->setText(IninjyoDateKioku().isEmpty() ? NoDate : IninjyoDateKioku());
     Offsets = PrintOffsetFile::read(filePath());
@@ -275,7 +276,7 @@ IninjyoPrintData IninjyoForm::printData(const QStringList& noukaLines) const
     const SharedState& s = SharedState::get();
     IninjyoPrintData d;
     const IninjyoMiyazakiPrint::Site site = IninjyoMiyazakiPrint::Site::of(s.Site);
-    d.farmers = s.ken == Ken::Miyazaki
+    d.farmers = IninjyoVariant::of(s.ken).MiyazakiSite
                     ? IninjyoPrintData::farmersOf(Rows, [site](const QString& name) { return site.fixName(name); })
                     : IninjyoPrintData::farmersOf(Rows);
     d.date = DateGd->text();
@@ -314,19 +315,20 @@ void IninjyoForm::printStart()
         return;
     std::function<void(PrintDevice&, IninjyoPrintNotes&)> proc;
     const IninjyoPrintData data = printData(*nouka);
-    if (s.ken == Ken::Tottori || s.ken == Ken::Gunma || s.ken == Ken::Kagoshima) {
-        if (MsgBox::show(s.ken == Ken::Kagoshima ? A4Question : SetQuestion, QStringLiteral("確認"), MsgBox::OkCancel)
-            != MsgBox::Ok)
+    const IninjyoVariant v = IninjyoVariant::of(s.ken);
+    using Layout = IninjyoVariant::Layout;
+    if (v.Insatu == Layout::Tottori || v.Insatu == Layout::Gunma || v.Insatu == Layout::Kagosima) {
+        if (MsgBox::show(v.a4Paper() ? A4Question : SetQuestion, QStringLiteral("確認"), MsgBox::OkCancel) != MsgBox::Ok)
             return;
         proc = [&](PrintDevice& device, IninjyoPrintNotes& notes) {
-            if (s.ken == Ken::Tottori)
+            if (v.Insatu == Layout::Tottori)
                 IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes);
-            else if (s.ken == Ken::Gunma)
+            else if (v.Insatu == Layout::Gunma)
                 IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes);
             else
                 IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
         };
-    } else if (s.ken == Ken::Miyazaki) {
+    } else if (v.Insatu == Layout::Miyazaki) {
         {
             PrintMiyazakiIninnjyoForm options(this);
             ModalHost::exec(options);

@@ -1,7 +1,6 @@
 #include "ui/chart/NewInputForm.h"
 
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 
@@ -542,8 +541,9 @@ void NewInputForm::applySettei()
         for (const int i : Label2->indexes())
             Label2->at(i)->hide();
     }
-    headings.at(3)->setText(set.ken == Ken::Kagoshima ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
-    if (set.ken == Ken::Miyazaki) {
+    const NewInputVariant v = set.variant();
+    headings.at(3)->setText(v.BangoHeading ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
+    if (v.Miyazaki) {
         // The longer caption in place of "A=" grows to the left, up to the total it heads.
         QLabel* yakka = headings.at(10);
         yakka->setText(QStringLiteral("薬価計"));
@@ -553,7 +553,7 @@ void NewInputForm::applySettei()
         CmdGd->at(24)->hide();
     }
     DocNameGd->setVisible(set.docNameShown());
-    ChuusiGd->setVisible(set.ken == Ken::Tottori);
+    ChuusiGd->setVisible(v.Chuusi);
     ManryoGd->setVisible(set.ManryoShown);
 }
 

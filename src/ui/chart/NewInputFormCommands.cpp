@@ -1,5 +1,4 @@
 #include "core/chart/NewInputRules.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/chart/KaiInputForm.h"
@@ -95,7 +94,7 @@ void NewInputForm::tenki()
     }
     if (!h.TeisyutuTukiOut.isEmpty())
         name.TeisyutuTuki = h.TeisyutuTukiOut;
-    if (Model.Set.ken == Ken::Tottori)
+    if (Model.Set.variant().Chuusi)
         Model.Header.Data2.Chuusi = h.ChuusiOut;
 }
 
@@ -133,7 +132,7 @@ void NewInputForm::textCommand(int index)
 void NewInputForm::tensu()
 {
     TensuKeisanProc();
-    if (Model.Set.ken == Ken::Miyazaki)
+    if (Model.Set.variant().Miyazaki)
         return;
     const TotalGrid& t = Model.Totals;
     SharedState::get().Hand.TensuIn

@@ -1,6 +1,5 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/NewInputRules.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 
@@ -236,10 +235,11 @@ void NewInputForm::printCommand()
     s.CurrentNouka.NoukaTiku = KarteText::trim(h.NoukaTiku);
     s.CurrentNouka.NoukaName = KarteText::trim(h.NoukaName);
     s.CurrentNouka.NoukaCode = KarteText::trim(h.NoukaCode);
-    if (Model.Set.ken == Ken::Ibaraki)
+    const bool docName = Model.Set.variant().DocName;
+    if (docName)
         s.Hand.IbaragiDocNameOut.clear();
     PrintDialogOpener::open(this);
-    if (Model.Set.ken == Ken::Ibaraki && !s.Hand.IbaragiDocNameOut.isEmpty()) {
+    if (docName && !s.Hand.IbaragiDocNameOut.isEmpty()) {
         Model.Header.Name.IbaragiDocName = s.Hand.IbaragiDocNameOut;
         DocNameGd->setText(s.Hand.IbaragiDocNameOut);
     }
@@ -287,7 +287,7 @@ void NewInputForm::hinagataYomikomi(bool overAny)
 
 void NewInputForm::hinagataYakkaKousin()
 {
-    if (Model.Set.ken == Ken::Miyazaki) {
+    if (Model.Set.variant().Miyazaki) {
         tell(QStringLiteral("宮崎県版はこの機能は無効です。"));
         return;
     }

@@ -236,7 +236,7 @@ void NewInputForm::Label1_MouseDown(int j, Qt::MouseButton button, Qt::KeyboardM
 {
     if (button == Qt::RightButton)
         clearSinsatu(j);
-    else if (onlyCtrl(modifiers) && Model.Set.ken == Ken::Ibaraki)
+    else if (onlyCtrl(modifiers) && Model.Set.variant().TuikaSakujyo)
         tuikaSakujyo(j);
 }
 
@@ -323,7 +323,7 @@ void NewInputForm::TiryoGrid_Click(int j, int row, int col)
     case TiryoSyusei::Click::Code: codeEntry(j, row); break;
     case TiryoSyusei::Click::Panel: showBunruiPict(j, row); break;
     }
-    if (Model.Set.ken == Ken::Miyazaki)
+    if (Model.Set.variant().Miyazaki)
         TensuKeisanProc();
 }
 
@@ -404,7 +404,7 @@ TiryoLine NewInputForm::tyusyaLine()
     SharedState& s = SharedState::get();
     bool plainIv = false;
     bool withJoken = false;
-    if (s.ken == Ken::Tottori) {
+    if (NewInputVariant::of(s.ken).VetTyusya) {
         const QStringList doctor = ValueReader::readFile(DataPath::file(QStringLiteral("set\\Doctorname.ini")));
         s.DoctorInfo.DoctorName = doctor.value(0);
         s.DoctorInfo.DoctorCode = doctor.value(1);
@@ -419,7 +419,7 @@ void NewInputForm::categoryEntry(int index)
 {
     SharedState& s = SharedState::get();
     HandOver& h = s.Hand;
-    const bool miyazaki = s.ken == Ken::Miyazaki;
+    const bool miyazaki = NewInputVariant::of(s.ken).Miyazaki;
     const QString caption = BunruiGd->at(index)->text();
     const TiryoLine old = Model.Panels.at(CurrentSinsatuIndex).Tiryo.at(currentRow() - 1);
     std::optional<TiryoLine> line;

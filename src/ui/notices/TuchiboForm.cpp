@@ -2,7 +2,6 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
@@ -11,6 +10,7 @@
 #include "core/notices/PrintSet2File.h"
 #include "core/notices/TuchiPrint.h"
 #include "core/notices/TuchiSyukei.h"
+#include "core/notices/TuchiboVariant.h"
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
@@ -157,9 +157,10 @@ void TuchiboForm::Form_Load()
     if (!problems.isEmpty())
         MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));
 
-    if (s.ken == Ken::Gunma)
+    const TuchiboVariant::Note note = TuchiboVariant::of(s.ken).TitleNote;
+    if (note == TuchiboVariant::Note::Hidden)
         TitleGd[2]->hide();
-    else if (s.ken == Ken::Okinawa)
+    else if (note == TuchiboVariant::Note::Syosin)
         TitleGd[2]->setText(QStringLiteral("※集計は、カルテ初診月が対象になります。"));
     TitleGd[2]->adjustSize();
 }
@@ -215,7 +216,9 @@ void TuchiboForm::setProgress(int done, int total)
 void TuchiboForm::startSyukei()
 {
     const SharedState& s = SharedState::get();
-    if (s.ken != Ken::Kagoshima && s.ken != Ken::Gunma && s.ken != Ken::Okinawa)
+    using Syukei = TuchiboVariant::Syukei;
+    const Syukei tally = TuchiboVariant::of(s.ken).Tally;
+    if (tally == Syukei::None)
         return;
     if (ManthGd->text() == QStringLiteral("?")) {
         MsgBox::show(QStringLiteral("対象月を選んでください。"), QStringLiteral("確認"));
@@ -228,11 +231,11 @@ void TuchiboForm::startSyukei()
     SortGrid.clear();
     DataGrid->setRows(1);
     const TuchiSyukei::Joken joken{NenTx->text(), trimmed(ManthGd), AtamaList,
-                                   s.ken == Ken::Kagoshima && s.Site.has(QStringLiteral("SiteKagoshimaVetA"))};
+                                   tally == Syukei::Kagosima && s.Site.has(QStringLiteral("SiteKagoshimaVetA"))};
     const auto progress = [this](int done, int total) { setProgress(done, total); };
     const QString folder = s.karteFolder();
-    const TuchiSyukei syukei = s.ken == Ken::Kagoshima ? TuchiSyukei::SyukeiKagosimaProc(joken, folder, s.KarteFileList.names(), progress)
-                               : s.ken == Ken::Gunma   ? TuchiSyukei::SyukeiGunmaProc(joken, folder, s.KarteFileList.names(), progress)
+    const TuchiSyukei syukei = tally == Syukei::Kagosima ? TuchiSyukei::SyukeiKagosimaProc(joken, folder, s.KarteFileList.names(), progress)
+                               : tally == Syukei::Gunma  ? TuchiSyukei::SyukeiGunmaProc(joken, folder, s.KarteFileList.names(), progress)
                                                        : TuchiSyukei::SyukeiOkinawaProc(joken, folder, s.KarteFileList.names(), progress);
     showSyukei(syukei);
     MsgBox::show(syukei.closingText(), QStringLiteral("集計"));
@@ -265,7 +268,7 @@ TuchiPrintData TuchiboForm::printData() const
 {
     const SharedState& s = SharedState::get();
     TuchiPrintData data;
-    if (s.ken == Ken::Gunma) {
+    if (TuchiboVariant::of(s.ken).GridRows) {
         for (int r = 1; r < DataGrid->rows(); ++r) {
             QStringList row;
             for (int c = 0; c < DataGrid->cols(); ++c)
