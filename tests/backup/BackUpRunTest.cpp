@@ -3,6 +3,7 @@
 #include "KarteFixture.h"
 #include "TestRegistry.h"
 
+#include "core/backup/BackUpAki.h"
 #include "core/backup/BackUpPlan.h"
 #include "core/backup/BackUpRun.h"
 #include "core/backup/BackUpSedai.h"
@@ -184,6 +185,34 @@ QString generationsOnASmallDrive(const BackUpInstallation& inst, const TestDrive
     return told.join('\n');
 }
 
+// Seven generations of eight one-page charts each on a small drive (tmpfs), the drive then filled
+// by a person's file to one free page, and one chart changed: the generations the run removed,
+// by name.
+QString oneChartOnAFullDrive(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    const auto chart = [](int version) { return soundChart(QStringLiteral("名%1").arg(version)); };
+    qint64 base = 0;
+    for (const QString& folder : {QStringLiteral("H7"), QStringLiteral("set")})
+        for (const QFileInfo& file : QDir(inst.file(folder)).entryInfoList(QDir::Files))
+            base += onPages(file.size());
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), base + 200 * 4096); !error.isEmpty())
+        return error;
+    for (int run = 1; run <= 8; ++run) {
+        for (int i = 0; i < 8; ++i)
+            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), chart(run));
+        if (runKarte(drive, QDateTime(QDate(2025, 6, run), QTime(9, 0, 0))).outcome != BackUpRun::Outcome::Done)
+            return QStringLiteral("run %1 failed").arg(run);
+    }
+    const qint64 free = BackUpAki::freeBytes(drive.path());
+    TestFixture::writeBytes(drive.file("filler.bin"), QByteArray(int(free - 4096), 'f'));
+    inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000), chart(9));
+    const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 6, 9), QTime(9, 0, 0)));
+    QStringList removed;
+    for (const QString& folder : result.removed)
+        removed.append(QFileInfo(folder).fileName());
+    return QStringLiteral("outcome %1, removed %2").arg(int(result.outcome)).arg(removed.join(','));
+}
+
 // A chart replaced by a run that a hook stops at the step named: empty when the drive's previous
 // bytes of it were then in BackUp or in the run's generation, and the next run replaced it with
 // its previous bytes in a generation; else what was found.
@@ -233,6 +262,14 @@ QString previousBytesAfterAStop(const BackUpInstallation& inst, const TestDrive&
     const bool missing = !QFileInfo::exists(drivesFile);
     if (!(there == first || ((there == sameLengthEdit(first) || (missing && noLinks)) && inGeneration)))
         return QStringLiteral("after the stop the previous bytes are lost: ") + report;
+    // The end's counts are what the drive holds: no copy of this run counted on the medium, so
+    // none replaced; a chart moved away without its new copy named as missing from BackUp.
+    const QString movedLine = QStringLiteral("ドライブの %1 にあったファイル 1 個は、新しい内容で置き換える前にこの回が止まったため %1 になく、"
+                                             "前の内容がドライブの %2 に同じ名前で残してあります（次の回にコピーし直します）。")
+                                  .arg(drive.file("BackUp"), generation);
+    if (stopped.copied != 0 || stopped.kept != 0 || report.contains(QStringLiteral("置き換えたファイル"))
+        || report.contains(movedLine) != missing || stopped.movedOnly != (missing ? 1 : 0))
+        return QStringLiteral("the end's counts are not what the drive holds: ") + report;
     const BackUpRun::Result again = runKarte(drive, QDateTime(QDate(2025, 7, 3), QTime(9, 0, 0)));
     if (again.outcome != BackUpRun::Outcome::Done || bytesOf(drivesFile) != sameLengthEdit(first))
         return QStringLiteral("the next run did not replace the chart: ") + BackUpRun::report(BackUpPlan::Karte, again);
@@ -634,7 +671,7 @@ private slots:
         QCOMPARE(result.kept, 2);
         const QString generation = drive.file("BackUp.nolvari-previous/20250602-140307");
         QCOMPARE(result.previous, generation);
-        QCOMPARE(QDir(generation).entryList(QDir::Files | QDir::Hidden), QStringList({sampleChart, "NameCode.ini"}));
+        QCOMPARE(QDir(generation).entryList(QDir::Files | QDir::Hidden), QStringList({".nolvari-order", sampleChart, "NameCode.ini"}));
         QCOMPARE(bytesOf(generation + "/" + sampleChart), first);
         QCOMPARE(bytesOf(generation + "/NameCode.ini"), register1);
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(first));
@@ -802,6 +839,57 @@ private slots:
         QVERIFY2(room.hasMatch() && room.captured(1).toDouble() > 0, qPrintable(report));
         QVERIFY2(report.startsWith(QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: ")), qPrintable(report));
         QCOMPARE(lines.last(), QStringLiteral("the person's file and folder: 1, 1"));
+    }
+
+    // The generations keep the order of the runs that made them when neither their names nor the
+    // times the drive tells follow it: the clock set back between the runs, then the generations
+    // copied to a new drive newest first (in the order of their names). One an earlier version made, without its number, comes
+    // before them; the newest stays when older ones may go.
+    void generationsKeepTheOrderOfTheRuns()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        const QString parent = drive.file("BackUp.nolvari-previous");
+        TestFixture::writeBytes(parent + "/20250801-090000/" + sampleChart, "an earlier version's");
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QDateTime days[] = {QDateTime(QDate(2025, 7, 3), QTime(9, 0)), QDateTime(QDate(2025, 7, 1), QTime(9, 0)),
+                                  QDateTime(QDate(2025, 6, 5), QTime(9, 0))};
+        QStringList runs;
+        for (const QDateTime& day : days) {
+            inst.put("H7/" + sampleChart, sameLengthEdit(bytesOf(inst.file("H7/" + sampleChart))));
+            const BackUpRun::Result result = runKarte(drive, day);
+            QCOMPARE(result.kept, 1);
+            runs.append(QFileInfo(result.previous).fileName());
+        }
+        // By name, the runs' generations come newest first, and so are they copied.
+        const QStringList byName = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : byName) {
+            QDir(parent).rename(name, name + ".moving");
+            QVERIFY(QDir().mkdir(parent + "/" + name));
+            for (const QString& file : QDir(parent + "/" + name + ".moving").entryList(QDir::Files | QDir::Hidden))
+                QVERIFY(QFile::copy(parent + "/" + name + ".moving/" + file, parent + "/" + name + "/" + file));
+            QVERIFY(QDir(parent + "/" + name + ".moving").removeRecursively());
+        }
+        QStringList made;
+        for (const QString& generation : BackUpSedai::made(parent))
+            made.append(QFileInfo(generation).fileName());
+        QCOMPARE(made, QStringList{"20250801-090000"} + runs);
+        BackUpSedai next(drive.file("BackUp"), QDateTime(QDate(2025, 6, 6), QTime(9, 0)));
+        QCOMPARE(next.orderMark(), QByteArray("4\r\n"));
+        QCOMPARE(next.removable(), QStringList({parent + "/20250801-090000", parent + "/" + runs.at(0), parent + "/" + runs.at(1)}));
+    }
+
+    // A full drive gives up only the generations the run needs: one generation of eight charts
+    // makes the room for one chart (see oneChartOnAFullDrive).
+    void fullDriveGivesUpOnlyWhatTheRunNeeds()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return oneChartOnAFullDrive(inst, drive); });
+        QCOMPARE(account, QStringLiteral("outcome %1, removed 20250602-090000").arg(int(BackUpRun::Outcome::Done)));
     }
 
     // The files of the chart folder that are no charts (a person's copy beside a chart, the copy a

@@ -32,12 +32,13 @@ enum class ImeEnding { Converting, Erased };
 // Typed ahead of a program that gets no processor time: a word erased with BackSpace or with
 // Escape, a word and then a click into another box, a word shown in conversion then erased with
 // BackSpace and a click into another box, a word, a click into another box and the next word, a
-// word and a click on the command that stores it.
+// word and a click on the command that stores it (個体登録's 登録実行, the drug register's 登録実行,
+// 共済外処置's OK) or searches for it (the drug register's 検索).
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
 // message that 検索's own Enter opened.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
-    SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand
+    SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -367,6 +368,91 @@ class ImeLiveTest : public QObject
         QCOMPARE(storedMeigou(s), imeLiveHanako.kana + storedMeigou(s, true));
     }
 
+    // 薬価・診療費 with a drug named くすり far down the list: くすり typed into 検索 and the
+    // command 検索 clicked while the program gets no processor time: it finds that drug.
+    void searchTypedAhead(ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString search = QStringLiteral("KensakuTx");
+        QList<QStringList> drugs;
+        QVERIFY(startedWithKusuriDrug(s, drugs, 1) >= 0);
+        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(form));
+        QVERIFY(s.click(form, search) && s.focused(form, search) && s.inputMethodOn());
+        QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(form, QStringLiteral("検索")); }));
+        QVERIFY2(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("1個あります")), qPrintable(s.text(form, search) + s.log()));
+        QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
+    }
+
+    // 薬価・診療費: くすり typed at the end of the second row's name and 登録実行 clicked while the
+    // program gets no processor time: the list stored holds the name as the box showed it.
+    void drugCommandTypedAhead(const ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        QList<QStringList> expected = sampleDrugs();
+        QVERIFY(openedOnSecondName(s));
+        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.inputMethodOn());
+        QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(form, QStringLiteral("登録実行")); }));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        expected[1][1] += imeLiveKusuri.kana;
+        QStringList lines;
+        for (const QStringList& fields : std::as_const(expected))
+            lines << fields.join(QLatin1Char('\''));
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + imeLiveDrugFile), lines);
+    }
+
+    // 茨城県's treatment book, its first row dated and 共済外処置 opened on it: the quantity 2, then
+    // くすり typed into the name and OK clicked while the program gets no processor time. 保存して終了:
+    // the row's 共済外処置 holds くすり with its quantity.
+    void syochiTypedAhead(ImeSession& s)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        const QString dialog = QStringLiteral("IbaragiSyochiForm");
+        QVERIFY(syochiOpened(s));
+        QVERIFY(s.click(dialog, QStringLiteral("inpTx1")) && s.focused(dialog, QStringLiteral("inpTx1")));
+        QVERIFY(s.type(QStringLiteral("2")) && s.holds(dialog, QStringLiteral("inpTx1"), QStringLiteral("2")));
+        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.inputMethodOn());
+        QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(dialog, QStringLiteral("OK")); }));
+        QVERIFY2(s.windowShows(dialog, false), qPrintable(s.text(dialog, QStringLiteral("inpTx0")) + s.log()));
+        const QList<TiryoboRow> rows = bookRows(s, book);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().at(TiryoboRow::SyochiGai), imeLiveKusuri.kana + QStringLiteral(":2"));
+    }
+
+    // 茨城県's treatment book (openBook), its first row clicked and dated, 共済外処置 opened on it.
+    static bool syochiOpened(ImeSession& s)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        return bookRowDated(s) && s.click(book, QStringLiteral("共済外処置")) && s.windowShows(QStringLiteral("IbaragiSyochiForm"));
+    }
+    // 茨城県's treatment book (openBook), its first row clicked and dated.
+    static bool bookRowDated(ImeSession& s)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        if (!openBook(s))
+            return false;
+        const QRect grid = s.control(book, QStringLiteral("DataGrid"));
+        // The book is new: its cells hold no text to name one by. The point lies in its first row,
+        // under the heading, right of the row numbers.
+        if (grid.isEmpty() || !s.clickAt(grid.topLeft() + QPoint(150, 30)) || !s.click(book, QStringLiteral("日付")))
+            return false;
+        for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"}) {
+            if (!s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)))
+                return false;
+        }
+        return s.windowShows(QStringLiteral("NenGappiForm"), false);
+    }
+    // 保存して終了 of the treatment book: the rows of はなこ's book as stored.
+    static QList<TiryoboRow> bookRows(const ImeSession& s, const QString& book)
+    {
+        if (!s.click(book, QStringLiteral("保存して終了")) || !s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK"))
+            || !s.windowShows(book, false))
+            return {};
+        return TiryoboFile::parse(TestFixture::readCp932(
+            s.dataRoot() + QStringLiteral("/cb/") + TiryoboFile::txbName(QFileInfo(QLatin1String(imeLiveChart)).fileName())));
+    }
+
     // 獣医師名・その他: 医師名 in conversion when メインメニューに戻る stores the page.
     void juuisi(const ImeSession& s)
     {
@@ -581,27 +667,14 @@ class ImeLiveTest : public QObject
         const QString book = QStringLiteral("IbaragiForm");
         const QString dialog = QStringLiteral("IbaragiTaneForm");
         const QString box = QStringLiteral("inpTx0");
-        QVERIFY(openBook(s));
-        const QRect grid = s.control(book, QStringLiteral("DataGrid"));
-        QVERIFY(!grid.isEmpty());
-        // The book is new: its cells hold no text to name one by. The point lies in
-        // its first row, under the heading, right of the row numbers.
-        QVERIFY(s.clickAt(grid.topLeft() + QPoint(150, 30)));
-        QVERIFY(s.click(book, QStringLiteral("日付")));
-        for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
-            QVERIFY(s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)));
-        QVERIFY(s.windowShows(QStringLiteral("NenGappiForm"), false));
+        QVERIFY(bookRowDated(s));
         QVERIFY(s.click(book, QStringLiteral("種牛名")));
         QVERIFY(s.click(dialog, box));
         const QString shown = movedInConversion(s, dialog, box, move, QString());
         QVERIFY2(shown.size() > 0, "the word was not left in conversion");
         QVERIFY(s.click(dialog, QStringLiteral("OK")));
         QVERIFY(s.windowShows(dialog, false));
-        QVERIFY(s.click(book, QStringLiteral("保存して終了")));
-        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
-        QVERIFY(s.windowShows(book, false));
-        const QList<TiryoboRow> rows = TiryoboFile::parse(
-            TestFixture::readCp932(s.dataRoot() + QStringLiteral("/cb/") + TiryoboFile::txbName(QFileInfo(QLatin1String(imeLiveChart)).fileName())));
+        const QList<TiryoboRow> rows = bookRows(s, book);
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().isDateRow());
         QCOMPARE(rows.first().at(TiryoboRow::Tane), shown);
@@ -675,6 +748,22 @@ class ImeLiveTest : public QObject
         storedDrugs(s, expected);
     }
 
+    // The program started with the drug list of the sample whose last row but one holds くすり in
+    // the field given (1 its name, 2 its 規格); that row's index, -1 when the program did not start.
+    static int startedWithKusuriDrug(ImeSession& s, QList<QStringList>& drugs, int field)
+    {
+        drugs = sampleDrugs();
+        const int far = int(drugs.size()) - 2;
+        drugs[far][field] = imeLiveKusuri.kana;
+        QStringList lines;
+        for (const QStringList& fields : std::as_const(drugs))
+            lines << fields.join(QLatin1Char('\''));
+        const QString started = s.startProgram({{imeLiveDrugFile.mid(1), lines}});
+        if (!started.isEmpty())
+            qWarning().noquote() << started;
+        return started.isEmpty() ? far : -1;
+    }
+
     // 薬価・診療費 with a drug of the 規格 くすり far down the list: the word typed into 検索 and
     // committed with Enter, which searches nothing; Enter again with a letter pressed before it is
     // let go: the list shows that drug, and the letter stands in the box after the word.
@@ -682,13 +771,9 @@ class ImeLiveTest : public QObject
     {
         const QString form = imeLiveDrugForm;
         const QString search = QStringLiteral("KensakuTx");
-        QList<QStringList> drugs = sampleDrugs();
-        const int far = int(drugs.size()) - 2;
-        drugs[far][2] = imeLiveKusuri.kana;
-        QStringList lines;
-        for (const QStringList& fields : std::as_const(drugs))
-            lines << fields.join(QLatin1Char('\''));
-        QCOMPARE(s.startProgram({{imeLiveDrugFile.mid(1), lines}}), QString());
+        QList<QStringList> drugs;
+        const int far = startedWithKusuriDrug(s, drugs, 2);
+        QVERIFY(far >= 0);
         const QString name = drugLine(drugs, far, 1);
         QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(form));
         QVERIFY(s.click(form, search) && s.focused(form, search));
@@ -1133,6 +1218,9 @@ private slots:
             {KeyRoad::AheadClick, KeyTime::Busy, "個体登録, 名号, a word and a click into 特徴, the program busy"},
             {KeyRoad::AheadShownBackSpace, KeyTime::Busy, "個体登録, 名号, a word shown, erased with BackSpace and a click into 特徴, the program busy"},
             {KeyRoad::AheadCommand, KeyTime::Busy, "個体登録, 名号, a word and a click on 登録実行, the program busy"},
+            {KeyRoad::AheadSearch, KeyTime::Busy, "薬価・診療費, a word in 検索 and a click on 検索, the program busy"},
+            {KeyRoad::AheadDrugCommand, KeyTime::Busy, "薬価・診療費, a word in 名称 and a click on 登録実行, the program busy"},
+            {KeyRoad::AheadSyochiOk, KeyTime::Busy, "茨城県, 共済外処置, a word and a click on OK, the program busy"},
             {KeyRoad::RefusalDigit, KeyTime::Busy, "診療記録印刷, month 13 refused, Enter and a digit, the program busy"},
             {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
@@ -1153,7 +1241,7 @@ private slots:
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
-        if (road != KeyRoad::Search)
+        if (road != KeyRoad::Search && road != KeyRoad::AheadSearch && road != KeyRoad::AheadSyochiOk)
             QCOMPARE(s->startProgram(), QString());
         switch (road) {
         case KeyRoad::Price: priceRolledOver(*s); break;
@@ -1169,6 +1257,9 @@ private slots:
         case KeyRoad::AheadShownBackSpace:
         case KeyRoad::AheadClickWord: typedAhead(*s, road); break;
         case KeyRoad::AheadCommand: commandTypedAhead(*s); break;
+        case KeyRoad::AheadSearch: searchTypedAhead(*s); break;
+        case KeyRoad::AheadDrugCommand: drugCommandTypedAhead(*s); break;
+        case KeyRoad::AheadSyochiOk: syochiTypedAhead(*s); break;
         case KeyRoad::RefusalDigit: refusalDigit(*s); break;
         case KeyRoad::SearchMessageHeld: searchMessageHeld(*s); break;
         }

@@ -46,7 +46,10 @@ qint64 BackUpAki::needOf(const BackUpPlan::Entry& entry, qint64 block) const
     const qint64 bytes = onBlocks(source.size(), block);
     if (!there.exists())
         return bytes;
-    const bool differs = there.size() != source.size() || !sameBytes(entry.source, entry.target);
+    // A copy of the same length is taken as equal where the source was last changed before it
+    // was written, without reading either; an estimate that must be exact reads both.
+    const bool differs = there.size() != source.size()
+                      || (exact ? !sameBytes(entry.source, entry.target) : source.lastModified() > there.lastModified());
     if (!differs)
         return entry.mode == VerifiedCopy::Mode::WhenDiffers ? 0 : bytes;
     return bytes + (copiesPrevious ? onBlocks(there.size(), block) : 0);
@@ -55,25 +58,38 @@ qint64 BackUpAki::needOf(const BackUpPlan::Entry& entry, qint64 block) const
 qint64 BackUpAki::needFrom(qsizetype at, qint64 block)
 {
     qint64 need = 0;
+    qint64 names = 0;
     for (qsizetype i = std::max<qsizetype>(at, 0); i < plan.entries.size(); ++i) {
         if (needs.at(i) < 0)
             needs[i] = needOf(plan.entries.at(i), block);
         need += needs.at(i);
+        names += needs.at(i) > 0 ? 1 : 0;
     }
-    // The record of sound copies written anew beside the old one, the stamp, the folders' names.
+    // Beside the files: the record of sound copies written anew beside the old one, the stamp's
+    // new copy, the generation's folder and its number, and the names the folders take (a
+    // folder's entries grow by blocks on FAT, about 128 bytes a long name), each folder's twice
+    // (the copy's temporary name and the one kept in the generation).
     const qint64 record = QFileInfo(plan.folder + KenzenKiroku::suffix()).size();
-    return need + need / 64 + onBlocks(record, block) + 16 * block;
+    return need + onBlocks(record, block) + 3 * block + 2 * onBlocks(names * 128, block);
 }
 
 bool BackUpAki::makeRoom(qsizetype at)
 {
     qint64 block = 4096;
     qint64 free = freeBytes(plan.folder, &block);
-    const qint64 need = needFrom(at, block);
+    qint64 need = needFrom(at, block);
     const QStringList removable = sedai.removable();
     qint64 gives = 0;
     for (const QString& generation : removable)
         gives += BackUpSedai::takes(generation);
+    // Where the estimate by the files' times says the rest fits (yet the drive is full) or that
+    // nothing would make it fit, the copies of the same length are read to tell.
+    if (!exact && free >= 0 && (free >= need || free + gives < need)) {
+        exact = true;
+        for (qsizetype i = std::max<qsizetype>(at, 0); i < needs.size(); ++i)
+            needs[i] = -1;
+        need = needFrom(at, block);
+    }
     // Room the drive says it has already, yet a copy found none (no name left in a folder, say),
     // is no room a generation makes: the run stops on its failure alone.
     if (free < 0 || free >= need)

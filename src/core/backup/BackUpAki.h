@@ -12,7 +12,8 @@
 // through. Asked when a copy finds the drive full, it works out what the rest of the run needs
 // before anything goes: each file still to copy whose drive copy is missing or differs needs its
 // new bytes, and where the previous bytes cannot go into the generation as they are (another file
-// system) their copy too; a file equal to the drive's needs nothing. When the free room and the
+// system) their copy too; a file equal to the drive's needs nothing (one of the same length is
+// taken by its times, and read only where that estimate fell short). When the free room and the
 // generations that may go would not hold that, nothing is removed, and the run stops with what a
 // person can do: the bytes short, and the generations whose removal would give them.
 class BackUpAki
@@ -39,7 +40,8 @@ public:
 private:
     // What copying the entry needs on the drive, in bytes of whole blocks.
     qint64 needOf(const BackUpPlan::Entry& entry, qint64 block) const;
-    // What the entries from at on need, with a margin for the record, the stamp and the folders.
+    // What the entries from at on need, with what the record, the stamp, the generation and the
+    // folders' names take, each in whole blocks of the drive.
     qint64 needFrom(qsizetype at, qint64 block);
     // No generation removed: what the run lacks, and what a person may remove for it.
     bool refuse(qint64 need, qint64 free);
@@ -47,6 +49,9 @@ private:
     const BackUpSedai& sedai;
     const BackUpPlan& plan;
     bool copiesPrevious = false;
+    // Whether copies of the same length are read to tell whether they differ (after an estimate
+    // that took them by their times fell short), or taken by their times.
+    bool exact = false;
     QList<qint64> needs;   // per entry, -1 until worked out
     QStringList removedList;
     qint64 shortBytes = 0;

@@ -107,11 +107,18 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 
 QString BackUpRun::previousText(const Result& result)
 {
-    if (result.kept == 0)
-        return QString();
-    return QStringLiteral("ドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
-        .arg(result.kept)
-        .arg(QDir::toNativeSeparators(result.previous));
+    QStringList lines;
+    if (result.kept > 0)
+        lines.append(QStringLiteral("ドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
+                         .arg(result.kept)
+                         .arg(QDir::toNativeSeparators(result.previous)));
+    if (result.movedOnly > 0)
+        lines.append(QStringLiteral("ドライブの %1 にあったファイル %2 個は、新しい内容で置き換える前にこの回が止まったため %1 になく、"
+                                    "前の内容がドライブの %3 に同じ名前で残してあります（次の回にコピーし直します）。")
+                         .arg(QDir::toNativeSeparators(result.folder))
+                         .arg(result.movedOnly)
+                         .arg(QDir::toNativeSeparators(result.previous)));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString BackUpRun::roomText(const Result& result)
@@ -345,6 +352,7 @@ BackUpRun::Result BackUpRun::stamped(const BackUpPlan& plan, const Result& resul
     const auto stampFailed = [&](Result stopped) {
         stopped.copied = result.copied;
         stopped.kept = result.kept;
+        stopped.movedOnly = result.movedOnly;
         stopped.previous = result.previous;
         stopped.folder = result.folder;
         stopped.removed = result.removed;
@@ -390,7 +398,7 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
     std::optional<BackUpAki> aki;
     VerifiedCopy copier;
     if (sedai) {
-        copier.keepPrevious(sedai->folder());
+        copier.keepPrevious(sedai->folder(), sedai->orderMark(), BackUpSedai::orderName());
         aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()));
         copier.makeRoom = [&aki, &at] { return aki->makeRoom(at); };
     }
@@ -411,10 +419,16 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         copier.abandon();
     result.copied = int(copier.onMedium());
     result.kept = int(copier.keptOnMedium());
+    result.movedOnly = int(copier.movedOnly());
     result.folder = plan.folder;
     // A generation that kept nothing (a run stopped before it placed a copy) goes.
-    if (sedai && result.kept == 0)
+    if (sedai && result.kept == 0 && result.movedOnly == 0) {
+        QDir generation(sedai->folder());
+        if (generation.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            == QStringList{BackUpSedai::orderName()})
+            generation.remove(BackUpSedai::orderName());
         QDir().rmdir(sedai->folder());
+    }
     if (sedai)
         result.previous = sedai->folder();
     if (aki) {

@@ -50,7 +50,10 @@ public:
         QList<VerifiedCopy::Result> damaged;
         QString folder;      // the run's folder on the drive
         QString previous;    // the run's generation, where the previous bytes of replaced files are
-        int kept = 0;        // the files whose previous bytes are there
+        int kept = 0;        // the files replaced whose previous bytes are there
+        // The files moved there (a drive without links) whose new copies the run did not place
+        // before it stopped: missing from the run's folder, their bytes there alone.
+        int movedOnly = 0;
         QStringList removed; // the older generations removed to make room, in the order they went
         // A run the drive had no room for: the bytes it lacked, and the generations a person may
         // remove to get them (none when all of them would not give enough).

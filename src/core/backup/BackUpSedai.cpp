@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,6 +18,23 @@ QDateTime madeAt(const QString& path)
     const QFileInfo info(path);
     const QDateTime born = info.birthTime();
     return born.isValid() ? born : info.lastModified();
+}
+
+// Where a generation stands among the drive's: the number its run wrote in it, after those of
+// earlier versions that wrote none (0), then by when the drive tells it was made.
+struct Standing
+{
+    qint64 order = 0;
+    QDateTime made;
+    bool operator<(const Standing& other) const
+    {
+        return order != other.order ? order < other.order : made < other.made;
+    }
+};
+
+Standing standingOf(const QString& generation)
+{
+    return {BackUpSedai::orderOf(generation), madeAt(generation)};
 }
 } // namespace
 
@@ -45,11 +63,11 @@ bool BackUpSedai::isSedaiName(const QString& name)
 
 QStringList BackUpSedai::made(const QString& parent)
 {
-    QList<std::pair<QDateTime, QString>> found;
+    QList<std::pair<Standing, QString>> found;
     const QStringList entries = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString& entry : entries)
         if (isSedaiName(entry))
-            found.append({madeAt(parent + QLatin1Char('/') + entry), entry});
+            found.append({standingOf(parent + QLatin1Char('/') + entry), entry});
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList paths;
     for (const auto& [when, entry] : std::as_const(found))
@@ -73,8 +91,34 @@ QStringList BackUpSedai::oldestFirst(const QList<QStringList>& lists)
     QStringList merged;
     for (const QStringList& list : lists)
         merged += list;
-    std::stable_sort(merged.begin(), merged.end(), [](const QString& a, const QString& b) { return madeAt(a) < madeAt(b); });
+    QList<std::pair<Standing, QString>> found;
+    for (const QString& generation : std::as_const(merged))
+        found.append({standingOf(generation), generation});
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    merged.clear();
+    for (const auto& [standing, generation] : std::as_const(found))
+        merged.append(generation);
     return merged;
+}
+
+qint64 BackUpSedai::orderOf(const QString& generation)
+{
+    QFile file(generation + QLatin1Char('/') + orderName());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = file.read(32).trimmed();
+    bool ok = false;
+    const qint64 order = text.toLongLong(&ok);
+    return ok && order > 0 ? order : 0;
+}
+
+QByteArray BackUpSedai::orderMark() const
+{
+    qint64 last = 0;
+    for (const QString& parent : QStringList{parentPath} + neighbourParents)
+        for (const QString& generation : made(parent))
+            last = std::max(last, orderOf(generation));
+    return QByteArray::number(last + 1) + "\r\n";
 }
 
 QStringList BackUpSedai::removable() const

@@ -7,8 +7,11 @@
 // The generations of a backup folder on a drive: before a run replaces a file of the folder, the
 // drive's previous bytes of it are kept, under the same name, in the run's generation, the
 // folder "<backup folder>.nolvari-previous/<yyyyMMdd-HHmmss>" of the drive named by the run's
-// start ("BackUp.nolvari-previous/20250602-140307"). Generations are ordered by when each was made
-// as the drive tells it, not by their names, which a clock set back makes run backwards. When the
+// start ("BackUp.nolvari-previous/20250602-140307"). Generations are ordered by the number each
+// run writes into its generation (orderName), one more than any of the drive's generations held:
+// neither the names nor the times the drive tells follow the runs' order once the clock was set
+// back or the generations were copied to another drive. Those an earlier version made, with no
+// number, come first, by when the drive tells each was made. When the
 // drive runs short of space for the run, older generations may go, oldest made first: of this
 // folder and of the drive's other backup folders (BackUp2's beside BackUp's), never the run's own
 // nor the newest of each folder; nothing is removed but the folders under "….nolvari-previous"
@@ -29,9 +32,9 @@ public:
 
     // Whether a name is one of a generation: the run's start as "yyyyMMdd-HHmmss".
     static bool isSedaiName(const QString& name);
-    // The generations in a folder of generations, as paths, oldest made first: by the time the
-    // drive tells each folder was made (its birth where the file system keeps it, else its last
-    // change), by name where those are equal.
+    // The generations in a folder of generations, as paths, oldest made first: by their numbers,
+    // those without one first by the time the drive tells each folder was made (its birth where
+    // the file system keeps it, else its last change), by name where those are equal.
     static QStringList made(const QString& parent);
     // The generations that may go to make room for this run, oldest made first: of this folder
     // and of its neighbours, each folder's newest kept (it holds what the drive held before that
@@ -47,6 +50,11 @@ public:
     static bool remove(const QString& generation);
 
     static QString suffix() { return QStringLiteral(".nolvari-previous"); }
+    // The file in a generation that holds its number, and the number read (0: none).
+    static QString orderName() { return QStringLiteral(".nolvari-order"); }
+    static qint64 orderOf(const QString& generation);
+    // What this run's generation holds in that file: one more than any generation of the drive.
+    QByteArray orderMark() const;
 
 private:
     // Each folder's generations, oldest made first, this folder's first; the run's own left out.

@@ -441,9 +441,28 @@ int VerifiedCopy::writeOnce(Pending& p)
     return code;
 }
 
-void VerifiedCopy::keepPrevious(const QString& folder)
+void VerifiedCopy::keepPrevious(const QString& folder, const QByteArray& mark, const QString& markName)
 {
     previousPath = folder;
+    previousMark = mark;
+    previousMarkName = markName;
+}
+
+int VerifiedCopy::writeMark() const
+{
+    if (previousMark.isEmpty())
+        return 0;
+    const QByteArray path = localName(previousPath + QLatin1Char('/') + previousMarkName);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int code = writeAll(fd, previousMark.constData(), previousMark.size());
+    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        code = errno;
+    ::close(fd);
+    if (code != 0)
+        ::unlink(path.constData());
+    return code;
 }
 
 // The folder is made with those above it, and the folders it was made in are flushed, so that its
@@ -457,6 +476,10 @@ int VerifiedCopy::previousFolder()
         code = 0;
     if (!QFileInfo(previousPath).isDir())
         return -(code != 0 ? code : ENOTDIR);
+    while ((code = writeMark()) == ENOSPC && makeRoom && makeRoom()) {
+    }
+    if (code != 0)
+        return -code;
     // The folder of the generations and the drive's root above it hold the names made.
     const QString parent = QFileInfo(previousPath).absolutePath();
     for (const QString& above : {parent, QFileInfo(parent).absolutePath()}) {
@@ -547,7 +570,7 @@ VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
 // that they are on the medium under their names before a copy replaces the files they were read
 // from; a copy of previous bytes that fails stops the batch before the copy that would replace its
 // file (which comes after it), a file that cannot be kept stops it at the copy that replaces it.
-qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& failure, qsizetype& moved)
+qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& failure)
 {
     bool renamed = false;
     // Previous bytes whose copy did not read back good stay where they are: nothing replaces them.
@@ -560,7 +583,7 @@ qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& fa
             continue;
         int code = 0;
         if (p.moves) {
-            code = keepByLink(b, p);
+            code = keepByLink(b, p, b.pending[i].movedAway);
         } else {
             code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
             if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
@@ -574,7 +597,7 @@ qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& fa
             upTo = i;
             break;
         }
-        moved += p.moves ? 1 : 0;
+        b.pending[i].keptThere = p.moves;
         renamed = true;
     }
     if (renamed) {
@@ -583,14 +606,13 @@ qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& fa
             code = errno;
         if (code != 0) {
             failure = {classify(code), code, previousPath, Step::Copy};
-            moved = 0;
             return 0;
         }
     }
     return upTo;
 }
 
-int VerifiedCopy::keepByLink(const Batch& b, const Pending& p) const
+int VerifiedCopy::keepByLink(const Batch& b, const Pending& p, bool& movedAway) const
 {
     const QString path = targetPath(b.folders, p);
     int code = hooked(MediumStep::Link, path);
@@ -602,6 +624,7 @@ int VerifiedCopy::keepByLink(const Batch& b, const Pending& p) const
         code = hooked(MediumStep::Rename, path);
         if (code == 0 && ::renameat(p.into, p.target.constData(), previousFd, p.target.constData()) != 0)
             code = errno;
+        movedAway = code == 0;
     }
     return code;
 }
@@ -620,38 +643,52 @@ quint64 VerifiedCopy::deviceOf(int folder) const
 // renamed on are removed.
 VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked)
 {
+    Result keptFailure;
+    const qsizetype placeable = keepChecked(b, checked, keptFailure);
+    qsizetype placedUpTo = 0;
+    const qsizetype before = onMediumCount;
+    const Result result = renameChecked(b, placeable, placedUpTo);
+    // A file moved into the folder of previous bytes whose new copy did not take its name is
+    // missing from its folder: its bytes are in the folder of previous bytes alone.
+    for (qsizetype i = placedUpTo; i < b.pending.size(); ++i)
+        strandedCount += b.pending.at(i).movedAway ? 1 : 0;
+    remove(b, placedUpTo);
+    if (!result.ok())
+        return result;
+    if (!keptFailure.ok())
+        return keptFailure;
+    if (checked.result.ok() && onMediumCount > before)
+        placed = checked.result;
+    return checked.result;
+}
+
+VerifiedCopy::Result VerifiedCopy::renameChecked(Batch& b, qsizetype placeable, qsizetype& placedUpTo)
+{
     QList<int> renamedIn;
     Result renamed;
-    Result keptFailure;
-    // The files linked or moved into the folder of previous bytes are there, flushed.
-    qsizetype moved = 0;
-    const qsizetype placeable = keepChecked(b, checked, keptFailure, moved);
-    keptCount += moved;
     qsizetype count = 0;
-    qsizetype kept = 0;   // copies whose file's previous bytes were copied and kept
+    qsizetype kept = 0;   // copies whose file's previous bytes are kept: linked, moved or copied there
     for (qsizetype i = 0; i < placeable; ++i) {
         const Pending& p = b.pending.at(i);
+        placedUpTo = i;
         if (p.previous)
             continue;
         renamed = {Status::Copied, 0, p.named, p.step};
         int code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
         if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.into, p.target.constData()) != 0)
             code = errno;
-        if (code != 0) {
-            const Result failed = failedAt(classify(code), code, b.folders, p);
-            remove(b, i);
-            return failed;
-        }
+        if (code != 0)
+            return failedAt(classify(code), code, b.folders, p);
         struct stat info {};
         if (p.sound && recall && ::fstatat(p.into, p.target.constData(), &info, 0) == 0)
             recall->judgedSound(p.target, markOf(info));
         ++count;
-        if (i > 0 && b.pending.at(i - 1).previous)
+        if (p.keptThere || (i > 0 && b.pending.at(i - 1).previous))
             ++kept;
         if (!renamedIn.contains(p.folder))
             renamedIn.append(p.folder);
     }
-    remove(b, placeable);
+    placedUpTo = placeable;
     for (const int folder : std::as_const(renamedIn)) {
         const auto opened = std::find_if(folders.cbegin(), folders.cend(), [folder](const Folder& f) { return f.fd == folder; });
         int code = hooked(MediumStep::FolderFlush, opened == folders.cend() ? QString() : opened->path);
@@ -663,11 +700,7 @@ VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked
     }
     onMediumCount += count;
     keptCount += kept;
-    if (!keptFailure.ok())
-        return keptFailure;
-    if (checked.result.ok() && count > 0)
-        placed = checked.result;
-    return checked.result;
+    return renamed;
 }
 
 VerifiedCopy::Result VerifiedCopy::collect()

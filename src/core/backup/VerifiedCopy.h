@@ -149,10 +149,15 @@ public:
 
     // Keeps the previous bytes of every file a copy replaces (one of other bytes) in folder, under
     // the file's name; the folder is made, and its names flushed to the medium, when the first is
-    // kept. Nothing is kept by a copier without one.
-    void keepPrevious(const QString& folder);
-    // How many files' previous bytes are on the medium in that folder.
+    // kept. Nothing is kept by a copier without one. mark: written into the folder, under
+    // markName, when it is made, before any file is kept there (the generation's number).
+    void keepPrevious(const QString& folder, const QByteArray& mark = {}, const QString& markName = {});
+    // How many files a copy replaced whose previous bytes are on the medium in that folder.
     qsizetype keptOnMedium() const { return keptCount; }
+    // How many files were moved into that folder (a file system without links) and not replaced,
+    // as the run stopped before their new copies took their names: their names are missing from
+    // their folders, their bytes in that folder alone.
+    qsizetype movedOnly() const { return strandedCount; }
     // Asked when a copy finds no room on the medium (ENOSPC while it is written): true when it
     // made some, and the copy is written again.
     std::function<bool()> makeRoom;
@@ -218,6 +223,8 @@ private:
         // The file at the target goes, as it is, into the folder of previous bytes (a link to it,
         // or the file moved where the file system has no links) before this copy replaces it.
         bool moves = false;
+        bool keptThere = false;   // that file is in the folder of previous bytes, flushed
+        bool movedAway = false;   // moved there: its name is missing from its folder until this copy takes it
     };
 
     // The copies written since the last flush, with the bytes of their sources one after another.
@@ -254,19 +261,25 @@ private:
     // The folder of previous bytes, made (its names flushed) when first needed; its descriptor,
     // or the negative error.
     int previousFolder();
+    // Writes the mark into the folder of previous bytes, flushed; 0 or the error code.
+    int writeMark() const;
     // Renames the checked copies of previous bytes into their folder, links or moves there the
     // files that checked copies replace on the same file system, and flushes it; the count of the
-    // checked copies that may be placed after it (up to the first that failed). moved: the files
-    // whose previous bytes went there by a link or a move.
-    qsizetype keepChecked(Batch& batch, const Checked& checked, Result& failure, qsizetype& moved);
+    // checked copies that may be placed after it (up to the first that failed). Each pending copy
+    // whose file went there by a link or a move is marked so.
+    qsizetype keepChecked(Batch& batch, const Checked& checked, Result& failure);
     // Links (else moves) the file a pending copy replaces into the folder of previous bytes; 0 or
     // the error code (ENOENT: the file is no longer there, and there is nothing to keep).
-    int keepByLink(const Batch& batch, const Pending& pending) const;
+    // movedAway: the file was moved, not linked.
+    int keepByLink(const Batch& batch, const Pending& pending, bool& movedAway) const;
     // The file system an opened folder is on.
     quint64 deviceOf(int folder) const;
     // Waits for the batch being checked and places its copies read back good.
     Result collect();
     Result placeChecked(Batch& batch, const Checked& checked);
+    // Renames the batch's copies up to placeable over their targets and flushes their folders;
+    // placedUpTo: the first copy not placed. The last copy renamed, or the failure.
+    Result renameChecked(Batch& batch, qsizetype placeable, qsizetype& placedUpTo);
 
     static Checked check(Batch& batch);
     static Result toMedium(const Batch& batch);
@@ -289,5 +302,8 @@ private:
     QByteArray scratch;              // a target read to be compared
     QString previousPath;            // the folder of previous bytes (empty: none kept)
     int previousFd = -1;             // it opened, once made
+    QByteArray previousMark;         // written into it when it is made
+    QString previousMarkName;
     qsizetype keptCount = 0;
+    qsizetype strandedCount = 0;
 };
