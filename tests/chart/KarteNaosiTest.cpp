@@ -85,6 +85,53 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             bytes.insert(c.starts.at(i) + c.lines.at(i).size() / 2, "\r\n");
             out.append({QStringLiteral("line %1 split").arg(i + 1), bytes, all});
         }
+    } else if (shape == "number spelled") {
+        // Every third examination line's number written "01" or "+1" in turn: every reader takes
+        // it for damage, and the mend writes it as the program does.
+        static const QList<QByteArray> spellings{"0%1", "+%1"};
+        for (int i = 2; i < c.lines.size(); i += 3) {
+            const QByteArray& line = c.lines.at(i);
+            if (!line.startsWith("Sinsatu'"))
+                continue;
+            QList<QByteArray> fields = line.split('\'');
+            fields[1] = QByteArray(spellings.at(i % spellings.size())).replace("%1", fields.at(1));
+            QList<QByteArray> lines = c.lines;
+            lines[i] = fields.join('\'');
+            out.append({QStringLiteral("line %1 numbered \"%2\"").arg(i + 1).arg(QString::fromLatin1(fields.at(1))), joined(lines), all});
+        }
+    } else if (shape == "number changed" || shape == "moved up" || shape == "moved down" || shape == "pasted"
+               || shape == "written over") {
+        // One data or examination line out of its place (every third line): its number changed,
+        // the line moved five lines up or down, another examination's line pasted over it, or the
+        // same row of the next examination written over it. That line alone is not required back.
+        for (int i = 2; i < c.lines.size(); i += 3) {
+            const int row = (i - 2) % KarteBlock::LineCount;
+            if (row == 0 || row == 3)
+                continue;
+            QList<QByteArray> lines = c.lines;
+            QList<bool> whole = all;
+            whole[i] = false;
+            const int k = row - KarteBlock::sinsatuRow(0);   // row within the examinations
+            if (shape == "number changed") {
+                if (k < 0)
+                    continue;
+                QList<QByteArray> fields = lines.at(i).split('\'');
+                fields[1] = QByteArray::number((fields.at(1).toInt() + 2) % KarteBlock::SinsatuCount + 1);
+                lines[i] = fields.join('\'');
+            } else if (shape == "moved up" || shape == "moved down") {
+                const int to = shape == "moved up" ? i - 5 : i + 5;
+                if (to < 2 || to >= c.lines.size() || (to - 2) / KarteBlock::LineCount != (i - 2) / KarteBlock::LineCount)
+                    continue;
+                lines.move(i, to);
+            } else {
+                const int from = shape == "pasted" ? i + 10 * KarteBlock::SinsatuLines : i + KarteBlock::SinsatuLines;
+                if (k < 0 || from >= c.lines.size() || (from - 2) / KarteBlock::LineCount != (i - 2) / KarteBlock::LineCount
+                    || lines.at(from) == lines.at(i))
+                    continue;
+                lines[i] = lines.at(from);
+            }
+            out.append({QStringLiteral("%1 at line %2").arg(shape).arg(i + 1), joined(lines), whole, false});
+        }
     } else if (shape == "sector twice") {
         for (qsizetype at = 512; at < c.bytes.size(); at += 512) {
             QByteArray bytes = c.bytes;
@@ -166,6 +213,9 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
         line.chop(1);
     }
     const int head = naosi->headerLineCount - skip;
+    // The mend reads sound: a second mend changes nothing.
+    if (naosi->headerLinesRead && !KarteScan::check(scan.path, written).ok())
+        return {d.what + ": the mended chart does not read sound"};
     if ((mended.size() - head) % KarteBlock::LineCount != 0)
         return {d.what + ": the mended chart holds no whole blocks"};
     if (d.lossless && mended.mid(head) != c.lines.mid(2)) {
@@ -274,6 +324,9 @@ private slots:
                                  "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd"})
             for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"})
                 QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
+        // A line out of its place, at every line of one chart.
+        for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over"})
+            QTest::addRow("H7_00010001_1234_0.sxd %s", shape) << QStringLiteral("H7_00010001_1234_0.sxd") << QString::fromLatin1(shape);
     }
     // A chart of about 175,000 copies of one empty examination line (4.5 MB): mended, each copy
     // beyond its row left out, the chart given back byte for byte.

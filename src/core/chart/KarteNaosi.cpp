@@ -44,7 +44,7 @@ int naosiGroupOf(QByteArrayView line)
     if (!line.startsWith("Sinsatu'"))
         return -1;
     bool number = false;
-    const int n = KarteText::rawField(line, 1).toInt(&number);
+    const int n = KarteText::rawField(line, 1).trimmed().toInt(&number);
     return number && n >= 1 && n <= KarteBlock::SinsatuCount ? 1 + n : -1;
 }
 
@@ -166,6 +166,22 @@ bool naosiSavedAsUtf8(const KarteScan& scan)
     return named;
 }
 
+// An examination line's number field written as the program writes number: the tag and the
+// field before it are ASCII, so the bytes and the text change alike.
+void naosiNumberAsWritten(TextLine& line, int number)
+{
+    const QByteArray written = QByteArray::number(number);
+    if (KarteText::rawField(line.bytes, 1) == written)
+        return;
+    const qsizetype open = line.bytes.indexOf('\'');
+    const qsizetype close = line.bytes.indexOf('\'', open + 1);
+    const qsizetype textClose = line.text.indexOf(u'\'', open + 1);
+    if (open < 0 || close < 0 || textClose < 0 || line.text.indexOf(u'\'') != open)
+        return;
+    line.bytes.replace(open + 1, close - open - 1, written);
+    line.text.replace(open + 1, textClose - open - 1, QString::fromLatin1(written));
+}
+
 NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool chartUtf8)
 {
     NaosiPiece p;
@@ -182,9 +198,12 @@ NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool 
         p.decodes = false;
         p.kept = naosiReadable(raw, end);
     }
-    // Its tag and fields as they read.
+    // Its tag and fields as they read; an examination number spelled otherwise than the program
+    // writes it ("01", " 1", "+1") is written as the program does.
+    p.group = naosiGroupOf(p.kept.bytes);
+    if (p.group >= 2)
+        naosiNumberAsWritten(p.kept, p.group - 1);
     const QByteArrayView read = p.kept.bytes;
-    p.group = naosiGroupOf(read);
     p.shaped = encoded && naosiWhole(read);
     const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(p.kept.bytes);
     for (int f = 2; f < KarteBlock::FieldCount; ++f)
@@ -433,6 +452,7 @@ struct NaosiPart
     int firstLine = 0;
     int lastGroup = 0;
     QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
+    std::vector<int> odd;    // lines whose number is not that of the lines around them
 };
 
 // The lines of the damaged part told apart into episodes, each line by what it says it is. A name
@@ -450,8 +470,9 @@ class NaosiParts
 public:
     // soundBefore: the lines of the whole episode before the damaged part, where there is one.
     NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& soundBefore)
-        : pieces(pieces), soundBefore(soundBefore)
+        : pieces(pieces), soundBefore(soundBefore), odd(pieces.size(), false)
     {
+        markOdd();
         for (int p = 0; p < int(pieces.size()); ++p)
             take(p);
         settle();
@@ -465,6 +486,30 @@ private:
     const QSet<QByteArray>& soundBefore;
     std::vector<int> pending;   // the lines after a hole, until the next name line
     bool afterHole = false;
+    std::vector<bool> odd;
+
+    // A block line whose group lies outside the groups of the block lines either side of it, where
+    // those go on in order (the next name line ends the groups), is one line out of place: a byte
+    // of its number changed, the line moved, or another examination's line written over it. It is
+    // that line alone: it neither starts an episode nor moves the episode's lines after it.
+    void markOdd()
+    {
+        const int n = int(pieces.size());
+        for (int p = 1; p < n; ++p) {
+            const NaosiPiece& q = piece(p);
+            if (q.junk() || q.group <= 0 || piece(p - 1).junk())
+                continue;
+            const int before = piece(p - 1).group;
+            int after = naosiGroupCount;
+            if (p + 1 < n) {
+                if (piece(p + 1).junk())
+                    continue;
+                if (piece(p + 1).group > 0)
+                    after = piece(p + 1).group;
+            }
+            odd[size_t(p)] = before <= after && (q.group < before || q.group > after);
+        }
+    }
 
     const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
 
@@ -541,6 +586,10 @@ private:
         }
         if (afterHole) {
             pending.push_back(p);
+            return;
+        }
+        if (odd[size_t(p)] && !parts.isEmpty() && parts.constLast().name >= 0) {
+            parts.last().odd.push_back(p);
             return;
         }
         if (piece(p).junk()) {
@@ -794,7 +843,7 @@ private:
     // Whether the part's 224 lines stand whole in a row in the file, each group holding its own.
     bool whole(const NaosiPart& part) const
     {
-        if (part.name < 0)
+        if (part.name < 0 || !part.odd.empty())
             return false;
         int line = pieces[size_t(part.name)].line;
         const auto sound = [&](int p) {
@@ -842,6 +891,8 @@ private:
         at[0] = name;
         for (int g = 1; g < naosiGroupCount; ++g)
             placeGroup(part, g, last && g == part.lastGroup, at);
+        for (const int p : part.odd)
+            placeOdd(p, at);
         write(e, at);
         out.damaged.append(e);
     }
@@ -864,6 +915,25 @@ private:
             else if (rowOf.at(qsizetype(i)) != NaosiPlacement::repeated || !twinWritten(i))
                 unplaced(part.groups[size_t(g)][i]);
         }
+    }
+
+    // A line out of place stands at the first row of its group that no line holds and where what
+    // it holds fits; a repeat of a line written there is that line; else it is left out.
+    void placeOdd(int p, std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
+    {
+        const NaosiPiece& piece = pieces[size_t(p)];
+        const int first = naosiFirstRow(piece.group);
+        for (int r = 0; r < naosiRowCount(piece.group); ++r)
+            if (const NaosiPiece* there = at[size_t(first + r)]; there && there->shaped && there->kept.bytes == piece.kept.bytes)
+                return;
+        for (int r = 0; r < naosiRowCount(piece.group); ++r) {
+            const NaosiPiece*& there = at[size_t(first + r)];
+            if ((!there || !there->shaped) && naosiFits(piece, piece.group, r)) {
+                there = &piece;
+                return;
+            }
+        }
+        unplaced(p);
     }
 
     // The episode's 224 lines: each line placed where it stands, the others blank; then its totals
