@@ -60,6 +60,13 @@ private slots:
         QTest::newRow("’ in the species")
             << Key + ".sxd" << animalLine("成’乳牛'''H31.4.2'雌'はなこ:1012345678''包''1234'黒白'額")
             << Shown{"成乳牛", "H31.4.2", "雌", "はなこ:1012345678", "1234"} << true << rest;
+        // The mark after a sex or an insurance type belongs to it; the ASCII "'" is the field's end.
+        QTest::newRow("’ after the sex")
+            << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌’'はなこ:1012345678''包''1234'黒白'額") << hanako << true
+            << rest;
+        QTest::newRow("’ after the insurance type")
+            << Key + ".sxd" << animalLine("成乳牛'''H30.4.1'雌'はなこ:1012345678''包’''1234'黒白'額") << hanako << true
+            << rest;
         QTest::newRow("’ in the birth date")
             << Key + ".sxd" << animalLine("成乳牛'''H30’4.1'雌'はなこ:1012345678''包''1234'黒白'額") << hanako << true
             << rest;

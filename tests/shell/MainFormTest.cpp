@@ -866,7 +866,8 @@ private slots:
         listFarmer(form);
         QCOMPARE(column(form.KotaiGrid, 1), (QStringList{"0001", "0002"}));
         QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY(MsgBox::log().at(0).text.contains("H5_00010001_0002_0.sxd"));
+        // Told in a list that scrolls inside a window fitting the screen, however many charts.
+        QVERIFY(MsgBox::log().at(0).list.join('\n').contains("H5_00010001_0002_0.sxd"));
         QFile::remove(inst.root.file("H5/H5_00010001_0001_0.sxd"));
         form.KotaiGrid_Click(1, 1);
         QCOMPARE(MsgBox::log().size(), 2);

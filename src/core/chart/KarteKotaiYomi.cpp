@@ -115,6 +115,14 @@ QString speciesWord(const QString& value)
     return word;
 }
 
+// The sex and the insurance type are words of their own lists, which hold no separator: a value
+// that is such a word but for its separators ("雌’") is that word; any other value as it is.
+QString listWord(const QString& value, bool (*isWord)(const QString&))
+{
+    const QString word = KarteText::trim(speciesWord(value));
+    return word != KarteText::trim(value) && isWord(word) ? word : value;
+}
+
 // The field at or after the first place of the chart's name that names the chart: the file's
 // own name first, else a chart file's name, else a name of its beginning ("H" and "_"); where
 // none does, the place that the line's field count gives it.
@@ -236,8 +244,14 @@ int marksIn(const YomiFields& f, int lo, int hi, int base, int e)
 QList<YomiRule> beforeNameRules(const YomiTag& expected, int marks, int e)
 {
     const QString tag = expected.tag;
-    QList<YomiRule> rules{{true, [](int s, const YomiValue& v) { return s != 5 && isSex(v(5)); }},
-                          {true, [](int s, const YomiValue& v) { return s != 8 && isKyosai(v(8)); }}};
+    // The sex and the insurance type hold the shift only as a word of their lists and its marks
+    // ("雌’"): the mark then belongs to the value, the ASCII "'" after it is the field's end.
+    const auto word = [](int s, int p, const YomiValue& v, bool (*isWord)(const QString&)) {
+        const QString value = v(p);
+        return s != p ? isWord(value) : !value.isEmpty() && listWord(value, isWord) != value;
+    };
+    QList<YomiRule> rules{{true, [word](int s, const YomiValue& v) { return word(s, 5, v, isSex); }},
+                          {true, [word](int s, const YomiValue& v) { return word(s, 8, v, isKyosai); }}};
     if (!tag.isEmpty())
         rules.append({expected.strong, [tag](int s, const YomiValue& v) { return s != 10 && v(10) == tag; }});
     rules.append(markRule(marks, e));
@@ -318,6 +332,8 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
     // the separator, a date whose separator stands for its ".".
     for (KarteKotaiRecord* r : {&yomi.values, &yomi.stored}) {
         r->Syurui = speciesWord(r->Syurui);
+        r->Seibetu = listWord(r->Seibetu, isSex);
+        r->Kyosai = listWord(r->Kyosai, isKyosai);
         r->BirthDay = dottedDate(r->BirthDay);
         r->SekininDay = dottedDate(r->SekininDay);
     }

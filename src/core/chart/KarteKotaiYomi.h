@@ -18,7 +18,7 @@
 // the layout).
 //
 // Where the shift lies is told by what each place may hold: the sex (雄, 雌, 去, 未確認) and the
-// insurance type (包, 個) are words of their own, the ear tag is the one of the chart's name, the
+// insurance type (包, 個) are words of their own (holding the shift only as the word and its marks), the ear tag is the one of the chart's name, the
 // marks "’" stand inside the value that held them where every extra separator is one (every
 // writer puts the ASCII "'" between fields), a birth date and a start of cover are dates, and fields 2, 3, 7 and 9 (14 and 16 after the
 // chart's name) are empty as every writer leaves them; each rule narrows the places the shift may
@@ -29,8 +29,8 @@
 // the insurance type or the ear tag, more than one value held a separator, and no value before
 // the chart's name is told.
 //
-// A value that held the shift is read as what its place holds: a species, a word of its own list,
-// without the separator ("成’乳牛" is 成乳牛); a date whose separator stands for one of its "."
+// A value that held the shift is read as what its place holds: a species, a sex or an insurance
+// type, a word of its own list, without the separator ("成’乳牛" is 成乳牛, "雌’" is 雌); a date whose separator stands for one of its "."
 // ("H30’3.15" is H30.3.15); a birth date or start of cover that reads as no date so is not told.
 class KarteKotaiYomi
 {

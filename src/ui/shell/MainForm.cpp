@@ -486,23 +486,28 @@ void MainForm::KotaiListSetProc()
     KotaiGrid->setRowTexts(1, list.rows);
     KotaiSubGrid = list.rows;
     KotaiGrid->show();
+    // Each kind of chart told is a heading and its charts, one a line, in a list that scrolls
+    // inside a window that fits the screen however many charts a farmer has.
     QStringList told;
-    if (!list.damaged.isEmpty())
-        told.append(QStringLiteral("次のカルテファイルは読めないため一覧に表示していません。\n")
-                    + list.damaged.join(QLatin1Char('\n')));
-    if (!list.unreadHeaders.isEmpty())
-        told.append(QStringLiteral("次のカルテは農家か個体の行が読めないため、ファイル名の耳標番号で一覧に表示しています。"
-                                   "読める病歴は見ることができますが、印刷はできず、このカルテには何も書き込みません。")
-                    + KarteFile::headerRepairText() + QLatin1Char('\n')
-                    + list.unreadHeaders.join(QLatin1Char('\n')));
-    if (!list.notTold.isEmpty())
-        told.append(QStringLiteral("次のカルテは個体の行の値の一部が分からないため、その値を空けて一覧に表示しています。\n")
-                    + list.notTold.join(QLatin1Char('\n')));
-    if (!list.named.isEmpty())
-        told.append(QStringLiteral("次のカルテは、ほかのカルテの写しか、ほかのカルテを指しているか、同じ耳標番号のカルテがほかにあります。\n")
-                    + list.named.join(QLatin1Char('\n')));
+    const auto tell = [&told](const QString& heading, const QStringList& charts) {
+        if (charts.isEmpty())
+            return;
+        if (!told.isEmpty())
+            told.append(QString());
+        told.append(heading);
+        told += charts;
+    };
+    tell(QStringLiteral("次のカルテファイルは読めないため一覧に表示していません。"), list.damaged);
+    tell(QStringLiteral("次のカルテは農家か個体の行が読めないため、ファイル名の耳標番号で一覧に表示しています。"
+                        "読める病歴は見ることができますが、印刷はできず、このカルテには何も書き込みません。")
+             + KarteFile::headerRepairText(),
+         list.unreadHeaders);
+    tell(QStringLiteral("次のカルテは個体の行の値の一部が分からないため、その値を空けて一覧に表示しています。"), list.notTold);
+    tell(QStringLiteral("次のカルテは、ほかのカルテの写しか、ほかのカルテを指しているか、同じ耳標番号のカルテがほかにあります。"),
+         list.named);
     if (!told.isEmpty())
-        MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
+        MsgBox::showList(QStringLiteral("この農家のカルテについて、次のことをお知らせします。"), told, QStringLiteral("確認"),
+                         MsgBox::OkOnly);
 }
 
 void MainForm::renumberKotaiGrid()
