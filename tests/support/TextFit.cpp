@@ -15,6 +15,8 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
 namespace {
 // The rectangle a line edit has for its text: its contents rectangle less the margins it keeps
 // either side of the text (two pixels in Qt's line edit) and the text margins set on it.
@@ -246,6 +248,9 @@ TextFit::Ink TextFit::difference(const QImage& with, const QImage& without, int 
     Ink ink;
     ink.mask = QImage(with.size(), QImage::Format_Grayscale8);
     ink.mask.fill(0);
+    // The box is kept as its edges while the pixels are read: a rectangle's union per pixel
+    // costs more than the comparison in the test build.
+    int left = with.width(), top = with.height(), right = -1, bottom = -1;
     for (int y = 0; y < with.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
@@ -255,9 +260,14 @@ TextFit::Ink TextFit::difference(const QImage& with, const QImage& without, int 
                 continue;
             m[x] = 255;
             ++ink.count;
-            ink.box |= QRect(x, y, 1, 1);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
         }
     }
+    if (ink.count > 0)
+        ink.box = QRect(QPoint(left, top), QPoint(right, bottom));
     return ink;
 }
 

@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 QRect windowRect(const QWidget* widget)
 {
@@ -403,14 +406,18 @@ int WindowFit::largestSquare(const QRegion& region, const QRect& within)
             painter.fillRect(r.translated(-within.topLeft()), Qt::white);
     }
     // Side of the largest square ending at each pixel, row by row.
-    QList<int> previous(within.width() + 1, 0);
-    QList<int> current(within.width() + 1, 0);
+    // Plain arrays read through pointers: every window's every control runs this per pixel, and
+    // the checked access of a container costs many times the sum itself in the test build.
+    std::vector<int> rows(2 * (std::size_t(within.width()) + 1), 0);
+    int* previous = rows.data();
+    int* current = previous + within.width() + 1;
     int best = 0;
     for (int y = 0; y < within.height(); ++y) {
         const uchar* row = bitmap.constScanLine(y);
         for (int x = 0; x < within.width(); ++x) {
-            current[x + 1] = row[x] ? 1 + qMin(qMin(previous[x], previous[x + 1]), current[x]) : 0;
-            best = qMax(best, current[x + 1]);
+            const int side = row[x] ? 1 + std::min({previous[x], previous[x + 1], current[x]}) : 0;
+            current[x + 1] = side;
+            best = side > best ? side : best;
         }
         std::swap(previous, current);
     }
