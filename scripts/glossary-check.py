@@ -21,7 +21,7 @@ import sys
 # English words of the names whose letters happen to spell kana.
 ENGLISH = {
     'Area', 'Button', 'Damage', 'Data', 'Date', 'Episode', 'Image', 'Ime', 'Info', 'Main', 'Measure', 'Memo', 'Menu',
-    'Message', 'Mode', 'Name', 'No', 'On', 'Orientation', 'Page', 'Pen', 'Radio', 'Rename', 'Run',
+    'Message', 'Mode', 'Name', 'No', 'Note', 'On', 'Orientation', 'Page', 'Pen', 'Radio', 'Rename', 'Run',
     'Side', 'Site', 'Size',
 }
 
