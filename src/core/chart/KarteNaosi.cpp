@@ -918,7 +918,8 @@ private:
     }
 
     // A line out of place stands at the first row of its group that no line holds and where what
-    // it holds fits; a repeat of a line written there is that line; else it is left out.
+    // it holds fits; a repeat of a line written there is that line; else it is left out and named.
+    // It never takes the row of another line, which would then be lost without a word.
     void placeOdd(int p, std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
     {
         const NaosiPiece& piece = pieces[size_t(p)];
@@ -928,7 +929,7 @@ private:
                 return;
         for (int r = 0; r < naosiRowCount(piece.group); ++r) {
             const NaosiPiece*& there = at[size_t(first + r)];
-            if ((!there || !there->shaped) && naosiFits(piece, piece.group, r)) {
+            if (!there && naosiFits(piece, piece.group, r)) {
                 there = &piece;
                 return;
             }
