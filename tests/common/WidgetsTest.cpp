@@ -43,6 +43,19 @@ class WidgetsTest : public QObject
     Q_OBJECT
 
     // A window with a box and a label command under it.
+    // ↓ in a box moves the focus to the box named for it.
+    struct DownMoves : QObject
+    {
+        QHash<QObject*, QWidget*> next;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down || !next.contains(watched))
+                return false;
+            next.value(watched)->setFocus();
+            return true;
+        }
+    };
+
     struct CommandWindow
     {
         QWidget window;
@@ -634,6 +647,73 @@ private slots:
         QCOMPARE(other->text(), inOther);
         QCOMPARE(entered, road == Ahead::EnterLetter || road == Ahead::ErasedEnter ? 1 : 0);
         QCOMPARE(commandSaw, road == Ahead::AnsweredCommand ? inBox : QString());
+    }
+
+    // Keys that move on typed ahead with words after them, all read at once by a program that lags
+    // (fcitx5 answers the letters after a key before it hands the key back): each word lands in the
+    // box it was typed in, and a digit typed after the last key in the box that key moved to, a box
+    // that takes no input method's words. Enter moves from the first box to the second and from the
+    // second to the third; so does ↓.
+    void keysThatMoveOnTypedAhead_data()
+    {
+        QTest::addColumn<ImeTyping::Method>("method");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("boxes");
+        // The keys: a word's letters (its romaji, then what it shows), ⏎ for Enter, ↓.
+        const std::tuple<const char*, int, const char*, const char*> rows[] = {
+            {"ko Enter Enter kuro Enter Enter 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５", "こ|くろ|5"},
+            {"kusuri Enter Enter 2, from the second box", 1, "kusuri:くすり ⏎ ⏎ 2:２", "|くすり|2"},
+            {"kusuri Enter ↓ kuro Enter ↓", 0, "kusuri:くすり ⏎ ↓ kuro:くろ ⏎ ↓", "くすり|くろ|"}};
+        for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
+            for (const auto& [road, start, keys, boxes] : rows)
+                QTest::addRow("%s: %s", name, road)
+                    << method << start << QString::fromUtf8(keys) << QString::fromUtf8(boxes).split(QLatin1Char('|'));
+        }
+    }
+    void keysThatMoveOnTypedAhead()
+    {
+        QFETCH(ImeTyping::Method, method);
+        QFETCH(int, start);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, boxes);
+        QWidget window;
+        window.resize(300, 120);
+        QList<QLineEdit*> box;
+        for (int i = 0; i < 3; ++i) {
+            box << new QLineEdit(&window);
+            box.last()->setGeometry(10, 10 + 30 * i, 200, 24);
+        }
+        // The third box takes digits as typed, the input method off.
+        box.last()->setAttribute(Qt::WA_InputMethodEnabled, false);
+        DownMoves down;
+        for (int i = 0; i < 2; ++i) {
+            connect(box.at(i), &QLineEdit::returnPressed, box.at(i + 1), [next = box.at(i + 1)] { next->setFocus(); });
+            down.next[box.at(i)] = box.at(i + 1);
+            box.at(i)->installEventFilter(&down);
+        }
+        ImeTyping ime(method);
+        QVERIFY(WindowMouse::click(box.at(start)));
+        QList<ImeTyping::Typed> typed;
+        for (const QString& key : keys.split(QLatin1Char(' '))) {
+            if (key == QStringLiteral("⏎") || key == QStringLiteral("↓")) {
+                typed << ImeTyping::Typed{key == QStringLiteral("↓") ? Qt::Key_Down : Qt::Key_Return, {}};
+                continue;
+            }
+            // Each letter shows the romaji typed so far, the last the word; a digit shows itself.
+            const QString romaji = key.section(QLatin1Char(':'), 0, 0);
+            for (qsizetype i = 1; i <= romaji.size(); ++i) {
+                const QChar letter = romaji.at(i - 1);
+                const auto code = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue()) : Qt::Key(Qt::Key_A + letter.toLatin1() - 'a');
+                typed << ImeTyping::Typed{code, i < romaji.size() ? romaji.left(i) : key.section(QLatin1Char(':'), 1)};
+            }
+        }
+        ime.typeAhead(typed);
+        QVERIFY(EntryTime::waitFor([&] { return ime.answeredAll(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(QStringList({box.at(0)->text(), box.at(1)->text(), box.at(2)->text()}), boxes);
+        QCOMPARE(ime.shownIn(QApplication::focusWidget()), QString());
+        QVERIFY(box.at(2)->hasFocus());
     }
 
     // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its

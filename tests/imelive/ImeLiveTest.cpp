@@ -33,12 +33,14 @@ enum class ImeEnding { Converting, Erased };
 // Escape, a word and then a click into another box, a word shown in conversion then erased with
 // BackSpace and a click into another box, a word, a click into another box and the next word, a
 // word and a click on the command that stores it (個体登録's 登録実行, the drug register's 登録実行,
-// 共済外処置's OK) or searches for it (the drug register's 検索).
+// 共済外処置's OK) or searches for it (the drug register's 検索); keys that move on with words typed
+// after them (個体登録's 名号, 共済外処置's name, the drug register's name).
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
 // message that 検索's own Enter opened.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
-    SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk
+    SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
+    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -400,6 +402,78 @@ class ImeLiveTest : public QObject
         for (const QStringList& fields : std::as_const(expected))
             lines << fields.join(QLatin1Char('\''));
         QCOMPARE(TestFixture::readCp932(s.dataRoot() + imeLiveDrugFile), lines);
+    }
+
+    // Keys sent with xdotool while the program gets no processor time, as one run: words typed (a
+    // word's romaji) and keys pressed (xdotool's names), in their order.
+    static bool sentWhileWaiting(const ImeSession& s, const QStringList& steps)
+    {
+        return s.whileProgramWaits([&] {
+            for (const QString& step : steps) {
+                const bool typed = step.at(0).isLower() || step.at(0).isDigit();
+                if (!(typed ? s.type(step) : s.key(step)))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    // 個体登録's 名号 (empty): ko, Enter (commits こ), Enter (on to 特徴), kuro, Enter, Enter (on to
+    // 個体番号, whose input method is off), 5, all while the program gets no processor time: 名号
+    // holds こ, 特徴 くろ, 個体番号 5.
+    void nextBoxesTypedAhead(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        const auto texts = [&] {
+            return QStringList{s.text(form, meigou), s.text(form, QStringLiteral("inpTx0")), s.text(form, QStringLiteral("inpTx1"))};
+        };
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
+        QCOMPARE(texts(), QStringList({QString(), QString(), QString()}));
+        QVERIFY(sentWhileWaiting(s, {QStringLiteral("ko"), QStringLiteral("Return"), QStringLiteral("Return"), imeLiveKuro.romaji,
+                                     QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("5")}));
+        const QStringList expected{QStringLiteral("こ"), imeLiveKuro.kana, QStringLiteral("5")};
+        QVERIFY2(imeLiveWaitFor([&] { return texts() == expected; }), qPrintable(texts().join(QLatin1Char('|')) + s.log()));
+        QVERIFY(s.focused(form, QStringLiteral("inpTx1")));
+    }
+
+    // 茨城県's 共済外処置: kusuri, Enter (commits くすり), Enter (on to the quantity, whose input
+    // method is off), 2, while the program gets no processor time; then OK and 保存して終了: the
+    // row's 共済外処置 holds くすり:2.
+    void syochiEnterTypedAhead(ImeSession& s)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        const QString dialog = QStringLiteral("IbaragiSyochiForm");
+        QVERIFY(syochiOpened(s));
+        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.inputMethodOn());
+        QVERIFY(sentWhileWaiting(s, {imeLiveKusuri.romaji, QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("2")}));
+        const auto texts = [&] { return s.text(dialog, QStringLiteral("inpTx0")) + QLatin1Char('|') + s.text(dialog, QStringLiteral("inpTx1")); };
+        QVERIFY2(imeLiveWaitFor([&] { return texts() == imeLiveKusuri.kana + QStringLiteral("|2"); }), qPrintable(texts() + s.log()));
+        QVERIFY(s.click(dialog, QStringLiteral("OK")));
+        QVERIFY(s.windowShows(dialog, false));
+        const QList<TiryoboRow> rows = bookRows(s, book);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().at(TiryoboRow::SyochiGai), imeLiveKusuri.kana + QStringLiteral(":2"));
+    }
+
+    // 薬価・診療費, at the end of the second row's name: kusuri, Enter, ↓, kuro, Enter, ↓, while the
+    // program gets no processor time: くすり ends the second row's name, くろ begins the third's, and
+    // the editor stands on the fourth row's name.
+    void drugDownTypedAhead(const ImeSession& s)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        QList<QStringList> expected = sampleDrugs();
+        QVERIFY(expected.size() > 3);
+        QVERIFY(openedOnSecondName(s));
+        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.inputMethodOn());
+        QVERIFY(sentWhileWaiting(s, {imeLiveKusuri.romaji, QStringLiteral("Return"), QStringLiteral("Down"), imeLiveKuro.romaji,
+                                     QStringLiteral("Return"), QStringLiteral("Down")}));
+        QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == drugLine(expected, 3, 1); }), qPrintable(s.text(form, box) + s.log()));
+        expected[1][1] += imeLiveKusuri.kana;
+        expected[2][1].prepend(imeLiveKuro.kana);
+        storedDrugs(s, expected);
     }
 
     // 茨城県's treatment book, its first row dated and 共済外処置 opened on it: the quantity 2, then
@@ -1222,7 +1296,10 @@ private slots:
             {KeyRoad::AheadDrugCommand, KeyTime::Busy, "薬価・診療費, a word in 名称 and a click on 登録実行, the program busy"},
             {KeyRoad::AheadSyochiOk, KeyTime::Busy, "茨城県, 共済外処置, a word and a click on OK, the program busy"},
             {KeyRoad::RefusalDigit, KeyTime::Busy, "診療記録印刷, month 13 refused, Enter and a digit, the program busy"},
-            {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"}};
+            {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"},
+            {KeyRoad::AheadNextBoxes, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter Enter 5, the program busy"},
+            {KeyRoad::AheadSyochiEnter, KeyTime::Busy, "茨城県, 共済外処置, kusuri Enter Enter 2, the program busy"},
+            {KeyRoad::AheadDrugDown, KeyTime::Busy, "薬価・診療費, 名称, kusuri Enter ↓ kuro Enter ↓, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1241,7 +1318,8 @@ private slots:
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
-        if (road != KeyRoad::Search && road != KeyRoad::AheadSearch && road != KeyRoad::AheadSyochiOk)
+        if (road != KeyRoad::Search && road != KeyRoad::AheadSearch && road != KeyRoad::AheadSyochiOk
+            && road != KeyRoad::AheadSyochiEnter)
             QCOMPARE(s->startProgram(), QString());
         switch (road) {
         case KeyRoad::Price: priceRolledOver(*s); break;
@@ -1262,6 +1340,9 @@ private slots:
         case KeyRoad::AheadSyochiOk: syochiTypedAhead(*s); break;
         case KeyRoad::RefusalDigit: refusalDigit(*s); break;
         case KeyRoad::SearchMessageHeld: searchMessageHeld(*s); break;
+        case KeyRoad::AheadNextBoxes: nextBoxesTypedAhead(*s); break;
+        case KeyRoad::AheadSyochiEnter: syochiEnterTypedAhead(*s); break;
+        case KeyRoad::AheadDrugDown: drugDownTypedAhead(*s); break;
         }
         s->stopProgram();
     }

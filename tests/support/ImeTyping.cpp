@@ -1,6 +1,9 @@
 #include "ImeTyping.h"
 
+#include "ui/common/ImeKeyHold.h"
+
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -34,20 +37,28 @@ quint8 imeTypingCode(Qt::Key key)
     case Qt::Key_Escape: return 9;
     case Qt::Key_K: return 45;
     case Qt::Key_X: return 53;
+    case Qt::Key_2: return 11;
+    case Qt::Key_5: return 14;
     default: return 0;
     }
 }
 
 // Hands the press over to the application as the window system does, before Qt reads it; a
 // button's press where the code is 0.
-void imeTypingHandOver(quint8 code, quint32 time)
+// Whether the program took it (a filter kept it back).
+bool imeTypingHandOver(quint8 code, quint32 time)
 {
     xcb_key_press_event_t press{};
     press.response_type = code == 0 ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
     press.detail = code;
     press.time = time;
     qintptr result = 0;
-    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+}
+
+bool imeTypingMovesOn(Qt::Key key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Down || key == Qt::Key_Tab;
 }
 } // namespace
 
@@ -58,7 +69,93 @@ ImeTyping::ImeTyping(Method m) : method(m)
     connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this, &ImeTyping::cursorMoved);
 }
 
-ImeTyping::~ImeTyping() = default;
+ImeTyping::~ImeTyping()
+{
+    if (replaying)
+        ImeKeyHold::setReplay({});
+}
+
+void ImeTyping::typeAhead(const QList<Typed>& keys)
+{
+    if (!replaying) {
+        replaying = true;
+        // The X server hands an event sent back later, behind what it had queued.
+        ImeKeyHold::setReplay([this](const QByteArray& event) {
+            QTimer::singleShot(0, this, [this, event] { handedAgain(event); });
+        });
+    }
+    for (const Typed& typed : keys) {
+        const quint8 code = imeTypingCode(typed.key >= Qt::Key_A && typed.key <= Qt::Key_Z && typed.key != Qt::Key_X ? Qt::Key_K : typed.key);
+        Q_ASSERT(code != 0);
+        imeTypingTime += 100;
+        handedTimes[code] = imeTypingTime;
+        const Handed key{typed, imeTypingTime};
+        if (imeTypingHandOver(code, imeTypingTime))
+            keptBack.append(key);
+        else
+            imeGets(key);
+    }
+}
+
+void ImeTyping::handedAgain(QByteArray event)
+{
+    event[0] = char(event.at(0) | 0x80);
+    qintptr result = 0;
+    if (!QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result)
+        && !keptBack.isEmpty())
+        imeGets(keptBack.takeFirst());
+}
+
+void ImeTyping::imeGets(const Handed& key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const quint8 code = imeTypingCode(key.typed.key >= Qt::Key_A && key.typed.key <= Qt::Key_Z && key.typed.key != Qt::Key_X ? Qt::Key_K : key.typed.key);
+    // A key the input method does not take (a box without its words, a key that moves on with no
+    // word shown) reaches the focused window with its code and time.
+    const auto reaches = [key, code](const QString& text) {
+        return [key, code, text] {
+            QWindow* window = QGuiApplication::focusWindow();
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key.typed.key, Qt::NoModifier, code, 0, 0, text);
+                event.setTimestamp(key.time + (type == QEvent::KeyPress ? 0 : 30));
+                if (window)
+                    QCoreApplication::sendEvent(window, &event);
+            }
+        };
+    };
+    if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+        const Qt::Key k = key.typed.key;
+        const QString text = k >= Qt::Key_0 && k <= Qt::Key_9   ? QString(QChar(u'0' + (k - Qt::Key_0)))
+                             : k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(u'a' + (k - Qt::Key_A)))
+                                                                : QString();
+        answer(reaches(text), true);
+    } else if (imeTypingMovesOn(key.typed.key) && converting.isEmpty()) {
+        answer(reaches(QString()), true);
+    } else if (key.typed.key == Qt::Key_Return) {
+        answer([word = std::exchange(converting, {})] { commit(QApplication::focusWidget(), word); }, false);
+    } else if (!imeTypingMovesOn(key.typed.key)) {
+        converting = key.typed.shown;
+        answer([this, word = converting] { preedit(QApplication::focusWidget(), word); }, false);
+    }
+}
+
+void ImeTyping::answer(std::function<void()> step, bool handsBack)
+{
+    (handsBack && method == Method::Fcitx5 ? handedBackDue : due).append(std::move(step));
+    if (!sending) {
+        sending = true;
+        QTimer::singleShot(0, this, &ImeTyping::sendDue);
+    }
+}
+
+void ImeTyping::sendDue()
+{
+    sending = false;
+    while (!due.isEmpty())
+        due.takeFirst()();
+    while (!handedBackDue.isEmpty())
+        handedBackDue.takeFirst()();
+}
 
 void ImeTyping::preedit(QWidget* target, const QString& text)
 {

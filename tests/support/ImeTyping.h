@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -72,6 +74,23 @@ public:
     // coded: the key comes back with its key code (fcitx5 may send it without one, nor a time).
     void keyHandedBackLate(QWidget* box, Qt::Key key, const QString& word, KeyOrder order, bool timed = false,
                            bool coded = true);
+    // Keys typed ahead of a program that lags, handed over through the program's door for keys,
+    // which may keep some back and hand them over again later (as the X server hands back an event
+    // a client sent it): the input method answers each key as the door hands it over, into the box
+    // that has the focus when the answer comes. A letter (or digit) shows the word's state given
+    // with it, Enter commits the word shown; a key that moves on with no word shown is handed back
+    // to the focused window, and a key pressed in a box that takes no input method's words reaches
+    // it as typed (text). fcitx5 sends its answers before the keys it hands back (they come back
+    // through the window system's queue); ibus answers and hands back in the keys' order.
+    struct Typed
+    {
+        Qt::Key key;
+        QString shown;
+    };
+    void typeAhead(const QList<Typed>& keys);
+    // The door has handed over every key typed ahead, and the input method has sent every answer.
+    bool answeredAll() const { return !sending && due.isEmpty() && handedBackDue.isEmpty() && keptBack.isEmpty(); }
+
     // Where the candidate list opens, on the screen: under the caret as the input method last
     // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
     QPoint candidatePlace() const { return candidates; }
@@ -80,6 +99,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Handed
+    {
+        Typed typed;
+        quint32 time = 0;
+    };
+    // The input method gets a key the door handed over, and answers it.
+    void imeGets(const Handed& key);
+    // A key the door kept back is handed over again.
+    void handedAgain(QByteArray event);
+    void answer(std::function<void()> step, bool handsBack);
+    void sendDue();
     void focusChanged();
     void cursorMoved();
     void sendLateCopy(const QString& word);
@@ -94,6 +124,14 @@ private:
     QHash<quint8, quint32> handedTimes;
     QPoint candidates;
     std::function<void()> atClick;
+    // typeAhead: the input method's word, the keys the door kept back (in their order), the
+    // answers not sent yet and the keys not handed back yet.
+    QString converting;
+    QList<Handed> keptBack;
+    QList<std::function<void()>> due;
+    QList<std::function<void()>> handedBackDue;
+    bool sending = false;
+    bool replaying = false;
 };
 
 Q_DECLARE_METATYPE(ImeTyping::Method)

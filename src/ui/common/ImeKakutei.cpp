@@ -1,5 +1,6 @@
 #include "ui/common/ImeKakutei.h"
 
+#include "ui/common/ImeKeyHold.h"
 #include "ui/common/KeyboardFocus.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <utility>
 
-ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent)
+ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent), hold(new ImeKeyHold(this, answersWithin))
 {
     clock.start();
     parent->installEventFilter(this);
@@ -287,6 +288,7 @@ void ImeKakutei::awaitAnswers(quint64 upTo)
         if (press.order <= upTo)
             press.answered = true;
     }
+    settleHold();
 }
 
 void ImeKakutei::ask()
@@ -482,6 +484,9 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & 0x7f;
+    // The X server marks an event sent by a client, as the keys kept back are sent again.
+    if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, (event->response_type & 0x80) != 0))
+        return true;
     if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS)
         return false;
     // A key press and a button press have the same layout; a click is told by its code 0.
@@ -490,7 +495,19 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (handed.size() >= 64)
         handed.removeFirst();
     handed.append({press->time, type == XCB_KEY_PRESS ? quint32(press->detail) : 0U, ++handedCount, clock.elapsed()});
+    if (type == XCB_KEY_PRESS && movesOn(press->detail))
+        hold->waitFor(handedCount);
     return false;
+}
+
+void ImeKakutei::settleHold()
+{
+    const quint64 key = hold->awaited();
+    const bool done = key != 0 && std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
+        return press.order == key && (press.arrived || press.answered);
+    });
+    if (done)
+        QTimer::singleShot(0, hold, [held = hold, key] { held->release(key); });
 }
 
 void ImeKakutei::followFocus(const QWidget* moved)
@@ -517,6 +534,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             answeredAt = handedCount;
         if (!ownEvent && answers(watched, typed))
             answerOne();
+        settleHold();
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An
@@ -547,6 +565,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         const quint32 code = xCode(key);
         const quint64 order = code ? handedOrder(code, quint32(key->timestamp())) : 0;
         keyArrived(key, order);
+        settleHold();
         acting = order ? order : handedCount;
         actingTime = key->timestamp();
         // A line edit's Enter asks the input method to commit.
@@ -558,6 +577,14 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             carry(watched);
         else if (key->key() == Qt::Key_Escape)
             return true;
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        // A key a shortcut takes reaches no window as a press: it has acted once the shortcut has.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const quint32 code = xCode(key);
+        if (const quint64 order = code ? handedOrder(code, quint32(key->timestamp())) : 0; order != 0 && order == hold->awaited())
+            QTimer::singleShot(0, hold, [held = hold, order] { held->release(order); });
         break;
     }
     case QEvent::Move:

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class ImeKeyHold;
 class QKeyEvent;
 class QWidget;
 
@@ -81,6 +82,13 @@ class QWidget;
 //   running but taking no new input, until each key pressed before the click is answered (an
 //   answer that changes the box's word, or the key handed back), within a bound; the word then
 //   stands as the person saw it when they clicked, and lands in its box, or nowhere if erased;
+// - the keys typed after a key that moves on (Enter, Tab, ↓ ↑, the page keys) reach the input
+//   method only once that key has reached a window (and acted) or the input method has answered it
+//   (ImeKeyHold keeps them back until then, for at most the same bound): a program that lags reads
+//   the keys at once, and the input method would answer the letters after the key (fcitx5 commits
+//   their word) before it hands the key back, so the word would land in the box the key was to
+//   leave, and a digit after it would be converted there. Every key passes this one door, whatever
+//   the input method: each word is read by the input method in the box it was typed in;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -108,6 +116,8 @@ public:
     // acts, shown again in the focused box right after): a box given another text meanwhile
     // keeps the input method's word, and must not reset the input method.
     static bool carries();
+    // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys).
+    static bool movesOn(quint32 code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,9 +159,6 @@ private:
     void ask();
     // Whether the X key code erases a word being converted (BackSpace, Delete, Escape).
     static bool erases(quint32 code);
-    // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys), and
-    // whether it is one the input method converts as a word's letter.
-    static bool movesOn(quint32 code);
     // The X key code of the key: its own, or for a key that moves on that the input method hands
     // back without one (fcitx5 may send it itself), the code of that key; 0 for any other key
     // without a code.
@@ -204,6 +211,9 @@ private:
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
     void note(QObject* watched, const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
+    // Once the key that moves on that the keys after it wait for has reached a window or been
+    // answered, they go on (on the next turn of the event loop: the key acts first).
+    void settleHold();
 
     QPointer<QObject> box;
     QString text;
@@ -304,4 +314,6 @@ private:
     bool hiding = false;
     // The event being sent is a word this filter lands, not an answer of the input method.
     bool ownEvent = false;
+    // The keys typed after a key that moves on, kept back until it has acted or been answered.
+    ImeKeyHold* hold = nullptr;
 };

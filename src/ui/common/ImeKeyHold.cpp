@@ -1,0 +1,110 @@
+#include "ui/common/ImeKeyHold.h"
+
+#include "ui/common/ImeKakutei.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <utility>
+
+namespace {
+ImeKeyHold::Replay imeKeyHoldReplay;
+
+// The X server's connection of the application; null on another window system.
+xcb_connection_t* imeKeyHoldConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Sends the event to the window it was meant for: the X server hands it back to the application,
+// marked as sent, behind what it had queued.
+void imeKeyHoldSend(const QByteArray& event)
+{
+    xcb_connection_t* connection = imeKeyHoldConnection();
+    if (!connection)
+        return;
+    xcb_key_press_event_t key{};
+    std::memcpy(&key, event.constData(), sizeof key);
+    const uint32_t mask = (key.response_type & 0x7f) == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
+    xcb_send_event(connection, 0, key.event, mask, event.constData());
+    xcb_flush(connection);
+}
+
+bool imeKeyHoldCanReplay()
+{
+    return imeKeyHoldReplay || imeKeyHoldConnection();
+}
+} // namespace
+
+void ImeKeyHold::setReplay(Replay replay)
+{
+    imeKeyHoldReplay = std::move(replay);
+}
+
+ImeKeyHold::ImeKeyHold(QObject* parent, int bound) : QObject(parent), bound(bound) {}
+
+bool ImeKeyHold::keeps(const void* event, bool sentAgain)
+{
+    const QByteArray bytes(static_cast<const char*>(event), int(sizeof(xcb_key_press_event_t)));
+    if (sentAgain && onTheirWay > 0) {
+        // Kept back ones that went on before a key that moves on come back before it.
+        if (--onTheirWay == 0 && !movesOnPress(bytes))
+            handOn();
+        return false;
+    }
+    if (waited == 0 && kept.isEmpty() && onTheirWay == 0)
+        return false;
+    kept.append(bytes);
+    return true;
+}
+
+void ImeKeyHold::waitFor(quint64 order)
+{
+    if (!imeKeyHoldCanReplay())
+        return;
+    waited = order;
+    QTimer::singleShot(bound, this, [this, order] { release(order); });
+}
+
+void ImeKeyHold::release(quint64 order)
+{
+    if (order == 0 || order != waited)
+        return;
+    waited = 0;
+    handOn();
+}
+
+void ImeKeyHold::handOn()
+{
+    if (waited != 0 || kept.isEmpty())
+        return;
+    while (waited == 0 && !kept.isEmpty()) {
+        const QByteArray event = kept.takeFirst();
+        ++onTheirWay;
+        if (imeKeyHoldReplay)
+            imeKeyHoldReplay(event);
+        else
+            imeKeyHoldSend(event);
+        // The events after a key that moves on wait for it once it has come back.
+        if (movesOnPress(event))
+            break;
+    }
+    // An event sent that never comes back (its window went away) holds nothing up for long.
+    QTimer::singleShot(bound, this, [this, serial = ++sent] {
+        if (serial == sent && onTheirWay > 0) {
+            onTheirWay = 0;
+            handOn();
+        }
+    });
+}
+
+bool ImeKeyHold::movesOnPress(const QByteArray& event)
+{
+    xcb_key_press_event_t key{};
+    std::memcpy(&key, event.constData(), sizeof key);
+    return (key.response_type & 0x7f) == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+// The key presses and releases the window system hands over after a key that moves on (Enter, Tab,
+// ↓ ↑, the page keys), kept back until that key has acted or the input method has answered it, then
+// handed over again in their order. The program hands every key to the input method as it reads it,
+// and a program that lags reads many at once: the input method then answers the letters typed after
+// the key (a word shown, committed) before it hands the key back, and the word would land in the box
+// the key was to leave. Kept back, the letters reach the input method once the key has moved the
+// focus or the row on, so each word lands in the box it was typed in, in the order pressed. A key
+// waited for longer than the bound (the input method kept it without a word) lets the rest go on.
+class ImeKeyHold : public QObject
+{
+public:
+    // Hands a key's event (the window system's bytes) over again; by default it is sent to the
+    // window it was meant for through the X server, and comes back marked as sent.
+    using Replay = std::function<void(const QByteArray&)>;
+    static void setReplay(Replay replay);
+
+    // bound: the milliseconds a key is waited for, and an event handed over again may take to
+    // come back.
+    ImeKeyHold(QObject* parent, int bound);
+    // Whether the key's event is kept back: while a key is waited for, and while events kept back
+    // before it (or handed over again and not come back yet) are due first. One handed over again
+    // is not, and counts as come back.
+    bool keeps(const void* event, bool sentAgain);
+    // The press of the order given moves on: the events after it wait until release(order).
+    void waitFor(quint64 order);
+    // The key of that order has acted or been answered: the events kept back go on, up to the next
+    // press that moves on.
+    void release(quint64 order);
+    quint64 awaited() const { return waited; }
+
+private:
+    void handOn();
+    static bool movesOnPress(const QByteArray& event);
+
+    int bound;
+    QList<QByteArray> kept;
+    // The order of the press that moves on waited for; 0 while none is.
+    quint64 waited = 0;
+    // Events handed over again that have not come back yet, and the number of the last handing on.
+    int onTheirWay = 0;
+    quint64 sent = 0;
+};
