@@ -653,22 +653,27 @@ private slots:
     // (fcitx5 answers the letters after a key before it hands the key back): each word lands in the
     // box it was typed in, and a digit typed after the last key in the box that key moved to, a box
     // that takes no input method's words. Enter moves from the first box to the second and from the
-    // second to the third; so does ↓.
+    // second to the third; so does ↓. The same for a word, a click into another box and the next
+    // word: the click reaches the program as it reads the keys, and acts once the input method has
+    // answered the keys before it.
     void keysThatMoveOnTypedAhead_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("boxes");
-        // The keys: a word's letters (its romaji, then what it shows), ⏎ for Enter, ↓.
-        const std::tuple<const char*, int, const char*, const char*> rows[] = {
-            {"ko Enter Enter kuro Enter Enter 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５", "こ|くろ|5"},
-            {"kusuri Enter Enter 2, from the second box", 1, "kusuri:くすり ⏎ ⏎ 2:２", "|くすり|2"},
-            {"kusuri Enter ↓ kuro Enter ↓", 0, "kusuri:くすり ⏎ ↓ kuro:くろ ⏎ ↓", "くすり|くろ|"}};
+        QTest::addColumn<int>("focus");
+        // The keys: a word's letters (its romaji, then what it shows), ⏎ for Enter, ↓, @ and a box's
+        // number for a click into it.
+        const std::tuple<const char*, int, const char*, const char*, int> rows[] = {
+            {"ko Enter Enter kuro Enter Enter 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５", "こ|くろ|5", 2},
+            {"kusuri Enter Enter 2, from the second box", 1, "kusuri:くすり ⏎ ⏎ 2:２", "|くすり|2", 2},
+            {"kusuri Enter ↓ kuro Enter ↓", 0, "kusuri:くすり ⏎ ↓ kuro:くろ ⏎ ↓", "くすり|くろ|", 2},
+            {"kusuri, a click into the second box, kuro Enter", 0, "kusuri:くすり @1 kuro:くろ ⏎", "くすり|くろ|", 1}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
-            for (const auto& [road, start, keys, boxes] : rows)
-                QTest::addRow("%s: %s", name, road)
-                    << method << start << QString::fromUtf8(keys) << QString::fromUtf8(boxes).split(QLatin1Char('|'));
+            for (const auto& [road, start, keys, boxes, focus] : rows)
+                QTest::addRow("%s: %s", name, road) << method << start << QString::fromUtf8(keys)
+                                                    << QString::fromUtf8(boxes).split(QLatin1Char('|')) << focus;
         }
     }
     void keysThatMoveOnTypedAhead()
@@ -677,6 +682,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(QString, keys);
         QFETCH(QStringList, boxes);
+        QFETCH(int, focus);
         QWidget window;
         window.resize(300, 120);
         QList<QLineEdit*> box;
@@ -694,10 +700,19 @@ private slots:
         }
         ImeTyping ime(method);
         QVERIFY(WindowMouse::click(box.at(start)));
+        // The keys before the click, and after it.
         QList<ImeTyping::Typed> typed;
+        QList<ImeTyping::Typed> afterClick;
+        QList<ImeTyping::Typed>* into = &typed;
+        int clicked = -1;
         for (const QString& key : keys.split(QLatin1Char(' '))) {
+            if (key.startsWith(QLatin1Char('@'))) {
+                clicked = key.mid(1).toInt();
+                into = &afterClick;
+                continue;
+            }
             if (key == QStringLiteral("⏎") || key == QStringLiteral("↓")) {
-                typed << ImeTyping::Typed{key == QStringLiteral("↓") ? Qt::Key_Down : Qt::Key_Return, {}};
+                *into << ImeTyping::Typed{key == QStringLiteral("↓") ? Qt::Key_Down : Qt::Key_Return, {}};
                 continue;
             }
             // Each letter shows the romaji typed so far, the last the word; a digit shows itself.
@@ -705,15 +720,21 @@ private slots:
             for (qsizetype i = 1; i <= romaji.size(); ++i) {
                 const QChar letter = romaji.at(i - 1);
                 const auto code = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue()) : Qt::Key(Qt::Key_A + letter.toLatin1() - 'a');
-                typed << ImeTyping::Typed{code, i < romaji.size() ? romaji.left(i) : key.section(QLatin1Char(':'), 1)};
+                *into << ImeTyping::Typed{code, i < romaji.size() ? romaji.left(i) : key.section(QLatin1Char(':'), 1)};
             }
         }
+        // Every key and the click handed over, then the program reads the click.
         ime.typeAhead(typed);
+        if (clicked >= 0) {
+            ime.clicked();
+            ime.typeAhead(afterClick);
+            QVERIFY(WindowMouse::click(box.at(clicked)));
+        }
         QVERIFY(EntryTime::waitFor([&] { return ime.answeredAll(); }));
         QCoreApplication::processEvents();
         QCOMPARE(QStringList({box.at(0)->text(), box.at(1)->text(), box.at(2)->text()}), boxes);
         QCOMPARE(ime.shownIn(QApplication::focusWidget()), QString());
-        QVERIFY(box.at(2)->hasFocus());
+        QVERIFY(box.at(focus)->hasFocus());
     }
 
     // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its

@@ -1299,7 +1299,8 @@ private slots:
             {KeyRoad::SearchMessageHeld, KeyTime::Running, "メインメニュー, 検索, Enter held over the message its Enter opened"},
             {KeyRoad::AheadNextBoxes, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter Enter 5, the program busy"},
             {KeyRoad::AheadSyochiEnter, KeyTime::Busy, "茨城県, 共済外処置, kusuri Enter Enter 2, the program busy"},
-            {KeyRoad::AheadDrugDown, KeyTime::Busy, "薬価・診療費, 名称, kusuri Enter ↓ kuro Enter ↓, the program busy"}};
+            {KeyRoad::AheadDrugDown, KeyTime::Busy, "薬価・診療費, 名称, kusuri Enter ↓ kuro Enter ↓, the program busy"},
+            {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;

@@ -15,11 +15,22 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent), hold(new ImeKeyHold(this, answersWithin))
 {
     clock.start();
+    // The code of the XInput extension, whose events carry the program's clicks.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        const char name[] = "XInputExtension";
+        xcb_query_extension_reply_t* reply =
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
+        xinput = reply && reply->present ? reply->major_opcode : 0;
+        std::free(reply);
+    }
     parent->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     if (auto* app = qobject_cast<QApplication*>(parent))
@@ -487,17 +498,39 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     // The X server marks an event sent by a client, as the keys kept back are sent again.
     if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, (event->response_type & 0x80) != 0))
         return true;
-    if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS)
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    quint32 time = press->time;
+    if (type == XCB_GE_GENERIC && !clickOf(message, time))
+        return false;
+    if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS && type != XCB_GE_GENERIC)
         return false;
     // A key press and a button press have the same layout; a click is told by its code 0.
-    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
     // A few dozen presses cover every key still on its way back from the input method.
     if (handed.size() >= 64)
         handed.removeFirst();
-    handed.append({press->time, type == XCB_KEY_PRESS ? quint32(press->detail) : 0U, ++handedCount, clock.elapsed()});
-    if (type == XCB_KEY_PRESS && movesOn(press->detail))
+    const quint32 code = type == XCB_KEY_PRESS ? quint32(press->detail) : 0U;
+    handed.append({time, code, ++handedCount, clock.elapsed()});
+    // The keys after a key that moves on, or after a click, wait until it has acted: a click moves
+    // the focus, and the next word goes to the box clicked. A click while keys are kept back does
+    // not wait for them.
+    if (code == 0 ? hold->awaited() == 0 : movesOn(code))
         hold->waitFor(handedCount);
     return false;
+}
+
+bool ImeKakutei::clickOf(const void* message, quint32& time) const
+{
+    // An XInput 2 event: its extension's code, its type, its time and its button, as the protocol
+    // lays them out.
+    const auto* bytes = static_cast<const quint8*>(message);
+    constexpr quint16 buttonPress = 4;
+    quint16 kind = 0;
+    quint32 button = 0;
+    std::memcpy(&kind, bytes + 8, sizeof kind);
+    std::memcpy(&time, bytes + 12, sizeof time);
+    std::memcpy(&button, bytes + 16, sizeof button);
+    // Buttons 4 to 7 turn the wheel: no click.
+    return xinput != 0 && bytes[1] == xinput && kind == buttonPress && (button < 4 || button > 7);
 }
 
 void ImeKakutei::settleHold()
@@ -601,6 +634,11 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
             return true;
         acting = order ? order : handedCount;
         actingTime = static_cast<QInputEvent*>(event)->timestamp();
+        // The keys typed after the click go on once it has acted (the click waited for is this one,
+        // whether or not its time tells it).
+        const quint64 waited = hold->awaited();
+        if (std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) { return press.order == waited && press.code == 0; }))
+            QTimer::singleShot(0, hold, [held = hold, waited] { held->release(waited); });
         landAwaited(false);
         // The press reaches the window before Qt moves the focus or the box reads its preedit.
         if (!text.isEmpty())

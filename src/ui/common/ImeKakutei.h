@@ -82,8 +82,9 @@ class QWidget;
 //   running but taking no new input, until each key pressed before the click is answered (an
 //   answer that changes the box's word, or the key handed back), within a bound; the word then
 //   stands as the person saw it when they clicked, and lands in its box, or nowhere if erased;
-// - the keys typed after a key that moves on (Enter, Tab, ↓ ↑, the page keys) reach the input
-//   method only once that key has reached a window (and acted) or the input method has answered it
+// - the keys typed after a key that moves on (Enter, Tab, ↓ ↑, the page keys), or after a click,
+//   reach the input method only once that key or click has reached a window (and acted) or the
+//   input method has answered the key
 //   (ImeKeyHold keeps them back until then, for at most the same bound): a program that lags reads
 //   the keys at once, and the input method would answer the letters after the key (fcitx5 commits
 //   their word) before it hands the key back, so the word would land in the box the key was to
@@ -211,6 +212,9 @@ private:
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
     void note(QObject* watched, const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
+    // Whether the window system's event is an XInput click (a button's press, not the wheel's),
+    // and its time.
+    bool clickOf(const void* message, quint32& time) const;
     // Once the key that moves on that the keys after it wait for has reached a window or been
     // answered, they go on (on the next turn of the event loop: the key acts first).
     void settleHold();
@@ -316,4 +320,6 @@ private:
     bool ownEvent = false;
     // The keys typed after a key that moves on, kept back until it has acted or been answered.
     ImeKeyHold* hold = nullptr;
+    // The code of the XInput extension; 0 without it.
+    quint8 xinput = 0;
 };
