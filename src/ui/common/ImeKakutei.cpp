@@ -512,10 +512,20 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     handed.append({time, code, ++handedCount, clock.elapsed()});
     // The keys after a key that moves on, or after a click, wait until it has acted: a click moves
     // the focus, and the next word goes to the box clicked. A click while keys are kept back does
-    // not wait for them.
-    if (code == 0 ? hold->awaited() == 0 : movesOn(code))
+    // not wait for them. Only where the input method gets the keys: elsewhere Qt keeps their order.
+    if ((code == 0 ? hold->awaited() == 0 : movesOn(code)) && focusTakesWords())
         hold->waitFor(handedCount);
     return false;
+}
+
+bool ImeKakutei::focusTakesWords()
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return query.value(Qt::ImEnabled).toBool();
 }
 
 bool ImeKakutei::clickOf(const void* message, quint32& time) const

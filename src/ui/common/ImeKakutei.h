@@ -215,6 +215,8 @@ private:
     // Whether the window system's event is an XInput click (a button's press, not the wheel's),
     // and its time.
     bool clickOf(const void* message, quint32& time) const;
+    // Whether the object that has the focus takes the input method's words: Qt hands it the keys.
+    static bool focusTakesWords();
     // Once the key that moves on that the keys after it wait for has reached a window or been
     // answered, they go on (on the next turn of the event loop: the key acts first).
     void settleHold();

@@ -4,9 +4,11 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -20,7 +22,22 @@ xcb_connection_t* imeKeyHoldConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// Sends the event to the window it was meant for: the X server hands it back to the application,
+// A window of the application that never shows and lives as long as it: the keys sent again are
+// sent to it, since the window they were meant for may have closed meanwhile (a message the key
+// before them closed), and the X server drops what is sent to a window that is gone. Qt hands a
+// key to the window that has the keyboard when it reads it, whichever window the key names.
+xcb_window_t imeKeyHoldWindow()
+{
+    static QWindow* window = nullptr;
+    if (!window) {
+        window = new QWindow;
+        window->setObjectName(QStringLiteral("ImeKeyHold"));
+        window->create();
+    }
+    return xcb_window_t(window->winId());
+}
+
+// Sends the event to the application's own window: the X server hands it back to the application,
 // marked as sent, behind what it had queued.
 void imeKeyHoldSend(const QByteArray& event)
 {
@@ -29,8 +46,9 @@ void imeKeyHoldSend(const QByteArray& event)
         return;
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
+    key.event = imeKeyHoldWindow();
     const uint32_t mask = (key.response_type & 0x7f) == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
-    xcb_send_event(connection, 0, key.event, mask, event.constData());
+    xcb_send_event(connection, 0, key.event, mask, reinterpret_cast<const char*>(&key));
     xcb_flush(connection);
 }
 
@@ -82,6 +100,21 @@ void ImeKeyHold::handOn()
 {
     if (waited != 0 || kept.isEmpty())
         return;
+    // Between a window that closed and the next that takes the keyboard, a key would reach no
+    // window: the keys wait for one (a message closed by the key before them gives the keyboard
+    // back to the window behind it), for at most the bound.
+    if (!imeKeyHoldReplay && !QGuiApplication::focusWindow()) {
+        if (!awaitingWindow) {
+            awaitingWindow = true;
+            const auto goOn = [this] {
+                if (std::exchange(awaitingWindow, false))
+                    handOn();
+            };
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, goOn, Qt::SingleShotConnection);
+            QTimer::singleShot(bound, this, goOn);
+        }
+        return;
+    }
     while (waited == 0 && !kept.isEmpty()) {
         const QByteArray event = kept.takeFirst();
         ++onTheirWay;

@@ -47,4 +47,6 @@ private:
     // Events handed over again that have not come back yet, and the number of the last handing on.
     int onTheirWay = 0;
     quint64 sent = 0;
+    // The keys wait for a window to take the keyboard.
+    bool awaitingWindow = false;
 };
