@@ -9,12 +9,12 @@ MainVariant MainVariant::of(Ken ken)
     case Ken::Saga:
         break;
     case Ken::Ibaraki:
-        v.KensakuByName = true;
+        v.KotaiKensaku = Kensaku::Meigou;
         v.MeigouKotaiBango = true;
         v.AutoNouka = true;
         break;
     case Ken::Oita:
-        v.KensakuByName = true;
+        v.KotaiKensaku = Kensaku::MeigouMimiban;
         v.FixedNouka = true;
         v.SampleKarte = Sample::None;
         break;
