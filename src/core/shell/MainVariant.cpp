@@ -5,8 +5,10 @@ MainVariant MainVariant::of(Ken ken)
     MainVariant v;
     switch (ken) {
     case Ken::Sonota:
-    case Ken::Okinawa:
     case Ken::Saga:
+        break;
+    case Ken::Okinawa:
+        v.SinryoKirokuMenu = false;
         break;
     case Ken::Ibaraki:
         v.KotaiKensaku = Kensaku::Meigou;

@@ -17,6 +17,7 @@ public:
     bool TuchiboMenu = false;      // "通知簿" shown unless the site hides it (a site can show it anywhere)
     bool KenanCheck = false;       // the 検案 check box
     bool YakkaKakuninMenu = false; // "薬価確認"
+    bool SinryoKirokuMenu = true;  // "診療記録印刷" opens the treatment records
     Kensaku KotaiKensaku = Kensaku::Mimiban;
     bool KotaiBangoHeading = false; // the ear-tag column is headed "個体番号"
     bool MeigouKotaiBango = false; // the name column is headed "名号:個体番号"
