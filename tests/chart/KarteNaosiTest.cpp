@@ -86,9 +86,9 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             out.append({QStringLiteral("line %1 split").arg(i + 1), bytes, all});
         }
     } else if (shape == "number spelled") {
-        // Every third examination line's number written "01" or "+1" in turn: every reader takes
-        // it for damage, and the mend writes it as the program does.
-        static const QList<QByteArray> spellings{"0%1", "+%1"};
+        // Every third examination line's number written "01", "+1", " 1" or "1 " in turn: every
+        // reader takes it for damage, and the mend writes it as the program does.
+        static const QList<QByteArray> spellings{"0%1", "+%1", " %1", "%1 "};
         for (int i = 2; i < c.lines.size(); i += 3) {
             const QByteArray& line = c.lines.at(i);
             if (!line.startsWith("Sinsatu'"))

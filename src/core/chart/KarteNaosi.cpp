@@ -167,16 +167,16 @@ bool naosiSavedAsUtf8(const KarteScan& scan)
 }
 
 // An examination line's number field written as the program writes number: the tag and the
-// field before it are ASCII, so the bytes and the text change alike.
+// field before it are ASCII, so the bytes and the text change alike. The field's bytes as they
+// stand are compared, blanks around the number too ("1 " is no "1").
 void naosiNumberAsWritten(TextLine& line, int number)
 {
     const QByteArray written = QByteArray::number(number);
-    if (KarteText::rawField(line.bytes, 1) == written)
-        return;
     const qsizetype open = line.bytes.indexOf('\'');
     const qsizetype close = line.bytes.indexOf('\'', open + 1);
     const qsizetype textClose = line.text.indexOf(u'\'', open + 1);
-    if (open < 0 || close < 0 || textClose < 0 || line.text.indexOf(u'\'') != open)
+    if (open < 0 || close < 0 || textClose < 0 || line.text.indexOf(u'\'') != open
+        || QByteArrayView(line.bytes).sliced(open + 1, close - open - 1) == written)
         return;
     line.bytes.replace(open + 1, close - open - 1, written);
     line.text.replace(open + 1, textClose - open - 1, QString::fromLatin1(written));
