@@ -306,6 +306,51 @@ std::optional<int> naosiDay(QByteArrayView field)
     return day * 100 + part;
 }
 
+// An episode's dates as its name line tells them: from its first examination (field 5) to the
+// later of its last examination (field 6) and its outcome (field 7). The last examination skips
+// a closing 治癒 visit (the editor counts none), so where no outcome date is written a visit whose
+// course starts with 治癒 may come after it. The years carry no era letter: an episode whose first
+// examination falls in Heisei 30 or 31 before the era changed may run into Reiwa, whose years
+// start again at 1 (Reiwa 1 is Heisei 31): such a date is read 30 years on.
+class NaosiDates
+{
+public:
+    explicit NaosiDates(QByteArrayView nameLine)
+        : first(naosiDay(KarteText::rawField(nameLine, 5))),
+          last(onScale(naosiDay(KarteText::rawField(nameLine, 6)))),
+          outcome(onScale(naosiDay(KarteText::rawField(nameLine, 7))))
+    {
+    }
+
+    // Whether a visit of that date (y.m.d as naosiDay gives it) falls within the episode; chiyu:
+    // the visit's course starts with 治癒.
+    bool holds(int day, bool chiyu) const
+    {
+        const int d = *onScale(day);
+        if (first && d < *first)
+            return false;
+        if (outcome)
+            return d <= std::max(*outcome, last.value_or(*outcome));
+        return !last || d <= *last || chiyu;
+    }
+
+private:
+    static constexpr int heiseiLastDay = 31'04'30;   // Heisei 31.4.30; Reiwa 1.5.1 follows
+    static constexpr int eraYears = 30;               // Reiwa 1 is Heisei 31
+
+    std::optional<int> first;
+    std::optional<int> last;
+    std::optional<int> outcome;
+
+    std::optional<int> onScale(std::optional<int> day) const
+    {
+        if (!day || !first || *day >= *first || *first > heiseiLastDay || *first < 30'00'00)
+            return day;
+        const int shifted = *day + eraYears * 10000;
+        return shifted > heiseiLastDay ? shifted : *day;
+    }
+};
+
 // The placement of a group's lines in its rows that costs least, each line in file order at a row
 // where what it holds fits (naosiFits). A row is left blank where its line was lost; a line is left
 // out where the group holds one too many: a repeat of a line before it costs least, then bytes that
@@ -513,6 +558,22 @@ private:
 
     const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
 
+    // Whether the examination line p belongs to has a course that starts with 治癒 (a closing
+    // visit): a line of its examination near it, within the lines one examination holds, that
+    // holds no date and whose first field starts so.
+    bool chiyu(int p) const
+    {
+        static const QByteArray word = Cp932::encode(u"治癒").value_or(QByteArray());
+        const int group = piece(p).group;
+        const int from = std::max(0, p - KarteBlock::SinsatuLines);
+        const int to = std::min(int(pieces.size()), p + KarteBlock::SinsatuLines);
+        for (int q = from; q < to; ++q)
+            if (piece(q).group == group && piece(q).shaped && !piece(q).dated
+                && KarteText::rawField(piece(q).kept.bytes, 2).startsWith(word))
+                return true;
+        return false;
+    }
+
     void start(int p)
     {
         NaosiPart part;
@@ -630,10 +691,7 @@ private:
             return true;
         if (parts.isEmpty() || parts.constLast().name < 0 || !piece(parts.constLast().name).shaped)
             return false;
-        const NaosiPiece& name = piece(parts.constLast().name);
-        const std::optional<int> first = naosiDay(KarteText::rawField(name.kept.bytes, 5));
-        const std::optional<int> last = std::max(naosiDay(KarteText::rawField(name.kept.bytes, 6)),
-                                                 naosiDay(KarteText::rawField(name.kept.bytes, 7)));
+        const NaosiDates dates(piece(parts.constLast().name).kept.bytes);
         int group = parts.constLast().lastGroup;
         bool dated = false;
         bool filled = false;
@@ -654,7 +712,7 @@ private:
             const std::optional<int> day = q.group >= 2 ? naosiDay(KarteText::rawField(q.kept.bytes, 2)) : std::nullopt;
             if (!day)
                 continue;
-            if ((first && *day < *first) || (last && *day > *last))
+            if (!dates.holds(*day, chiyu(p)))
                 return false;
             dated = true;
         }
