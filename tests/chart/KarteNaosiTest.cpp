@@ -180,6 +180,24 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             d.placed = true;
             out.append(d);
         }
+    } else if (shape == "lines gone") {
+        // Whole lines gone across the first two episodes of 1234_0: lines 21 to 252 deleted (a
+        // selection deleted in an editor), or bytes 512 to 7,167 read as zeros. What is left of the
+        // second (乳房炎, its name line gone) goes into no other episode and is named as an episode.
+        QList<QByteArray> lines = c.lines;
+        lines.remove(20, 232);
+        QList<bool> whole = all;
+        for (int i = 20; i < 252; ++i)
+            whole[i] = false;
+        out.append({QStringLiteral("lines 21 to 252 gone"), joined(lines), whole, false});
+        const qsizetype at = 512;
+        const qsizetype to = 7168;
+        QByteArray bytes = c.bytes;
+        bytes.replace(at, to - at, QByteArray(to - at, '\0'));
+        whole.clear();
+        for (int i = 0; i < c.lines.size(); ++i)
+            whole.append(c.endOf(i) + 2 <= at || c.starts.at(i) >= to);
+        out.append({QStringLiteral("bytes 512 to 7167 zeros"), bytes, whole, false});
     } else if (shape == "sector twice") {
         for (qsizetype at = 512; at < c.bytes.size(); at += 512) {
             QByteArray bytes = c.bytes;
@@ -329,6 +347,25 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
                 fault(QStringLiteral("line %1 (episode %2) lost without a word").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
         }
     }
+    // No episode the chart never held is named, and every episode of it that is not written and
+    // of which a visit's date line read whole is named as an episode left out, that line among
+    // its lines.
+    if (naosi->soundEpisodes + naosi->damaged.size() > c.episodes())
+        fault(QStringLiteral("%1 episodes named, of a chart of %2").arg(naosi->soundEpisodes + naosi->damaged.size()).arg(c.episodes()));
+    for (int e = 0; e < c.episodes(); ++e) {
+        if (blockOf.contains(e))
+            continue;
+        for (int r = KarteBlock::sinsatuRow(0); r < KarteBlock::LineCount; ++r) {
+            const QByteArray& line = c.lines.at(KarteScan::blockStart(e) + r);
+            if (!d.whole.at(KarteScan::blockStart(e) + r) || !dateLine(line, r))
+                continue;
+            const bool left = std::any_of(naosi->damaged.begin(), naosi->damaged.end(), [&](const KarteNaosi::Episode& x) {
+                return !x.kept() && std::any_of(x.leftLines.begin(), x.leftLines.end(), [&](int n) { return scan.rawLine(n).contains(line); });
+            });
+            if (!left)
+                fault(QStringLiteral("episode %1 (line %2 reads) is named as no episode").arg(e + 1).arg(KarteScan::blockStart(e) + r + 1));
+        }
+    }
     // The totals of each damaged episode written are the editor's over its lines.
     for (const KarteNaosi::Episode& e : naosi->damaged) {
         if (!e.kept())
@@ -375,7 +412,7 @@ private slots:
             for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"})
                 QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
         // A line out of its place, at every line of one chart.
-        for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over"})
+        for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over", "lines gone"})
             QTest::addRow("H7_00010001_1234_0.sxd %s", shape) << QStringLiteral("H7_00010001_1234_0.sxd") << QString::fromLatin1(shape);
         // A hole in an episode whose dates run past its last examination (a closing 治癒 visit with
         // no outcome date written) or across the era change: the lines after it are the episode's.

@@ -536,15 +536,16 @@ private:
     // A block line whose group lies outside the groups of the block lines either side of it, where
     // those go on in order (the next name line ends the groups), is one line out of place: a byte
     // of its number changed, the line moved, or another examination's line written over it. It is
-    // that line alone: it neither starts an episode nor moves the episode's lines after it.
+    // that line alone: it neither starts an episode nor moves the episode's lines after it. The
+    // first line's neighbour before it is the last line of the whole episode before, where there is one.
     void markOdd()
     {
         const int n = int(pieces.size());
-        for (int p = 1; p < n; ++p) {
+        for (int p = 0; p < n; ++p) {
             const NaosiPiece& q = piece(p);
-            if (q.junk() || q.group <= 0 || piece(p - 1).junk())
+            if (q.junk() || q.group <= 0 || (p == 0 ? soundBefore.isEmpty() : piece(p - 1).junk()))
                 continue;
-            const int before = piece(p - 1).group;
+            const int before = p == 0 ? naosiGroupCount - 1 : piece(p - 1).group;
             int after = naosiGroupCount;
             if (p + 1 < n) {
                 if (piece(p + 1).junk())
@@ -653,17 +654,57 @@ private:
             parts.last().odd.push_back(p);
             return;
         }
+        // A line out of place after the whole episode before the damaged part has no episode to
+        // go into: it is left out and named.
+        if (odd[size_t(p)] && parts.isEmpty()) {
+            untold.append(p);
+            return;
+        }
         if (piece(p).junk()) {
             hole(p);
             afterHole = true;
             return;
         }
-        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
+        // A line that repeats one of the whole episode before the damaged part, where no episode
+        // of the part has started, is a line or run of it written twice: its twin is written.
+        if (parts.isEmpty() && soundBefore.contains(piece(p).kept.bytes))
+            return;
+        if (parts.isEmpty() || outside(p)
+            || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
             start(p);
         add(p);
     }
-    // The lines after a hole go to the episode before it, or whose they are is not told.
+    // Whether line p is an examination's line dated outside the dates of the episode it would
+    // join (whose name line reads), repeating no line of it or of the episode before: another
+    // episode's, whose name line is gone (whole lines lost, or a hole).
+    bool outside(int p) const
+    {
+        const NaosiPiece& q = piece(p);
+        if (q.junk() || q.group < 2 || parts.isEmpty() || parts.constLast().name < 0
+            || !piece(parts.constLast().name).shaped || repeatsGroup(p) || repeatsBefore(p))
+            return false;
+        const std::optional<int> day = naosiDay(KarteText::rawField(q.kept.bytes, 2));
+        return day && !NaosiDates(piece(parts.constLast().name).kept.bytes).holds(*day, chiyu(p));
+    }
+    // The lines after a hole go to the episode before it, or whose they are is not told; from a
+    // line dated outside its dates on (outside()), or where no episode stands before the hole, they
+    // are another episode's, whose name line the hole took, and are taken as lines without a hole.
     void settle()
+    {
+        while (!pending.empty()) {
+            std::vector<int> lines;
+            lines.swap(pending);
+            afterHole = false;
+            const auto other = parts.isEmpty() ? lines.begin()
+                                               : std::find_if(lines.begin(), lines.end(), [this](int p) { return outside(p); });
+            pending.assign(lines.begin(), other);
+            settleTold();
+            for (auto it = other; it != lines.end(); ++it)
+                take(*it);
+        }
+        afterHole = false;
+    }
+    void settleTold()
     {
         const bool theirs = told();
         // The group of the next line that repeats nothing of the episode before: a repeat of it
