@@ -309,9 +309,13 @@ private slots:
         QTest::addColumn<bool>("optionShown");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
-        QTest::newRow("茨城県") << "茨城県,IBF1A" << true << int(BackUpPlan::Tiryobo) << int(BackUpPlan::Karte);
-        QTest::newRow("鳥取県") << "鳥取県,0" << true << int(BackUpPlan::Karte) << int(BackUpPlan::Kenan);
-        QTest::newRow("大分県") << "大分県,OITAA" << false << int(BackUpPlan::Karte) << int(BackUpPlan::Karte);
+        QTest::addColumn<QStringList>("captions");  // the options' captions, first and second
+        QTest::newRow("茨城県") << "茨城県,IBF1A" << true << int(BackUpPlan::Tiryobo) << int(BackUpPlan::Karte)
+                                << QStringList{"治療簿", "カルテ"};
+        QTest::newRow("鳥取県") << "鳥取県,0" << true << int(BackUpPlan::Karte) << int(BackUpPlan::Kenan)
+                                << QStringList{"カルテ", "検案書"};
+        QTest::newRow("大分県") << "大分県,OITAA" << false << int(BackUpPlan::Karte) << int(BackUpPlan::Karte)
+                                << QStringList{"治療簿", "カルテ"};
     }
 
     void runChosenByPrefectureAndOption()
@@ -320,11 +324,13 @@ private slots:
         QFETCH(bool, optionShown);
         QFETCH(int, first);
         QFETCH(int, second);
+        QFETCH(QStringList, captions);
         BackUpInstallation inst(info);
         inst.start();
         TestDrive drive;
         BackUpForm form;
         QCOMPARE(!form.OptionFrame->isHidden(), optionShown);
+        QCOMPARE((QStringList{form.SentakuOp[0]->text(), form.SentakuOp[1]->text()}), captions);
         QCOMPARE(int(form.chosenKind()), first);
         form.SentakuOp[1]->setChecked(true);
         QCOMPARE(int(form.chosenKind()), second);

@@ -213,6 +213,155 @@ QString oneChartOnAFullDrive(const BackUpInstallation& inst, const TestDrive& dr
     return QStringLiteral("outcome %1, removed %2").arg(int(result.outcome)).arg(removed.join(','));
 }
 
+// Thirty days of a practice on a small drive (tmpfs) of 1.3 times the data of the last day: forty
+// charts, eight of them given an episode each day. The person answers the question of a run the
+// drive has no room for with its previous bytes kept: yes, or no. With yes, the first day asked
+// is stopped once, at its second copy placed without previous bytes, and run again. What was
+// wrong, one line each, then a line for each day (asked, outcome, warned, charts as the data
+// folder holds them): empty lines of problems when every day's backup is current (the data
+// folder's charts and the day's stamp), every chart on the drive is the day's or the day
+// before's (after the stop too), the day before every day asked warned that the drive runs
+// short, the first day did not, and some day was asked; with no, that day stops, says why and
+// names another drive, and the drive holds the day before's charts.
+QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive, bool yes)
+{
+    constexpr int charts = 40;
+    constexpr int perDay = 8;
+    const auto name = [](int i) { return QStringLiteral("H7_%1_0001_0.sxd").arg(90000000 + i); };
+    const auto changedOn = [](int day, int j) { return (day * 3 + j * 5) % charts; };
+    QList<int> episodes;
+    QList<int> last;
+    for (int i = 0; i < charts; ++i)
+        episodes.append(4 + i % 6);
+    // A chart is its header lines and its episodes, each made once (soundChart's bytes).
+    QList<QByteArray> headers;
+    QList<QByteArray> made;
+    for (int i = 0; i < charts; ++i)
+        headers.append(soundChart(QStringLiteral("名%1").arg(i)));
+    const auto chart = [&](int i, const QList<int>& counts) {
+        QByteArray bytes = headers.at(i);
+        for (int k = 0; k < counts.at(i); ++k) {
+            if (k == made.size())
+                made.append(TestFixture::cp932Bytes(KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.%1").arg(k + 1))));
+            bytes += made.at(k);
+        }
+        return bytes;
+    };
+    for (int i = 0; i < charts; ++i)
+        inst.put("H7/" + name(i), chart(i, episodes));
+    last = episodes;
+    for (int day = 1; day <= 30; ++day)
+        for (int j = 0; j < perDay; ++j)
+            ++last[changedOn(day, j)];
+    qint64 data = 0;
+    for (const BackUpPlan::Entry& entry : BackUpPlan::karte(drive.path()).entries)
+        data += onPages(QFileInfo(entry.source).size());
+    for (int i = 0; i < charts; ++i)
+        data += onPages(chart(i, last).size()) - onPages(chart(i, episodes).size());
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), onPages(data * 13 / 10)); !error.isEmpty())
+        return error;
+    QStringList problems;
+    QStringList days;
+    QHash<QString, QByteArray> dayBefore;
+    bool warnedBefore = false;
+    bool stopped = false;
+    int asked = 0;
+    const auto wholeOnDrive = [&](const QHash<QString, QByteArray>& today, const QString& when) {
+        for (int i = 0; i < charts; ++i) {
+            const QByteArray there = bytesOf(drive.file("BackUp/" + name(i)));
+            if (there != today.value(name(i)) && there != dayBefore.value(name(i)))
+                problems.append(QStringLiteral("%1: %2 is neither the day's nor the day before's").arg(when, name(i)));
+        }
+    };
+    for (int day = 0; day <= 30; ++day) {
+        for (int j = 0; day > 0 && j < perDay; ++j)
+            ++episodes[changedOn(day, j)];
+        QHash<QString, QByteArray> today;
+        for (int i = 0; i < charts; ++i) {
+            today.insert(name(i), chart(i, episodes));
+            if (today.value(name(i)) != dayBefore.value(name(i)))
+                inst.put("H7/" + name(i), today.value(name(i)));
+        }
+        const QDateTime when(QDate(2025, 6, 1).addDays(day), QTime(9, 0, 0));
+        int askedToday = 0;
+        int lastChanged = 0;
+        for (int j = 0; j < perDay; ++j)
+            lastChanged = std::max(lastChanged, changedOn(day, j));
+        const QString failing = "/BackUp/." + name(lastChanged) + ".nolvari-copying";
+        bool failed = false;
+        BackUpRun run(driveOf(drive));
+        run.askWithoutKeeping = [&](const QString& question) {
+            if (question != BackUpRun::withoutKeepingQuestion())
+                problems.append(QStringLiteral("day %1 asked: %2").arg(day).arg(question));
+            ++askedToday;
+            return yes;
+        };
+        // The first day asked, the copy of its last chart changed fails once as it is placed.
+        VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep step, const QString& path) {
+            failed = failed || (yes && !stopped && askedToday > 0 && step == VerifiedCopy::MediumStep::Rename && path.endsWith(failing));
+            return failed && !stopped ? EIO : 0;
+        });
+        run.clock = [&when] { return when; };
+        BackUpRun::Result result = run.backUp(BackUpPlan::karte(drive.path()));
+        VerifiedCopy::setMediumHook(nullptr);
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        const QString notKept = QStringLiteral("前の内容を残さずに置き換えたファイルは %1 個です。").arg(result.notKept);
+        if (failed && !stopped) {
+            stopped = true;
+            wholeOnDrive(today, QStringLiteral("day %1 stopped").arg(day));
+            if (result.outcome != BackUpRun::Outcome::Failed || result.notKept == 0 || !report.contains(notKept))
+                problems.append(QStringLiteral("day %1 stopped: ").arg(day) + report);
+            askedToday = 0;
+            run.clock = [&when] { return when.addSecs(3600); };
+            result = run.backUp(BackUpPlan::karte(drive.path()));
+        }
+        asked += askedToday > 0 ? 1 : 0;
+        const bool current = BackUpStamp::read(drive.file("BackUp")) == BackUpStamp::text(run.clock()) && [&] {
+            for (int i = 0; i < charts; ++i)
+                if (bytesOf(drive.file("BackUp/" + name(i))) != today.value(name(i)))
+                    return false;
+            return true;
+        }();
+        days.append(QStringLiteral("day %1: asked %2, outcome %3, warned %4, not kept %5, current %6, room left %7 KB, replaced %8 KB, removed %9")
+                        .arg(day)
+                        .arg(askedToday)
+                        .arg(int(result.outcome))
+                        .arg(result.runningShort)
+                        .arg(result.notKept)
+                        .arg(current)
+                        .arg(result.roomLeft / 1024)
+                        .arg(result.replaced / 1024)
+                        .arg(result.removed.size()));
+        wholeOnDrive(today, QStringLiteral("day %1").arg(day));
+        if (askedToday > 1 || (askedToday > 0 && !warnedBefore))
+            problems.append(QStringLiteral("day %1 was asked %2 times, the day before warned: %3").arg(day).arg(askedToday).arg(warnedBefore));
+        if (day <= 1 && result.runningShort)
+            problems.append(QStringLiteral("the first day warned: ") + report);
+        if (askedToday > 0 && !yes) {
+            const bool told = report.contains(QStringLiteral("別のドライブにバックアップ"));
+            if (result.outcome != BackUpRun::Outcome::Failed || !told || result.notKept != 0)
+                problems.append(QStringLiteral("day %1, no: ").arg(day) + report);
+            for (int i = 0; i < charts; ++i)
+                if (bytesOf(drive.file("BackUp/" + name(i))) != dayBefore.value(name(i)))
+                    problems.append(QStringLiteral("day %1, no: %2 is not the day before's").arg(day).arg(name(i)));
+            break;
+        }
+        if (!current || result.outcome != BackUpRun::Outcome::Done)
+            problems.append(QStringLiteral("day %1 is not current: ").arg(day) + report);
+        if (askedToday > 0 && (result.notKept == 0 || !report.contains(notKept)))
+            problems.append(QStringLiteral("day %1 does not say what it did not keep: ").arg(day) + report);
+        warnedBefore = result.runningShort;
+        if (result.runningShort && !report.contains(QStringLiteral("ドライブの空きが少なくなっています。")))
+            problems.append(QStringLiteral("day %1 does not warn: ").arg(day) + report);
+        dayBefore = today;
+    }
+    if (asked == 0)
+        problems.append(QStringLiteral("no day was asked"));
+    if (yes && !stopped)
+        problems.append(QStringLiteral("no run was stopped"));
+    return problems.join('\n') + QStringLiteral("\n\n") + days.join('\n');
+}
+
 // A chart replaced by a run that a hook stops at the step named: empty when the drive's previous
 // bytes of it were then in BackUp or in the run's generation, and the next run replaced it with
 // its previous bytes in a generation; else what was found.
@@ -813,7 +962,7 @@ private slots:
         SharedState::get().refreshKarteFileList();
         const QString account = ChildProcess::run([&] { return generationsOnASmallDrive(inst, drive); });
         const QStringList lines = account.split('\n');
-        QVERIFY2(lines.size() > 8, qPrintable(account));
+        QVERIFY2(lines.size() > 9, qPrintable(account));
         const int done = int(BackUpRun::Outcome::Done);
         const QString parent = drive.file("BackUp.nolvari-previous");
         QCOMPARE(lines.mid(0, 4).join('\n'),
@@ -826,11 +975,15 @@ private slots:
         QCOMPARE(lines.at(5), QStringLiteral("ドライブで置き換えたファイル 8 個の前の内容は、ドライブの %1/20250502-090000 に同じ名前で残してあります。").arg(parent));
         QCOMPARE(lines.at(6), QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、古いものから消しました。"));
         QCOMPARE(lines.at(7), parent + "/20250602-090000");
+        // The drive left after the fourth run holds less than twice what it replaced: its end says
+        // the drive runs short, before the fifth finds no room.
+        QVERIFY2(lines.at(8).startsWith(QStringLiteral("ドライブの空きが少なくなっています。空きと前の内容のフォルダーを合わせて約 ")),
+                 qPrintable(lines.at(8)));
         // The fifth run stopped in its first batch, which it dropped, and removed nothing.
-        QCOMPARE(lines.at(8), QStringLiteral("run 5: outcome %1, error %2, kept 0, removed ; 20250501-090000=2 20250502-090000=3")
+        QCOMPARE(lines.at(9), QStringLiteral("run 5: outcome %1, error %2, kept 0, removed ; 20250501-090000=2 20250502-090000=3")
                                   .arg(int(BackUpRun::Outcome::Failed))
                                   .arg(ENOSPC));
-        const QString report = lines.mid(9, lines.size() - 10).join('\n');
+        const QString report = lines.mid(10, lines.size() - 11).join('\n');
         const QRegularExpressionMatch room = QRegularExpression(QStringLiteral(
             "\nドライブの空きが、この回のバックアップにはあと約 (\\d+\\.\\d) MB 足りません。別のドライブにバックアップするか、"
             "ドライブにある次の前の内容のフォルダーを古いものから消して空きを作り、もう一度実行してください（消したフォルダーのファイルは"
@@ -890,6 +1043,27 @@ private slots:
         SharedState::get().refreshKarteFileList();
         const QString account = ChildProcess::run([&] { return oneChartOnAFullDrive(inst, drive); });
         QCOMPARE(account, QStringLiteral("outcome %1, removed 20250602-090000").arg(int(BackUpRun::Outcome::Done)));
+    }
+
+    // A drive of 1.3 times the data keeps a backup no older than a day for thirty days on the
+    // person's word, no chart on it ever half written, and says it runs short on the days before;
+    // the person's no stops the run as a drive without room does (see thirtyDaysOnASmallDrive).
+    void smallDriveKeepsACurrentBackup_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void smallDriveKeepsACurrentBackup()
+    {
+        QFETCH(bool, yes);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return thirtyDaysOnASmallDrive(inst, drive, yes); });
+        QVERIFY2(account.startsWith(QStringLiteral("\n\n")), qPrintable(account));
     }
 
     // The files of the chart folder that are no charts (a person's copy beside a chart, the copy a

@@ -54,7 +54,38 @@ struct Damaged
     QByteArray bytes;
     QList<bool> whole;
     bool lossless = true;   // nothing of the chart is gone: the mend gives it back byte for byte
+    bool placed = false;    // the damage tells whose every other line is: each that read whole stands in its place
 };
+
+// A sample chart by its file name, or a small chart of the first episode of 1234_0 (第四胃変位:
+// four visits 7.4.3 to 7.4.12, the last one the closing 治癒 visit, which the last-examination
+// date 7.4.6 skips; outcome date 7.4.12) changed so: "治癒 visit, no outcome date" (the outcome
+// date not written) or "across the era change" (its visits 31.4.29, 31.4.30, 1.5.2 and 1.5.4).
+SampleChart chartNamed(const QString& name)
+{
+    if (name.endsWith(QStringLiteral(".sxd")))
+        return SampleChart(name);
+    static const QHash<QByteArray, QByteArray> era{
+        {"7.4.2", "31.4.28"}, {"7.4.3", "31.4.29"}, {"7.4.4", "31.4.30"}, {"7.4.6", "1.5.2"}, {"7.4.12", "1.5.4"}};
+    QList<QByteArray> lines = SampleChart(QStringLiteral("H7_00010001_1234_0.sxd")).lines.mid(0, 2 + KarteBlock::LineCount);
+    for (int i = 2; i < lines.size(); ++i) {
+        QList<QByteArray> fields = lines.at(i).split('\'');
+        if (name == QStringLiteral("治癒 visit, no outcome date") && i == 2)
+            fields[7].clear();
+        else if (name == QStringLiteral("across the era change"))
+            for (QByteArray& field : fields)
+                field = era.value(field, field);
+        lines[i] = fields.join('\'');
+    }
+    return SampleChart(lines);
+}
+
+bool dateLine(const QByteArray& line, int row)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"));
+    return row >= KarteBlock::sinsatuRow(0) && (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines == 0
+        && date.match(QString::fromLatin1(KarteText::rawField(line, 2))).hasMatch();
+}
 
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
 // written twice after itself; a line end lost; a line split in its middle (where a double-byte
@@ -86,9 +117,9 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             out.append({QStringLiteral("line %1 split").arg(i + 1), bytes, all});
         }
     } else if (shape == "number spelled") {
-        // Every third examination line's number written "01" or "+1" in turn: every reader takes
-        // it for damage, and the mend writes it as the program does.
-        static const QList<QByteArray> spellings{"0%1", "+%1"};
+        // Every third examination line's number written "01", "+1", " 1" or "1 " in turn: every
+        // reader takes it for damage, and the mend writes it as the program does.
+        static const QList<QByteArray> spellings{"0%1", "+%1", " %1", "%1 "};
         for (int i = 2; i < c.lines.size(); i += 3) {
             const QByteArray& line = c.lines.at(i);
             if (!line.startsWith("Sinsatu'"))
@@ -132,6 +163,41 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             }
             out.append({QStringLiteral("%1 at line %2").arg(shape).arg(i + 1), joined(lines), whole, false});
         }
+    } else if (shape == "hole in a line") {
+        // Four bytes in the middle of one line read as zeros, at each line of the first episode
+        // before its last visit's date line: the dates after the hole tell the lines there are
+        // the episode's, and every other line stands in its place.
+        int lastDate = 0;
+        for (int i = 2; i < 2 + KarteBlock::LineCount; ++i)
+            if (dateLine(c.lines.at(i), i - 2))
+                lastDate = i;
+        for (int i = 3; i < lastDate; ++i) {
+            QByteArray bytes = c.bytes;
+            bytes.replace(c.starts.at(i) + c.lines.at(i).size() / 2 - 2, 4, QByteArray(4, '\0'));
+            QList<bool> whole = all;
+            whole[i] = false;
+            Damaged d{QStringLiteral("hole in line %1").arg(i + 1), bytes, whole, false};
+            d.placed = true;
+            out.append(d);
+        }
+    } else if (shape == "lines gone") {
+        // Whole lines gone across the first two episodes of 1234_0: lines 21 to 252 deleted (a
+        // selection deleted in an editor), or bytes 512 to 7,167 read as zeros. What is left of the
+        // second (乳房炎, its name line gone) goes into no other episode and is named as an episode.
+        QList<QByteArray> lines = c.lines;
+        lines.remove(20, 232);
+        QList<bool> whole = all;
+        for (int i = 20; i < 252; ++i)
+            whole[i] = false;
+        out.append({QStringLiteral("lines 21 to 252 gone"), joined(lines), whole, false});
+        const qsizetype at = 512;
+        const qsizetype to = 7168;
+        QByteArray bytes = c.bytes;
+        bytes.replace(at, to - at, QByteArray(to - at, '\0'));
+        whole.clear();
+        for (int i = 0; i < c.lines.size(); ++i)
+            whole.append(c.endOf(i) + 2 <= at || c.starts.at(i) >= to);
+        out.append({QStringLiteral("bytes 512 to 7167 zeros"), bytes, whole, false});
     } else if (shape == "sector twice") {
         for (qsizetype at = 512; at < c.bytes.size(); at += 512) {
             QByteArray bytes = c.bytes;
@@ -275,8 +341,29 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
             if (blockOf.contains(e))
                 for (int s = 0; s < KarteBlock::LineCount && !kept; ++s)
                     kept = mended.at(head + blockOf.value(e) * KarteBlock::LineCount + s) == line && placeOf(line, s) == placeOf(line, r);
-            if (!kept && !isNamed(line))
+            if (!kept && d.placed)
+                fault(QStringLiteral("line %1 (episode %2) is not in its place").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
+            else if (!kept && !isNamed(line))
                 fault(QStringLiteral("line %1 (episode %2) lost without a word").arg(KarteScan::blockStart(e) + r + 1).arg(e + 1));
+        }
+    }
+    // No episode the chart never held is named, and every episode of it that is not written and
+    // of which a visit's date line read whole is named as an episode left out, that line among
+    // its lines.
+    if (naosi->soundEpisodes + naosi->damaged.size() > c.episodes())
+        fault(QStringLiteral("%1 episodes named, of a chart of %2").arg(naosi->soundEpisodes + naosi->damaged.size()).arg(c.episodes()));
+    for (int e = 0; e < c.episodes(); ++e) {
+        if (blockOf.contains(e))
+            continue;
+        for (int r = KarteBlock::sinsatuRow(0); r < KarteBlock::LineCount; ++r) {
+            const QByteArray& line = c.lines.at(KarteScan::blockStart(e) + r);
+            if (!d.whole.at(KarteScan::blockStart(e) + r) || !dateLine(line, r))
+                continue;
+            const bool left = std::any_of(naosi->damaged.begin(), naosi->damaged.end(), [&](const KarteNaosi::Episode& x) {
+                return !x.kept() && std::any_of(x.leftLines.begin(), x.leftLines.end(), [&](int n) { return scan.rawLine(n).contains(line); });
+            });
+            if (!left)
+                fault(QStringLiteral("episode %1 (line %2 reads) is named as no episode").arg(e + 1).arg(KarteScan::blockStart(e) + r + 1));
         }
     }
     // The totals of each damaged episode written are the editor's over its lines.
@@ -325,8 +412,12 @@ private slots:
             for (const char* shape : {"line twice", "run twice", "line end lost", "line split", "sector twice", "hole", "zeros"})
                 QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
         // A line out of its place, at every line of one chart.
-        for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over"})
+        for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over", "lines gone"})
             QTest::addRow("H7_00010001_1234_0.sxd %s", shape) << QStringLiteral("H7_00010001_1234_0.sxd") << QString::fromLatin1(shape);
+        // A hole in an episode whose dates run past its last examination (a closing 治癒 visit with
+        // no outcome date written) or across the era change: the lines after it are the episode's.
+        for (const char* chart : {"治癒 visit, no outcome date", "across the era change"})
+            QTest::addRow("%s hole in a line", chart) << QString::fromUtf8(chart) << QStringLiteral("hole in a line");
     }
     // A chart of about 175,000 copies of one empty examination line (4.5 MB): mended, each copy
     // beyond its row left out, the chart given back byte for byte.
@@ -345,7 +436,7 @@ private slots:
     {
         QFETCH(QString, fileName);
         QFETCH(QString, shape);
-        const SampleChart chart(fileName);
+        const SampleChart chart = chartNamed(fileName);
         QVERIFY(chart.episodes() > 0);
         const TensuKeisanProc keisan{};
         QStringList faults;

@@ -731,15 +731,28 @@ bool sameWrap(const RecordingPrintDevice& device, int a, int b)
 // "20" to a reader, nor "Ⅰ" an "I".
 QString PaperCheck::compared(const QString& text)
 {
+    // The check compares the same texts over and over (every value of the installation with
+    // every text printed, at every place): each text's compared form is worked out once.
+    static thread_local QHash<QString, QString> known;
+    if (const auto found = known.constFind(text); found != known.constEnd())
+        return *found;
     QString out;
+    out.reserve(text.size());
     for (const QChar c : text) {
         if (c.isSpace())
             continue;
         const QChar::Decomposition tag = c.decompositionTag();
-        out += tag == QChar::Wide || tag == QChar::Narrow ? QString(c).normalized(QString::NormalizationForm_KC) : QString(c);
+        if (tag == QChar::Wide || tag == QChar::Narrow)
+            out += QString(c).normalized(QString::NormalizationForm_KC);
+        else
+            out += c;
     }
     // A half-width voiced kana is two characters; its full-width form one.
-    return out.normalized(QString::NormalizationForm_C);
+    out = out.normalized(QString::NormalizationForm_C);
+    if (known.size() >= 200000)
+        known.clear();
+    known.insert(text, out);
+    return out;
 }
 
 QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)

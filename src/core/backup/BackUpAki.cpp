@@ -65,19 +65,50 @@ qint64 BackUpAki::needFrom(qsizetype at, qint64 block)
         need += needs.at(i);
         names += needs.at(i) > 0 ? 1 : 0;
     }
-    // Beside the files: the record of sound copies written anew beside the old one, the stamp's
-    // new copy, the generation's folder and its number, and the names the folders take (a
-    // folder's entries grow by blocks on FAT, about 128 bytes a long name), each folder's twice
-    // (the copy's temporary name and the one kept in the generation).
-    const qint64 record = QFileInfo(plan.folder + KenzenKiroku::suffix()).size();
-    return need + onBlocks(record, block) + 3 * block + 2 * onBlocks(names * 128, block);
+    return need + besides(names, block);
 }
 
-bool BackUpAki::makeRoom(qsizetype at)
+// Beside the files: the record of sound copies written anew beside the old one, the stamp's new
+// copy, the generation's folder and its number, and the names the folders take (a folder's
+// entries grow by blocks on FAT, about 128 bytes a long name), each folder's twice (the copy's
+// temporary name and the one kept in the generation).
+qint64 BackUpAki::besides(qint64 names, qint64 block) const
+{
+    const qint64 record = QFileInfo(plan.folder + KenzenKiroku::suffix()).size();
+    return onBlocks(record, block) + 3 * block + 2 * onBlocks(names * 128, block);
+}
+
+qint64 BackUpAki::needWithoutKeeping(qsizetype at, qint64 block)
+{
+    needFrom(at, block);
+    qint64 growth = 0;
+    qint64 largest = 0;
+    qint64 names = 0;
+    for (qsizetype i = std::max<qsizetype>(at, 0); i < plan.entries.size(); ++i) {
+        if (needs.at(i) == 0)
+            continue;
+        const qint64 bytes = onBlocks(QFileInfo(plan.entries.at(i).source).size(), block);
+        const QFileInfo there(plan.entries.at(i).target);
+        growth += std::max<qint64>(0, bytes - (there.exists() ? onBlocks(there.size(), block) : 0));
+        largest = std::max(largest, bytes);
+        ++names;
+    }
+    return growth + largest + besides(names, block);
+}
+
+bool BackUpAki::keepNoMore(qsizetype at, qint64 block, qint64 room)
+{
+    if (!askWithoutKeeping || room < needWithoutKeeping(at, block) || !askWithoutKeeping())
+        return false;
+    keeping = false;
+    return true;
+}
+
+bool BackUpAki::makeRoom(qsizetype at, qint64 pending)
 {
     qint64 block = 4096;
     qint64 free = freeBytes(plan.folder, &block);
-    qint64 need = needFrom(at, block);
+    qint64 need = needOfRun(at, block);
     const QStringList removable = sedai.removable();
     qint64 gives = 0;
     for (const QString& generation : removable)
@@ -88,14 +119,16 @@ bool BackUpAki::makeRoom(qsizetype at)
         exact = true;
         for (qsizetype i = std::max<qsizetype>(at, 0); i < needs.size(); ++i)
             needs[i] = -1;
-        need = needFrom(at, block);
+        need = needOfRun(at, block);
     }
     // Room the drive says it has already, yet a copy found none (no name left in a folder, say),
     // is no room a generation makes: the run stops on its failure alone.
     if (free < 0 || free >= need)
         return false;
+    // A run that would fit without keeping the previous bytes of what it replaces goes on so
+    // on the person's word: the copy is written again, the copies before it placed first.
     if (free + gives < need)
-        return refuse(need, free);
+        return (keeping && keepNoMore(at, block, free + pending + gives)) || refuse(need, free);
     const qsizetype before = removedList.size();
     for (const QString& generation : removable) {
         if (free >= need)

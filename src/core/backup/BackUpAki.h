@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The room a backup run still needs on its drive, and room made for it by removing older
 // generations (BackUpSedai::removable, oldest made first) only where that lets the run get
@@ -14,8 +15,12 @@
 // new bytes, and where the previous bytes cannot go into the generation as they are (another file
 // system) their copy too; a file equal to the drive's needs nothing (one of the same length is
 // taken by its times, and read only where that estimate fell short). When the free room and the
-// generations that may go would not hold that, nothing is removed, and the run stops with what a
-// person can do: the bytes short, and the generations whose removal would give them.
+// generations that may go would not hold that, nothing is removed; where the run would fit
+// without keeping the previous bytes of what it replaces, the person is asked whether it goes on
+// so (askWithoutKeeping). Otherwise the run stops with what a person can do: the bytes short, and
+// the generations whose removal would give them. A run that keeps no previous bytes needs room
+// for what its files grow by and for its largest new copy (the copies written before a copy
+// that finds no room are placed first, freeing the files they replace).
 class BackUpAki
 {
 public:
@@ -24,7 +29,12 @@ public:
 
     // For the copy of the plan's entry at (and every one after it) that found no room: true when
     // there is room now, old generations removed for it.
-    bool makeRoom(qsizetype at);
+    // pending: the bytes of the copies written and not yet placed, whose files a run that keeps
+    // no previous bytes frees when it places them.
+    bool makeRoom(qsizetype at, qint64 pending = 0);
+    // Asked once, when only a run without previous bytes kept would fit: true when the run goes
+    // on so (the estimates then count no previous bytes).
+    std::function<bool()> askWithoutKeeping;
 
     // The generations removed for room, in the order they went.
     QStringList removed() const { return removedList; }
@@ -43,6 +53,13 @@ private:
     // What the entries from at on need, with what the record, the stamp, the generation and the
     // folders' names take, each in whole blocks of the drive.
     qint64 needFrom(qsizetype at, qint64 block);
+    // The same for a run that keeps no previous bytes.
+    qint64 needWithoutKeeping(qsizetype at, qint64 block);
+    qint64 needOfRun(qsizetype at, qint64 block) { return keeping ? needFrom(at, block) : needWithoutKeeping(at, block); }
+    // What the record, the stamp, the generation and the names of that many files take.
+    qint64 besides(qint64 names, qint64 block) const;
+    // Whether the person lets the run go on without previous bytes kept, where room holds that.
+    bool keepNoMore(qsizetype at, qint64 block, qint64 room);
     // No generation removed: what the run lacks, and what a person may remove for it.
     bool refuse(qint64 need, qint64 free);
 
@@ -52,6 +69,7 @@ private:
     // Whether copies of the same length are read to tell whether they differ (after an estimate
     // that took them by their times fell short), or taken by their times.
     bool exact = false;
+    bool keeping = true;
     QList<qint64> needs;   // per entry, -1 until worked out
     QStringList removedList;
     qint64 shortBytes = 0;

@@ -86,8 +86,9 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
     QString previous = previousText(result);
-    if (const QString removed = removedText(result); !removed.isEmpty())
-        previous += (previous.isEmpty() ? QString() : QStringLiteral("\n")) + removed;
+    for (const QString& more : {removedText(result), shortText(result)})
+        if (!more.isEmpty())
+            previous += (previous.isEmpty() ? QString() : QStringLiteral("\n")) + more;
     if (result.outcome == Outcome::Incomplete || result.outcome == Outcome::Damaged) {
         const bool incomplete = result.outcome == Outcome::Incomplete && isBackUp(kind);
         QStringList parts = {unreadableText(result), damagedText(kind, result), previous};
@@ -105,9 +106,24 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     return (stopped ? text + failureLine(result) : text) + after;
 }
 
+QString BackUpRun::withoutKeepingQuestion()
+{
+    return QStringLiteral("ドライブの空きが足りません。このドライブにある前の内容のフォルダーを消しても、この回に置き換える"
+                          "ファイルの前の内容を残す空きがありません。\n"
+                          "この回は、置き換えるファイルの前の内容を残さずにバックアップしますか？"
+                          "各ファイルは、新しい内容を書き込んで読み戻し、そろっていることを確かめてから置き換えます。"
+                          "途中で止まっても、ドライブの各ファイルには前の内容か新しい内容のどちらかがそろって残ります。\n"
+                          "「いいえ」を選ぶと、この回のバックアップはここで止まります。前の内容を残すには、空きの多い"
+                          "別のドライブにバックアップしてください。");
+}
+
 QString BackUpRun::previousText(const Result& result)
 {
     QStringList lines;
+    if (result.withoutKeeping)
+        lines.append(QStringLiteral("ドライブの空きが足りないため、この回は置き換えるファイルの前の内容を残さずにバックアップしました。"
+                                    "前の内容を残さずに置き換えたファイルは %1 個です。")
+                         .arg(result.notKept));
     if (result.kept > 0)
         lines.append(QStringLiteral("ドライブで置き換えたファイル %1 個の前の内容は、ドライブの %2 に同じ名前で残してあります。")
                          .arg(result.kept)
@@ -121,13 +137,28 @@ QString BackUpRun::previousText(const Result& result)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString BackUpRun::megabytes(qint64 bytes)
+{
+    const qint64 tenths = (bytes * 10 + 1024 * 1024 - 1) / (1024 * 1024);
+    return QString::number(double(tenths) / 10, 'f', 1);
+}
+
+QString BackUpRun::shortText(const Result& result)
+{
+    if (!result.runningShort)
+        return QString();
+    return QStringLiteral("ドライブの空きが少なくなっています。空きと前の内容のフォルダーを合わせて約 %1 MB で、この回に置き換えた"
+                          "ファイルの約 %2 MB の 2 倍に足りません。このままでは近いうちに、置き換えるファイルの前の内容を残す空きが"
+                          "なくなります。空きの多いドライブに替えることを考えてください。")
+        .arg(megabytes(result.roomLeft), megabytes(result.replaced));
+}
+
 QString BackUpRun::roomText(const Result& result)
 {
     if (result.shortBy <= 0)
         return QString();
-    const qint64 tenths = (result.shortBy * 10 + 1024 * 1024 - 1) / (1024 * 1024);
     const QString lacking = QStringLiteral("\nドライブの空きが、この回のバックアップにはあと約 %1 MB 足りません。")
-                                .arg(QString::number(double(tenths) / 10, 'f', 1));
+                                .arg(megabytes(result.shortBy));
     if (result.mayRemove.isEmpty())
         return lacking
                + QStringLiteral("このドライブにある前の内容のフォルダーを消しても足りないため、空きの多い別のドライブに"
@@ -341,7 +372,24 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     result = judged(result);
     if (result.outcome == Outcome::Incomplete)
         return result;
-    return stamped(plan, result);
+    result = stamped(plan, result);
+    if (sedai && (result.outcome == Outcome::Done || result.outcome == Outcome::Damaged))
+        return withRoomLeft(result, *sedai);
+    return result;
+}
+
+// The next run needs room for about what this one replaced (the files that changed); twice that
+// leaves a margin for a busier day. The older generations count, since a run may remove them for its room.
+BackUpRun::Result BackUpRun::withRoomLeft(Result result, const BackUpSedai& sedai)
+{
+    const qint64 free = BackUpAki::freeBytes(result.folder);
+    if (free < 0)
+        return result;
+    result.roomLeft = free;
+    for (const QString& generation : sedai.all())
+        result.roomLeft += BackUpSedai::takes(generation);
+    result.runningShort = result.roomLeft < 2 * result.replaced;
+    return result;
 }
 
 // The stamp tells when the drive's folder last held every file of the data folder: the time of
@@ -356,6 +404,9 @@ BackUpRun::Result BackUpRun::stamped(const BackUpPlan& plan, const Result& resul
         stopped.previous = result.previous;
         stopped.folder = result.folder;
         stopped.removed = result.removed;
+        stopped.withoutKeeping = result.withoutKeeping;
+        stopped.notKept = result.notKept;
+        stopped.replaced = result.replaced;
         return stoppedAt(stopped, stampPath);
     };
     if (!driveReady())
@@ -400,7 +451,13 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
     if (sedai) {
         copier.keepPrevious(sedai->folder(), sedai->orderMark(), BackUpSedai::orderName());
         aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()));
-        copier.makeRoom = [&aki, &at] { return aki->makeRoom(at); };
+        copier.makeRoom = [&aki, &at, &copier] { return aki->makeRoom(at, copier.pendingBytes()); };
+        aki->askWithoutKeeping = [this, &copier] {
+            if (!askWithoutKeeping || !askWithoutKeeping(withoutKeepingQuestion()))
+                return false;
+            copier.stopKeeping();
+            return true;
+        };
     }
     // What earlier runs judged sound of the copies there is read only where an entry asks for it.
     const bool recalled = std::any_of(plan.entries.cbegin(), plan.entries.cend(),
@@ -421,6 +478,9 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
     result.kept = int(copier.keptOnMedium());
     result.movedOnly = int(copier.movedOnly());
     result.folder = plan.folder;
+    result.withoutKeeping = sedai && !copier.keeping();
+    result.notKept = int(copier.notKept());
+    result.replaced = copier.replacedBytes();
     // A generation that kept nothing (a run stopped before it placed a copy) goes.
     if (sedai && result.kept == 0 && result.movedOnly == 0) {
         QDir generation(sedai->folder());

@@ -28,8 +28,13 @@
 // left in the folders it writes. A backup keeps the drive's previous bytes of every file it
 // replaces in its generation on the drive (BackUpSedai); where the drive runs short of room it
 // removes older generations only when the rest of the run then fits (BackUpAki), else it removes
-// none and stops saying what a person can do. Its end names where the previous bytes are and every
-// generation it removed.
+// none and stops saying what a person can do. Where even every older generation gone would not
+// make that room, yet the run would fit without keeping previous bytes, the person is asked
+// (askWithoutKeeping) whether it goes on so: each new copy still replaces its file only after it
+// read back whole, and the end says how many files it replaced without their previous bytes. Its
+// end names where the previous bytes are and every generation it removed. A good backup whose
+// drive, counting its free room and every older generation, holds less than twice what the run
+// replaced says that the drive is running short, before a run finds no room.
 class BackUpRun
 {
 public:
@@ -55,6 +60,16 @@ public:
         // before it stopped: missing from the run's folder, their bytes there alone.
         int movedOnly = 0;
         QStringList removed; // the older generations removed to make room, in the order they went
+        // The person let the run go on without keeping previous bytes, and the files it replaced
+        // so.
+        bool withoutKeeping = false;
+        int notKept = 0;
+        // The bytes of the run's copies placed over files of other bytes; after a good backup,
+        // the drive's free room and the bytes of its older generations, and whether they run
+        // short of twice the bytes replaced.
+        qint64 replaced = 0;
+        qint64 roomLeft = -1;
+        bool runningShort = false;
         // A run the drive had no room for: the bytes it lacked, and the generations a person may
         // remove to get them (none when all of them would not give enough).
         qint64 shortBy = 0;
@@ -65,6 +80,10 @@ public:
 
     // Called after every file with the number done and the number planned.
     CountProgress progress;
+    // Asked, with the question, whether a backup the drive has no room for with previous bytes
+    // kept goes on without them; unset: it stops as it does without room.
+    std::function<bool(const QString& question)> askWithoutKeeping;
+    static QString withoutKeepingQuestion();
     // The clock of the stamp (tests set it).
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
@@ -100,6 +119,10 @@ private:
     // What a person can do for the room a run lacked, and the generations it removed.
     static QString roomText(const Result& result);
     static QString removedText(const Result& result);
+    static QString shortText(const Result& result);
+    static QString megabytes(qint64 bytes);
+    // After a good backup: the drive's free room and older generations, against what it wrote.
+    static Result withRoomLeft(Result result, const BackUpSedai& sedai);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.
     Result failedCopy(const VerifiedCopy::Result& failure) const;

@@ -296,12 +296,12 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     // The file at the target, read whole where it is compared, judged beside the source or kept:
     // of another length it differs all the same, and a backup run again mostly finds its copies
     // equal.
-    const bool keeping = !previousPath.isEmpty();
+    const bool keeps = keeping();
     const bool remembering = recalled && recall && judge;
     bool there = false;
     Mark thereMark;
     scratch.resize(0);
-    if (mode == Mode::WhenDiffers || judge || keeping) {
+    if (mode == Mode::WhenDiffers || judge || keeps) {
         // The file there is read as long as its status says (what the record knows it by), one
         // read fewer than to its end: nothing but a run writes into the drive's folder.
         const int fd = ::openat(to.folder, to.name.constData(), O_RDONLY | O_CLOEXEC);
@@ -320,7 +320,7 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         if (!there)
             scratch.resize(0);
         // Bytes that would be replaced unread could not be kept.
-        if (keeping && thereCode != 0 && thereCode != ENOENT) {
+        if (keeps && thereCode != 0 && thereCode != ENOENT) {
             held.resize(offset);
             return {classify(thereCode), thereCode, pathIn(folders, to.folder, to.name), Step::Read};
         }
@@ -339,7 +339,7 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     struct stat thereInfo {};
     if (!damage.isEmpty() && ::fstatat(to.folder, to.name.constData(), &thereInfo, 0) == 0)
         return notCopied(Status::Kept, damage);
-    if (keeping && there && !same) {
+    if (keeps && there && !same) {
         const int into = previousFolder();
         if (into < 0) {
             held.resize(offset);
@@ -370,8 +370,10 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         copied.damage = damage;
         return copied;
     }
-    Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
-                                    remembering && damage.isEmpty(), source, Step::Copy, offset, size});
+    Pending plain{to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                  remembering && damage.isEmpty(), source, Step::Copy, offset, size};
+    plain.replaces = there && !same;
+    Result copied = writeTemporary(plain);
     copied.damage = damage;
     return copied;
 }
@@ -406,14 +408,61 @@ VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
         }
     }
     int code = writeOnce(p);
-    while (code == ENOSPC && makeRoom && makeRoom())
+    Result placing;
+    while (code == ENOSPC && (placeForRoom(p, placing) || (placing.ok() && makeRoom && makeRoom()))) {
+        // Room made by keeping no previous bytes from now on: this copy keeps none either.
+        p.replaces = p.replaces || (p.moves && !keeping());
+        p.moves = p.moves && keeping();
         code = writeOnce(p);
+    }
+    if (!placing.ok())
+        return placing;
     if (code != 0) {
         batch.held.resize(p.offset);
         return failedAt(classify(code), code, folders, p);
     }
     batch.pending.append(p);
     return {Status::Copied, 0, p.named, p.step};
+}
+
+bool VerifiedCopy::placeForRoom(Pending& p, Result& failure)
+{
+    if (keeping() || (batch.pending.isEmpty() && !checking.valid()))
+        return false;
+    if (const Result before = collect(); !before.ok()) {
+        remove(batch, 0);
+        failure = before;
+        return false;
+    }
+    Batch done = std::exchange(batch, Batch{});
+    batch.held = done.held.sliced(p.offset, p.size);
+    p.offset = 0;
+    if (!done.pending.isEmpty()) {
+        done.folders = folders;
+        if (const Result last = placeChecked(done, check(done)); !last.ok()) {
+            batch.held.resize(0);
+            failure = last;
+            return false;
+        }
+    }
+    return true;
+}
+
+void VerifiedCopy::stopKeeping()
+{
+    keepingStopped = true;
+    for (Pending& p : batch.pending) {
+        p.replaces = p.replaces || p.moves;
+        p.moves = false;
+    }
+}
+
+qint64 VerifiedCopy::pendingBytes() const
+{
+    qint64 bytes = inCheckBytes;
+    for (const Pending& p : batch.pending)
+        bytes += p.previous ? 0 : p.size;
+    return bytes;
 }
 
 // One writing of the pending copy's temporary file; its error code, the file removed.
@@ -668,6 +717,8 @@ VerifiedCopy::Result VerifiedCopy::renameChecked(Batch& b, qsizetype placeable, 
     Result renamed;
     qsizetype count = 0;
     qsizetype kept = 0;   // copies whose file's previous bytes are kept: linked, moved or copied there
+    qsizetype notKept = 0;
+    qint64 bytes = 0;
     for (qsizetype i = 0; i < placeable; ++i) {
         const Pending& p = b.pending.at(i);
         placedUpTo = i;
@@ -683,8 +734,10 @@ VerifiedCopy::Result VerifiedCopy::renameChecked(Batch& b, qsizetype placeable, 
         if (p.sound && recall && ::fstatat(p.into, p.target.constData(), &info, 0) == 0)
             recall->judgedSound(p.target, markOf(info));
         ++count;
-        if (p.keptThere || (i > 0 && b.pending.at(i - 1).previous))
-            ++kept;
+        const bool keptBefore = p.keptThere || (i > 0 && b.pending.at(i - 1).previous);
+        kept += keptBefore ? 1 : 0;
+        notKept += p.replaces ? 1 : 0;
+        bytes += keptBefore || p.replaces ? p.size : 0;
         if (!renamedIn.contains(p.folder))
             renamedIn.append(p.folder);
     }
@@ -700,6 +753,8 @@ VerifiedCopy::Result VerifiedCopy::renameChecked(Batch& b, qsizetype placeable, 
     }
     onMediumCount += count;
     keptCount += kept;
+    notKeptCount += notKept;
+    replacedByteCount += bytes;
     return renamed;
 }
 
@@ -709,6 +764,7 @@ VerifiedCopy::Result VerifiedCopy::collect()
         return placed;
     const Checked checked = checking.get();
     const std::shared_ptr<Batch> done = std::exchange(inCheck, nullptr);
+    inCheckBytes = 0;
     return placeChecked(*done, checked);
 }
 
@@ -720,6 +776,7 @@ VerifiedCopy::Result VerifiedCopy::flush()
     }
     if (batch.pending.isEmpty())
         return placed;
+    inCheckBytes = pendingBytes();
     inCheck = std::make_shared<Batch>(std::exchange(batch, Batch{}));
     inCheck->folders = folders;
     try {
@@ -727,6 +784,7 @@ VerifiedCopy::Result VerifiedCopy::flush()
     } catch (const std::system_error&) {
         // No thread to give: the batch is checked here.
         const std::shared_ptr<Batch> here = std::exchange(inCheck, nullptr);
+        inCheckBytes = 0;
         return placeChecked(*here, check(*here));
     }
     return placed;

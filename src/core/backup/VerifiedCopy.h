@@ -154,6 +154,18 @@ public:
     void keepPrevious(const QString& folder, const QByteArray& mark = {}, const QString& markName = {});
     // How many files a copy replaced whose previous bytes are on the medium in that folder.
     qsizetype keptOnMedium() const { return keptCount; }
+    // From now on no previous bytes are kept (a drive without room for them, on the person's
+    // word): the copies not yet handed to be checked replace their files without keeping them, and
+    // where a copy finds no room, the copies written before it are placed first (each replacing
+    // its file only after it read back whole), which frees the room of the files they replace.
+    void stopKeeping();
+    bool keeping() const { return !previousPath.isEmpty() && !keepingStopped; }
+    // How many files of other bytes copies replaced without keeping their previous bytes.
+    qsizetype notKept() const { return notKeptCount; }
+    // The bytes of the copies placed over files of other bytes (what changed), and the bytes of
+    // the copies written and not yet placed (the copies of previous bytes not counted).
+    qint64 replacedBytes() const { return replacedByteCount; }
+    qint64 pendingBytes() const;
     // How many files were moved into that folder (a file system without links) and not replaced,
     // as the run stopped before their new copies took their names: their names are missing from
     // their folders, their bytes in that folder alone.
@@ -225,6 +237,7 @@ private:
         bool moves = false;
         bool keptThere = false;   // that file is in the folder of previous bytes, flushed
         bool movedAway = false;   // moved there: its name is missing from its folder until this copy takes it
+        bool replaces = false;    // replaces a file of other bytes whose previous bytes are not kept
     };
 
     // The copies written since the last flush, with the bytes of their sources one after another.
@@ -257,6 +270,10 @@ private:
 
     Place place(const QString& path);
     Result writeTemporary(Pending pending);
+    // Where no previous bytes are kept and a copy found no room: places the copies written before
+    // it, the pending copy's bytes carried into the next batch; whether any were there to place
+    // (failure: the placing's failure).
+    bool placeForRoom(Pending& pending, Result& failure);
     int writeOnce(Pending& pending);
     // The folder of previous bytes, made (its names flushed) when first needed; its descriptor,
     // or the negative error.
@@ -306,4 +323,8 @@ private:
     QString previousMarkName;
     qsizetype keptCount = 0;
     qsizetype strandedCount = 0;
+    bool keepingStopped = false;
+    qsizetype notKeptCount = 0;
+    qint64 replacedByteCount = 0;
+    qint64 inCheckBytes = 0;         // the bytes of the batch being checked
 };

@@ -167,16 +167,16 @@ bool naosiSavedAsUtf8(const KarteScan& scan)
 }
 
 // An examination line's number field written as the program writes number: the tag and the
-// field before it are ASCII, so the bytes and the text change alike.
+// field before it are ASCII, so the bytes and the text change alike. The field's bytes as they
+// stand are compared, blanks around the number too ("1 " is no "1").
 void naosiNumberAsWritten(TextLine& line, int number)
 {
     const QByteArray written = QByteArray::number(number);
-    if (KarteText::rawField(line.bytes, 1) == written)
-        return;
     const qsizetype open = line.bytes.indexOf('\'');
     const qsizetype close = line.bytes.indexOf('\'', open + 1);
     const qsizetype textClose = line.text.indexOf(u'\'', open + 1);
-    if (open < 0 || close < 0 || textClose < 0 || line.text.indexOf(u'\'') != open)
+    if (open < 0 || close < 0 || textClose < 0 || line.text.indexOf(u'\'') != open
+        || QByteArrayView(line.bytes).sliced(open + 1, close - open - 1) == written)
         return;
     line.bytes.replace(open + 1, close - open - 1, written);
     line.text.replace(open + 1, textClose - open - 1, QString::fromLatin1(written));
@@ -305,6 +305,51 @@ std::optional<int> naosiDay(QByteArrayView field)
     }
     return day * 100 + part;
 }
+
+// An episode's dates as its name line tells them: from its first examination (field 5) to the
+// later of its last examination (field 6) and its outcome (field 7). The last examination skips
+// a closing 治癒 visit (the editor counts none), so where no outcome date is written a visit whose
+// course starts with 治癒 may come after it. The years carry no era letter: an episode whose first
+// examination falls in Heisei 30 or 31 before the era changed may run into Reiwa, whose years
+// start again at 1 (Reiwa 1 is Heisei 31): such a date is read 30 years on.
+class NaosiDates
+{
+public:
+    explicit NaosiDates(QByteArrayView nameLine)
+        : first(naosiDay(KarteText::rawField(nameLine, 5))),
+          last(onScale(naosiDay(KarteText::rawField(nameLine, 6)))),
+          outcome(onScale(naosiDay(KarteText::rawField(nameLine, 7))))
+    {
+    }
+
+    // Whether a visit of that date (y.m.d as naosiDay gives it) falls within the episode; chiyu:
+    // the visit's course starts with 治癒.
+    bool holds(int day, bool chiyu) const
+    {
+        const int d = *onScale(day);
+        if (first && d < *first)
+            return false;
+        if (outcome)
+            return d <= std::max(*outcome, last.value_or(*outcome));
+        return !last || d <= *last || chiyu;
+    }
+
+private:
+    static constexpr int heiseiLastDay = 31'04'30;   // Heisei 31.4.30; Reiwa 1.5.1 follows
+    static constexpr int eraYears = 30;               // Reiwa 1 is Heisei 31
+
+    std::optional<int> first;
+    std::optional<int> last;
+    std::optional<int> outcome;
+
+    std::optional<int> onScale(std::optional<int> day) const
+    {
+        if (!day || !first || *day >= *first || *first > heiseiLastDay || *first < 30'00'00)
+            return day;
+        const int shifted = *day + eraYears * 10000;
+        return shifted > heiseiLastDay ? shifted : *day;
+    }
+};
 
 // The placement of a group's lines in its rows that costs least, each line in file order at a row
 // where what it holds fits (naosiFits). A row is left blank where its line was lost; a line is left
@@ -491,15 +536,16 @@ private:
     // A block line whose group lies outside the groups of the block lines either side of it, where
     // those go on in order (the next name line ends the groups), is one line out of place: a byte
     // of its number changed, the line moved, or another examination's line written over it. It is
-    // that line alone: it neither starts an episode nor moves the episode's lines after it.
+    // that line alone: it neither starts an episode nor moves the episode's lines after it. The
+    // first line's neighbour before it is the last line of the whole episode before, where there is one.
     void markOdd()
     {
         const int n = int(pieces.size());
-        for (int p = 1; p < n; ++p) {
+        for (int p = 0; p < n; ++p) {
             const NaosiPiece& q = piece(p);
-            if (q.junk() || q.group <= 0 || piece(p - 1).junk())
+            if (q.junk() || q.group <= 0 || (p == 0 ? soundBefore.isEmpty() : piece(p - 1).junk()))
                 continue;
-            const int before = piece(p - 1).group;
+            const int before = p == 0 ? naosiGroupCount - 1 : piece(p - 1).group;
             int after = naosiGroupCount;
             if (p + 1 < n) {
                 if (piece(p + 1).junk())
@@ -512,6 +558,22 @@ private:
     }
 
     const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
+
+    // Whether the examination line p belongs to has a course that starts with 治癒 (a closing
+    // visit): a line of its examination near it, within the lines one examination holds, that
+    // holds no date and whose first field starts so.
+    bool chiyu(int p) const
+    {
+        static const QByteArray word = Cp932::encode(u"治癒").value_or(QByteArray());
+        const int group = piece(p).group;
+        const int from = std::max(0, p - KarteBlock::SinsatuLines);
+        const int to = std::min(int(pieces.size()), p + KarteBlock::SinsatuLines);
+        for (int q = from; q < to; ++q)
+            if (piece(q).group == group && piece(q).shaped && !piece(q).dated
+                && KarteText::rawField(piece(q).kept.bytes, 2).startsWith(word))
+                return true;
+        return false;
+    }
 
     void start(int p)
     {
@@ -592,17 +654,57 @@ private:
             parts.last().odd.push_back(p);
             return;
         }
+        // A line out of place after the whole episode before the damaged part has no episode to
+        // go into: it is left out and named.
+        if (odd[size_t(p)] && parts.isEmpty()) {
+            untold.append(p);
+            return;
+        }
         if (piece(p).junk()) {
             hole(p);
             afterHole = true;
             return;
         }
-        if (parts.isEmpty() || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
+        // A line that repeats one of the whole episode before the damaged part, where no episode
+        // of the part has started, is a line or run of it written twice: its twin is written.
+        if (parts.isEmpty() && soundBefore.contains(piece(p).kept.bytes))
+            return;
+        if (parts.isEmpty() || outside(p)
+            || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
             start(p);
         add(p);
     }
-    // The lines after a hole go to the episode before it, or whose they are is not told.
+    // Whether line p is an examination's line dated outside the dates of the episode it would
+    // join (whose name line reads), repeating no line of it or of the episode before: another
+    // episode's, whose name line is gone (whole lines lost, or a hole).
+    bool outside(int p) const
+    {
+        const NaosiPiece& q = piece(p);
+        if (q.junk() || q.group < 2 || parts.isEmpty() || parts.constLast().name < 0
+            || !piece(parts.constLast().name).shaped || repeatsGroup(p) || repeatsBefore(p))
+            return false;
+        const std::optional<int> day = naosiDay(KarteText::rawField(q.kept.bytes, 2));
+        return day && !NaosiDates(piece(parts.constLast().name).kept.bytes).holds(*day, chiyu(p));
+    }
+    // The lines after a hole go to the episode before it, or whose they are is not told; from a
+    // line dated outside its dates on (outside()), or where no episode stands before the hole, they
+    // are another episode's, whose name line the hole took, and are taken as lines without a hole.
     void settle()
+    {
+        while (!pending.empty()) {
+            std::vector<int> lines;
+            lines.swap(pending);
+            afterHole = false;
+            const auto other = parts.isEmpty() ? lines.begin()
+                                               : std::find_if(lines.begin(), lines.end(), [this](int p) { return outside(p); });
+            pending.assign(lines.begin(), other);
+            settleTold();
+            for (auto it = other; it != lines.end(); ++it)
+                take(*it);
+        }
+        afterHole = false;
+    }
+    void settleTold()
     {
         const bool theirs = told();
         // The group of the next line that repeats nothing of the episode before: a repeat of it
@@ -630,10 +732,7 @@ private:
             return true;
         if (parts.isEmpty() || parts.constLast().name < 0 || !piece(parts.constLast().name).shaped)
             return false;
-        const NaosiPiece& name = piece(parts.constLast().name);
-        const std::optional<int> first = naosiDay(KarteText::rawField(name.kept.bytes, 5));
-        const std::optional<int> last = std::max(naosiDay(KarteText::rawField(name.kept.bytes, 6)),
-                                                 naosiDay(KarteText::rawField(name.kept.bytes, 7)));
+        const NaosiDates dates(piece(parts.constLast().name).kept.bytes);
         int group = parts.constLast().lastGroup;
         bool dated = false;
         bool filled = false;
@@ -654,7 +753,7 @@ private:
             const std::optional<int> day = q.group >= 2 ? naosiDay(KarteText::rawField(q.kept.bytes, 2)) : std::nullopt;
             if (!day)
                 continue;
-            if ((first && *day < *first) || (last && *day > *last))
+            if (!dates.holds(*day, chiyu(p)))
                 return false;
             dated = true;
         }

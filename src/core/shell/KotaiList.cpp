@@ -7,7 +7,7 @@
 #include "core/chart/KarteText.h"
 #include "core/common/Hankaku.h"
 #include "core/common/KarteFolderList.h"
-#include "core/common/Ken.h"
+#include "core/shell/MainVariant.h"
 
 namespace {
 // The places of the animal line the list shows: species, birth date, sex, name, field 7, ear tag.
@@ -116,11 +116,12 @@ bool KotaiList::searchMatches(const QStringList& row, Ken ken, const QString& ty
     const QString earTag = Hankaku::eisu(row.value(1));
     const QString name = Hankaku::eisu(row.value(3));
     const QString text = Hankaku::eisu(typed);
-    if (ken == Ken::Ibaraki)
-        return nameBeforeColon(name, text);
-    if (ken == Ken::Oita)
-        return nameBeforeColon(name, text) || name == text || earTag == text;
-    return earTag == text;
+    switch (MainVariant::of(ken).KotaiKensaku) {
+    case MainVariant::Kensaku::Mimiban: return earTag == text;
+    case MainVariant::Kensaku::Meigou: return nameBeforeColon(name, text);
+    case MainVariant::Kensaku::MeigouMimiban: return nameBeforeColon(name, text) || name == text || earTag == text;
+    }
+    return false;
 }
 
 int KotaiList::findRow(const QList<QStringList>& rows, Ken ken, const QString& text)
@@ -135,7 +136,7 @@ int KotaiList::findRow(const QList<QStringList>& rows, Ken ken, const QString& t
 
 QString KotaiList::notFoundMessage(Ken ken)
 {
-    if (ken == Ken::Ibaraki || ken == Ken::Oita)
+    if (MainVariant::of(ken).kensakuByName())
         return QStringLiteral("この名前（番号）は登録されていません。");
     return QStringLiteral("この耳標番号は登録されていません。");
 }

@@ -5,16 +5,18 @@ MainVariant MainVariant::of(Ken ken)
     MainVariant v;
     switch (ken) {
     case Ken::Sonota:
-    case Ken::Okinawa:
     case Ken::Saga:
         break;
+    case Ken::Okinawa:
+        v.SinryoKirokuMenu = false;
+        break;
     case Ken::Ibaraki:
-        v.KensakuByName = true;
+        v.KotaiKensaku = Kensaku::Meigou;
         v.MeigouKotaiBango = true;
         v.AutoNouka = true;
         break;
     case Ken::Oita:
-        v.KensakuByName = true;
+        v.KotaiKensaku = Kensaku::MeigouMimiban;
         v.FixedNouka = true;
         v.SampleKarte = Sample::None;
         break;

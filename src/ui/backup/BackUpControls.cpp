@@ -158,6 +158,9 @@ BackUpRun::Result BackUpControls::backUp(const BackUpPlan& plan, const Removable
 {
     BackUpRun run(drive, withFixed);
     run.progress = [this](int done, int total) { setBar(done, total); };
+    run.askWithoutKeeping = [](const QString& question) {
+        return MsgBox::show(question, QStringLiteral("確認"), MsgBox::YesNoDefaultNo, MsgBox::Question) == MsgBox::Yes;
+    };
     BackUpRun::Result result;
     {
         const SyoriTyuGuard guard(form);

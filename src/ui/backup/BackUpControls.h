@@ -63,7 +63,8 @@ public:
     static std::optional<ExchangeSide::Side> askSide();
 
     // A backup or export run on the drive: the progress panel while it goes on, the labels
-    // disabled, the closing message, and the instruction panel again after a good run.
+    // disabled, the question of a drive without room to keep previous bytes (No the default), the
+    // closing message, and the instruction panel again after a good run.
     BackUpRun::Result backUp(const BackUpPlan& plan, const RemovableDrives::Drive& drive, bool withFixed);
 
     // The progress panel in place of the instruction panel, or back.

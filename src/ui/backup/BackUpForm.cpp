@@ -1,8 +1,8 @@
 #include "ui/backup/BackUpForm.h"
 
 #include "core/backup/BackUpRun.h"
+#include "core/backup/BackUpVariant.h"
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/backup/BackUpControls.h"
@@ -20,6 +20,14 @@
 
 namespace {
 const QColor FormColor(208, 226, 196);
+
+// The caption of an option that chooses the run.
+QString optionCaption(BackUpPlan::Kind kind)
+{
+    return kind == BackUpPlan::Tiryobo ? QStringLiteral("治療簿")
+           : kind == BackUpPlan::Kenan ? QStringLiteral("検案書")
+                                       : QStringLiteral("カルテ");
+}
 } // namespace
 
 BackUpForm::BackUpForm(QWidget* parent) : QDialog(parent)
@@ -78,24 +86,18 @@ void BackUpForm::Form_Load()
     WidgetColor::setBackColor(OptionFrame, FormColor);
     for (QRadioButton* option : SentakuOp)
         WidgetColor::setBackColor(option, FormColor);
-    OptionFrame->setVisible(s.ken == Ken::Ibaraki || s.ken == Ken::Tottori);
-    if (s.ken == Ken::Tottori) {
-        SentakuOp[0]->setText(QStringLiteral("カルテ"));
-        SentakuOp[1]->setText(QStringLiteral("検案書"));
-    }
-    withFixed = s.ken == Ken::Oita;
-    controls->load(withFixed);
+    variant = BackUpVariant::of(s.ken);
+    OptionFrame->setVisible(!variant.Sentaku.isEmpty());
+    for (int i = 0; i < variant.Sentaku.size(); ++i)
+        SentakuOp[i]->setText(optionCaption(variant.Sentaku[i]));
+    controls->load(variant.WithFixed);
 }
 
 BackUpPlan::Kind BackUpForm::chosenKind() const
 {
-    const Ken ken = SharedState::get().ken;
-    const bool first = SentakuOp[0]->isChecked();
-    if (ken == Ken::Ibaraki)
-        return first ? BackUpPlan::Tiryobo : BackUpPlan::Karte;
-    if (ken == Ken::Tottori)
-        return first ? BackUpPlan::Karte : BackUpPlan::Kenan;
-    return BackUpPlan::Karte;
+    if (variant.Sentaku.isEmpty())
+        return BackUpPlan::Karte;
+    return variant.Sentaku.value(SentakuOp[0]->isChecked() ? 0 : 1);
 }
 
 void BackUpForm::CmdGd_Click(int index)
@@ -133,7 +135,7 @@ void BackUpForm::runBackUp(BackUpPlan::Kind kind)
     const BackUpPlan plan = kind == BackUpPlan::Tiryobo ? BackUpPlan::tiryobo(drive->rootPath)
                             : kind == BackUpPlan::Kenan ? BackUpPlan::kenan(drive->rootPath)
                                                         : BackUpPlan::karte(drive->rootPath);
-    controls->backUp(plan, *drive, withFixed);
+    controls->backUp(plan, *drive, variant.WithFixed);
 }
 
 void BackUpForm::reject()

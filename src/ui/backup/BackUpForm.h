@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backup/BackUpPlan.h"
+#include "core/backup/BackUpVariant.h"
 
 #include <QDialog>
 #include <array>
@@ -42,5 +43,5 @@ private:
     void Form_Load();
     void runBackUp(BackUpPlan::Kind kind);
 
-    bool withFixed = false;
+    BackUpVariant variant;  // the options and drives of the installation's prefecture
 };

@@ -1,8 +1,8 @@
 #include "ui/chart/SinsatuWaku.h"
 
+#include "core/chart/NewInputVariant.h"
 #include "core/common/BitmapPicture.h"
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/FlexGrid.h"
@@ -205,7 +205,7 @@ void SinsatuWaku::buildGrid(Ken ken)
     TiryoGrid = new FlexGrid(this);
     TiryoGrid->setObjectName(QStringLiteral("TiryoGrid%1").arg(index));
     TiryoGrid->setFont(FontSetup::font(wakuFont, 9.75));
-    TiryoGrid->setColumns(ken == Ken::Miyazaki ? miyazakiColumns : commonColumns);
+    TiryoGrid->setColumns(NewInputVariant::of(ken).Miyazaki ? miyazakiColumns : commonColumns);
     TiryoGrid->setRows(8);
     TiryoGrid->setFixedRows(1);
     TiryoGrid->setFixedCols(1);

@@ -3,10 +3,10 @@
 #include "core/chart/NewInputView.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileAccess.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"
+#include "core/dialogs/NenGappiVariant.h"
 
 #include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
@@ -50,9 +50,9 @@ int rowOf(int group, int index)
     return index;
 }
 
-bool ibaraki()
+NenGappiVariant nenGappiVariant()
 {
-    return SharedState::get().ken == Ken::Ibaraki;
+    return NenGappiVariant::of(SharedState::get().ken);
 }
 
 } // namespace
@@ -139,18 +139,23 @@ void NenGappiForm::Form_Load()
     SharedState& s = SharedState::get();
     const int mode = s.Hand.NenGappiMode;
     s.Hand.NenGappiOut.clear();
-    if (s.ken == Ken::Kagoshima) {
+    switch (nenGappiVariant().Code) {
+    case NenGappiVariant::Kubun::None:
+        break;
+    case NenGappiVariant::Kubun::Kagosima:
         Label3->setText(QStringLiteral("1=未経産 2=流産"));
         OpFrame->setVisible(mode != 0);
-    } else if (s.ken == Ken::Tottori) {
+        break;
+    case NenGappiVariant::Kubun::Tottori:
         Label3->setText(QStringLiteral("1=未経産2=未授精"));
         OpFrame->setVisible(mode != 0 && mode != -1);
         Label1->at(2)->setVisible(mode != -1);
+        break;
     }
     Label3->adjustSize();
     date.presetToday(s.TodayDate);
     groups[Year1Gd]->at(3)->setVisible(s.Hand.NenGappiBirthMode == 1);
-    if (ibaraki()) {
+    if (nenGappiVariant().KiokuDate) {
         Kioku = TextFile::read(DataPath::resolve(kiokuPath()));
         if (!Kioku.ok() && !Kioku.missing())
             MsgBox::show(Kioku.errorText, MsgBox::Kakunin);
@@ -240,7 +245,7 @@ void NenGappiForm::codeAnswer()
     if (!OpFrame->isVisibleTo(this))
         return;
     HandOver& h = SharedState::get().Hand;
-    const bool kagosima = SharedState::get().ken == Ken::Kagoshima;
+    const bool kagosima = nenGappiVariant().Code == NenGappiVariant::Kubun::Kagosima;
     const QString code = inpTx->text();
     if (code == QStringLiteral("1")) {
         h.NenGappiYearOut = QStringLiteral("未");
@@ -255,7 +260,7 @@ void NenGappiForm::codeAnswer()
 
 void NenGappiForm::closeStep()
 {
-    if (!ibaraki())
+    if (!nenGappiVariant().KiokuDate)
         return;
     const HandOver& h = SharedState::get().Hand;
     const QString line = h.NenGappiYearOut + QLatin1Char('.') + h.NenGappiManthOut + QLatin1Char('.') + h.NenGappiDayOut;
@@ -273,7 +278,7 @@ void NenGappiForm::closeStep()
 void NenGappiForm::recall()
 {
     const SharedState& s = SharedState::get();
-    if (!ibaraki()) {
+    if (!nenGappiVariant().KiokuDate) {
         recallChart();
         return;
     }

@@ -1,8 +1,8 @@
 #include "ui/dialogs/TenkiForm.h"
 
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
+#include "core/dialogs/TenkiVariant.h"
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
@@ -238,7 +238,7 @@ void TenkiForm::TenkiHidukeSetProc()
 void TenkiForm::SentakuOp_Click(int index)
 {
     TenkiGd->setText(Tenki.value(index));
-    WakuFrame[3]->setVisible(SharedState::get().ken == Ken::Tottori && index == 1);
+    WakuFrame[3]->setVisible(TenkiVariant::of(SharedState::get().ken).Chuusi && index == 1);
 }
 
 void TenkiForm::Label1_Click(int index)
@@ -282,7 +282,7 @@ bool TenkiForm::ok()
     }
     const int outcome = sentaku->checkedId();
     h.TenkiOut = SharedUtil::Trim(Tenki.value(outcome));
-    if (SharedState::get().ken == Ken::Tottori && outcome == 1)
+    if (TenkiVariant::of(SharedState::get().ken).Chuusi && outcome == 1)
         h.ChuusiOut = QLatin1Char('(') + Chuusi.value(chuusi->checkedId()) + QLatin1Char(')');
     h.TeisyutuTukiOut = SharedUtil::Trim(NenTx->text()) + QStringLiteral("･") + TeiGd->text();
     return true;

@@ -1,8 +1,8 @@
 #include "ui/dialogs/TextInputForm.h"
 
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
+#include "core/dialogs/TextInputVariant.h"
 #include "core/dialogs/TeireiKouho.h"
 #include "core/registers/TeireiFile.h"
 
@@ -53,7 +53,7 @@ TextInputForm::TextInputForm(QWidget* parent) : QDialog(parent)
         BunruiOp_Click(in - 1);
     }
     inpTx->setPlainText(s.Hand.TeireiText);
-    BunruiOp[19]->setVisible(s.ken == Ken::Ibaraki);
+    BunruiOp.last()->setVisible(TextInputVariant::of(s.ken).LastBunrui);
 }
 
 void TextInputForm::buildGrid()
@@ -137,7 +137,7 @@ void TextInputForm::Label1_Click(int index)
 // In 鳥取県 a text wider than the certificate's line is only taken once the user agrees.
 bool TextInputForm::tottoriWidthOk(const QString& text)
 {
-    if (SharedState::get().ken != Ken::Tottori)
+    if (!TextInputVariant::of(SharedState::get().ken).WidthAsk)
         return true;
     const QFont f = FontSetup::screenFont();
     if (FontSetup::textWidthTwips(f.family(), f.pointSizeF(), false, false, text) <= TottoriWidthTwips)

@@ -1,10 +1,10 @@
 #include "ui/common/MidasiTitle.h"
 #include "ui/registers/RenameForm.h"
 
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuCheck.h"
+#include "core/registers/RenameVariant.h"
 
 #include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
@@ -66,8 +66,7 @@ void RenameForm::Form_Load()
     MainGd[0]->setText(h.RenameMimiIn.isEmpty() ? h.RenameMimiRawIn : h.RenameMimiIn);
     MainGd[1]->setText(h.RenameEdaIn == QStringLiteral("0") ? QString() : h.RenameEdaIn);
     MainGd[2]->setText(h.RenameMeigouIn);
-    const bool kagosima = s.ken == Ken::Kagoshima;
-    const QString what = kagosima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    const QString what = RenameVariant::of(s.ken).KotaiBango ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
     Label2[0]->setText(QStringLiteral("【%1変更】").arg(what));
     Label2[1]->setText(QStringLiteral("現在の") + what);
     Label2[3]->setText(QStringLiteral("変更後の") + what);
@@ -97,18 +96,19 @@ void RenameForm::Label1_Click(int index)
         return;
     }
     const QString text = inpTx[0]->text();
+    const bool kotai = RenameVariant::of(SharedState::get().ken).KotaiBango;
     QString bad;
     if (text.isEmpty())
         refuse(QStringLiteral("番号を入力してください。"));
     else if (!TourokuCheck::quoteIn(text).isEmpty())
         refuse(QStringLiteral(" %1 は使用できません。").arg(TourokuCheck::quoteIn(text)));
-    else if (SharedState::get().ken == Ken::Kagoshima && !SharedUtil::FileNameCheckProc(text, bad))
+    else if (kotai && !SharedUtil::FileNameCheckProc(text, bad))
         refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad));
     else if (const TourokuCheck moji = TourokuCheck::moji(Label2[3]->text(), text); !moji.ok())
         refuse(moji.text);
-    else if (SharedState::get().ken != Ken::Kagoshima && text.size() != 10)
+    else if (!kotai && text.size() != 10)
         refuse(QStringLiteral("10桁を入力してください。"));
-    else if (SharedState::get().ken != Ken::Kagoshima && !SuujiCheckProc(text))
+    else if (!kotai && !SuujiCheckProc(text))
         refuse(QStringLiteral("数字以外が入力されています。"));
     else {
         h.RenameMimiOut = text;

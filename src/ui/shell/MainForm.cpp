@@ -373,7 +373,7 @@ void MainForm::setMenuItems()
     BunruiFrame->setVisible(site.ShowBunruiFrame());
     CmdGd(14)->setVisible(v.YakkaKakuninMenu);
     // The search takes an ear tag; in 茨城県 and 大分県 it takes the animal's name too.
-    if (!v.KensakuByName)
+    if (!v.kensakuByName())
         CodeTx::attach(KensakuTx);
 }
 

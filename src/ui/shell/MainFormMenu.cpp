@@ -1,6 +1,6 @@
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/shell/KotaiList.h"
+#include "core/shell/MainVariant.h"
 
 #include "ui/backup/BackUpForm.h"
 #include "ui/backup/ExportForm.h"
@@ -49,7 +49,7 @@ void MainForm::CmdGd_Click(int index)
     case 18: ShowSubForm(SubForm::ExportForm); break;
     case 19: ShowSubForm(SubForm::IbaragiSyukeiForm); break;
     case 20:
-        if (SharedState::get().ken != Ken::Okinawa)
+        if (MainVariant::of(SharedState::get().ken).SinryoKirokuMenu)
             ShowSubForm(SubForm::SinryoKirokuForm);
         break;
     case 21: ShowSubForm(SubForm::LastBunbenForm); break;

@@ -3,13 +3,13 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/tallies/BetuSyukeiProc.h"
 #include "core/tallies/KarteMaisuProc.h"
 #include "core/tallies/SyukeiSortProc.h"
+#include "core/tallies/SyukeiVariant.h"
 #include "core/tallies/TenkiIkkatuProc.h"
 
 #include "ui/chart/NewInputForm.h"
@@ -258,6 +258,7 @@ void SyukeiForm::buildBetuFrame()
 void SyukeiForm::Form_Load()
 {
     SharedState& s = SharedState::get();
+    const SyukeiVariant variant = SyukeiVariant::of(s.ken);
     const QColor back = s.ColorSet.BaseBackColor;
     NenTx->setText(s.ReiwaNen);
     for (QFrame* f : SubFrame) {
@@ -283,7 +284,7 @@ void SyukeiForm::Form_Load()
         {"", 400},
         {"組合員名", 2000, FlexGrid::AlignLeft},
         {"ｶﾙﾃ枚数", 800},
-        {s.ken == Ken::Miyazaki ? "B点" : "診療費", 950, FlexGrid::AlignRight},
+        {variant.Bpoint ? "B点" : "診療費", 950, FlexGrid::AlignRight},
         {"提出月", 950},
     };
     BetuGrid->setRows(5);
@@ -306,8 +307,8 @@ void SyukeiForm::Form_Load()
     SyoriOp[0]->setChecked(true);
     SyoriOp_Click(0);
     ComandGd->at(3)->hide();
-    ComandGd->at(11)->setVisible(s.ken == Ken::Ibaraki && s.Site.has(QStringLiteral("SiteIbarakiClinic")));
-    ComandGd->at(14)->setVisible(s.ken == Ken::Ibaraki);
+    ComandGd->at(11)->setVisible(variant.JyuhukuCheck && s.Site.has(QStringLiteral("SiteIbarakiClinic")));
+    ComandGd->at(14)->setVisible(variant.MidasiExcel);
     s.refreshKarteFileList();
     showList();
 }
@@ -336,7 +337,7 @@ SyukeiList::Rules SyukeiForm::rules() const
 {
     const SharedState& s = SharedState::get();
     SyukeiList::Rules r;
-    r.gunma = s.ken == Ken::Gunma;
+    r.gunma = SyukeiVariant::of(s.ken).GunmaRules;
     const QString column = QStringLiteral("TikuOverrideTable");
     r.tikuOverride = [site = s.Site, kenRow = SiteProfile::kenRow(s.SiteRows, s.ken), column](const QString& code) {
         const std::optional<QString> tiku = site.partner(column, code);
