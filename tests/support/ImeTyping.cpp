@@ -43,6 +43,13 @@ quint8 imeTypingCode(Qt::Key key)
     }
 }
 
+// The code of a key handed over: any letter but x stands for the word's letters, the input
+// method's (k).
+quint8 imeTypingLetterCode(Qt::Key key)
+{
+    return imeTypingCode(key >= Qt::Key_A && key <= Qt::Key_Z && key != Qt::Key_X ? Qt::Key_K : key);
+}
+
 // Hands the press over to the application as the window system does, before Qt reads it; a
 // button's press where the code is 0.
 // Whether the program took it (a filter kept it back).
@@ -85,7 +92,7 @@ void ImeTyping::typeAhead(const QList<Typed>& keys)
         });
     }
     for (const Typed& typed : keys) {
-        const quint8 code = imeTypingCode(typed.key >= Qt::Key_A && typed.key <= Qt::Key_Z && typed.key != Qt::Key_X ? Qt::Key_K : typed.key);
+        const quint8 code = imeTypingLetterCode(typed.key);
         Q_ASSERT(code != 0);
         imeTypingTime += 100;
         handedTimes[code] = imeTypingTime;
@@ -109,7 +116,7 @@ void ImeTyping::handedAgain(QByteArray event)
 void ImeTyping::imeGets(const Handed& key)
 {
     QWidget* focus = QApplication::focusWidget();
-    const quint8 code = imeTypingCode(key.typed.key >= Qt::Key_A && key.typed.key <= Qt::Key_Z && key.typed.key != Qt::Key_X ? Qt::Key_K : key.typed.key);
+    const quint8 code = imeTypingLetterCode(key.typed.key);
     // A key the input method does not take (a box without its words, a key that moves on with no
     // word shown) reaches the focused window with its code and time.
     const auto reaches = [key, code](const QString& text) {
@@ -173,8 +180,7 @@ void ImeTyping::letter(QWidget* target, const QString& word)
 
 void ImeTyping::pressed(Qt::Key key)
 {
-    // Any letter stands for the word's letters: the input method takes it.
-    const quint8 code = imeTypingCode(key >= Qt::Key_A && key <= Qt::Key_Z && key != Qt::Key_X ? Qt::Key_K : key);
+    const quint8 code = imeTypingLetterCode(key);
     Q_ASSERT(code != 0);
     imeTypingTime += 100;
     imeTypingHandOver(code, imeTypingTime);
