@@ -183,8 +183,19 @@ QString KarteKotaiHantei::copyText() const
 
 QString KarteKotaiHantei::copyText(const QString& fileName, const QString& original, const QString& mimiban)
 {
-    return QStringLiteral("カルテ %1 は %2 の写しです（病歴がすべて %2 にあります）。同じ病歴を二度数えないよう、"
-                          "写しの病歴は入れていません。写しが要らなければ、個体登録で耳標番号「%3」の行を選んで"
-                          "「削除」を押し、写しと尋ねられた行を消してください")
-        .arg(fileName, original, mimiban);
+    const QString copied = QStringLiteral("カルテ %1 は %2 の写しです（病歴がすべて %2 にあります）。同じ病歴を二度数えないよう、"
+                                          "写しの病歴は入れていません。")
+                               .arg(fileName, original);
+    // 個体登録 lists the charts whose names begin with the year's "H<year>_", the year of the
+    // chart kept: a copy named otherwise (another year, or no chart's name) is among no rows of it,
+    // and is moved out of the folder by hand.
+    const std::optional<KarteFileName> kept = KarteFileName::parse(original);
+    if (!kept || !KarteFileName::parse(fileName) || !fileName.startsWith(QStringLiteral("H%1_").arg(kept->Nendo)))
+        return copied
+            + QStringLiteral("写しの名前はこの年度のカルテの名前ではないため、個体登録の一覧には出ません。写しが要らなければ、"
+                             "プログラムを終了してから、年度のフォルダーの %1 をほかのフォルダーに移してください")
+                  .arg(fileName);
+    return copied
+        + QStringLiteral("写しが要らなければ、個体登録で耳標番号「%1」の行を選んで「削除」を押し、写しと尋ねられた行を消してください")
+              .arg(mimiban);
 }
