@@ -717,6 +717,13 @@ private slots:
             const int r = rowOfFile(*page, charts.at(i).at(0));
             QVERIFY2(r > 0, qPrintable(charts.at(i).at(0)));
             QCOMPARE(page->table().cell(r, KotaiTable::Mimi), shown.at(i));
+            // The row of a copy says so, with its original; the table keeps the name as read.
+            const QString meigou = page->table().cell(r, KotaiTable::Meigou);
+            const QString copyOf = charts.at(i).at(0) + " は ";
+            QCOMPARE(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou),
+                     asked.at(i).startsWith(copyOf)
+                         ? "【写し】" + meigou + "（元のカルテ " + asked.at(i).mid(copyOf.size()).section(' ', 0, 0) + "）"
+                         : meigou);
             QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
             QCOMPARE(form.inpTx[3]->text(), shown.at(i));
             MsgBox::clearLog();
@@ -757,10 +764,14 @@ private slots:
             }
             return MsgBox::Cancel;
         });
+        QVERIFY(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou).startsWith("【写し】"));
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, copy), 2));
         QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
         QCOMPARE(asked.size(), 2);
         QVERIFY2(asked.at(0).startsWith(copy + " は " + Key + ".sxd の写しです"), qPrintable(asked.at(0)));
+        // Written since it was listed, the chart is marked a copy no more.
+        QCOMPARE(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou),
+                 page->table().cell(rowOfFile(*page, copy), KotaiTable::Meigou));
         QVERIFY2(asked.at(1).startsWith("カルテ " + copy + " は、削除するか尋ねた後に、ほかの画面かほかのパソコンで書き換えられました。"
                                         "今のカルテについて、もう一度尋ねます。\n"
                                         + copy + " の個体の行は " + Key + ".sxd を指していますが、" + Key
