@@ -693,6 +693,17 @@ private slots:
             << QStringList{"1328", "1328"}
             << QStringList{k.arg(1328) + ".sxd には写し " + k.arg(9106) + ".sxd があります。",
                            k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+        QTest::newRow("two charts naming each other, the same episodes")
+            << QList<QStringList>{{k.arg(1341) + ".sxd", k.arg(1340), "1340", "ABC"}, {k.arg(1340) + ".sxd", k.arg(1341), "1341", "ABC"}}
+            << QStringList{"1340", "1340"}
+            << QStringList{k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです",
+                           k.arg(1340) + ".sxd には写し " + k.arg(1341) + ".sxd があります。"};
+        QTest::newRow("a chain")
+            << QList<QStringList>{{k.arg(1342) + ".sxd", k.arg(1343), "1343", "AB"}, {k.arg(1343) + ".sxd", k.arg(1344), "1344", "AB"},
+                                  {k.arg(1344) + ".sxd", k.arg(1344), "1344", "AB"}}
+            << QStringList{"1343", "1344", "1344"}
+            << QStringList{k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです", k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです",
+                           k.arg(1344) + ".sxd には写し " + k.arg(1343) + ".sxd があります。"};
         QTest::newRow("a chart with no episode naming another")
             << QList<QStringList>{{k.arg(1330) + ".sxd", k.arg(1330), "1330", "AB"}, {k.arg(1331) + ".sxd", k.arg(1330), "1330", ""}}
             << QStringList{"1330", "1331"}

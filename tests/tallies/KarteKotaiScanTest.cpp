@@ -114,6 +114,7 @@ struct Held
     QString names;
     QList<std::pair<QString, QString>> episodes;
     QString code = "00010001";
+    int cut = 0;   // lines the chart lost at its end (a chart cut short)
 };
 
 QStringList heldLines(const Held& held)
@@ -127,7 +128,7 @@ QStringList heldLines(const Held& held)
         juneEpisode(chart, byo, date, "薬" + byo);
     QStringList lines = chart.lines();
     lines[1] = shapeLine(held.names, {});
-    return lines;
+    return lines.mid(0, lines.size() - held.cut);
 }
 
 using HeldList = QList<Held>;
@@ -204,6 +205,29 @@ private slots:
             << HeldList{{k.arg(1328) + ".sxd", k.arg(1328), {a, b}}, {k.arg(9106) + ".sxd", k.arg(1328), {b}}}
             << QStringList{"1328", "1328"}
             << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです…「削除」"};
+        // Of two charts naming each other with the same episodes, the first by name is kept.
+        QTest::newRow("two charts naming each other, the same episodes")
+            << HeldList{{k.arg(1341) + ".sxd", k.arg(1340), {a, b, c}}, {k.arg(1340) + ".sxd", k.arg(1341), {a, b, c}}}
+            << QStringList(3, "1340") << QStringList{"カルテ " + k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです"};
+        QTest::newRow("a chain")
+            << HeldList{{k.arg(1342) + ".sxd", k.arg(1343), {a, b}}, {k.arg(1343) + ".sxd", k.arg(1344), {a, b}},
+                        {k.arg(1344) + ".sxd", k.arg(1344), {a, b}}}
+            << QStringList(2, "1344")
+            << QStringList{"カルテ " + k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです",
+                           "カルテ " + k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです"};
+        // A damaged chart whose bytes are the first of another's holds nothing of its own.
+        QTest::newRow("a byte copy of a damaged chart")
+            << HeldList{{k.arg(1350) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100},
+                        {k.arg(1351) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100}}
+            << QStringList(2, "1350")
+            << QStringList{"カルテが壊れています: " + k.arg(1350) + ".sxd", "カルテが壊れています: " + k.arg(1351) + ".sxd",
+                           "カルテ " + k.arg(1351) + ".sxd は " + k.arg(1350) + ".sxd の写しです"};
+        QTest::newRow("two files of one key, one cut short")
+            << HeldList{{k.arg(1352) + ".sxd", k.arg(1352), {a, b, c}, "00010001", 100},
+                        {k.arg(1352) + ".SXD", k.arg(1352), {a, b, c}}}
+            << QStringList(3, "1352")
+            << QStringList{"カルテが壊れています: " + k.arg(1352) + ".sxd",
+                           "カルテ " + k.arg(1352) + ".sxd は " + k.arg(1352) + ".SXD の写しです"};
         // 個体登録 lists only the charts named with the year: the road named for a copy under
         // another year's name is to move it out of the folder.
         QTest::newRow("a copy named with another year")
@@ -271,7 +295,9 @@ private slots:
         std::copy_if(names.cbegin(), names.cend(), std::back_inserter(thisYear), ofTheYear);
         QCOMPARE(sorted(listed), sorted(thisYear));
         QStringList told;
-        std::copy_if(reports.cbegin(), reports.cend(), std::back_inserter(told), ofTheYear);
+        std::copy_if(reports.cbegin(), reports.cend(), std::back_inserter(told), [&](const QString& text) {
+            return ofTheYear(text) && !text.startsWith("カルテが壊れています");   // the list reads header lines only
+        });
         reportsAre(named, told);
     }
 

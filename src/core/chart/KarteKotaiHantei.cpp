@@ -8,10 +8,14 @@
 #include <QStringList>
 
 namespace {
-// Of two files of one key holding the same episodes, the original: the one whose name ends as the
-// program writes it (".sxd"), else the one that sorts first.
-bool madeFirst(const QString& a, const QString& b)
+// Of two charts tied to one animal each holding only the other's episodes (two files of one key,
+// or two charts whose lines name each other), the original every reader keeps: the first as the
+// lists sort names, letter case aside; of one key, the one whose name ends as the program writes
+// it (".sxd"), else the one that sorts first.
+bool keptOf(const QString& a, const QString& b)
 {
+    if (const int c = a.compare(b, Qt::CaseInsensitive); c != 0)
+        return c < 0;
     const bool aOwn = a.endsWith(QStringLiteral(".sxd"));
     if (aOwn != b.endsWith(QStringLiteral(".sxd")))
         return aOwn;
@@ -33,16 +37,22 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
     if (!KarteFileName::names(named, fileName) && !named.isEmpty()) {
         const QString original = listing.listed(QString(named + QStringLiteral(".sxd")));
         if (!original.isEmpty() && original.compare(fileName, Qt::CaseInsensitive) != 0) {
-            if (listing.holdsOnlyEpisodesOf(fileName, original))
+            // Of two charts whose lines name each other and that hold only each other's episodes
+            // (a pair swapped by hand after a byte copy), one is kept and counted, the other its
+            // copy, so that their episodes are counted once.
+            if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
+                h.named = original;
+                h.noEpisode = listing.holdsNoEpisode(fileName);
+            } else if (listing.namedBy(original) != fileName || !listing.holdsOnlyEpisodesOf(original, fileName)
+                       || keptOf(original, fileName)) {
                 return copyOf(original);
-            h.named = original;
-            h.noEpisode = listing.holdsNoEpisode(fileName);
+            }
         }
     }
     for (const QString& twin : listing.twins(fileName)) {
         const bool mine = listing.holdsOnlyEpisodesOf(fileName, twin);
         const bool theirs = listing.holdsOnlyEpisodesOf(twin, fileName);
-        if (mine && (!theirs || madeFirst(twin, fileName)))
+        if (mine && (!theirs || keptOf(twin, fileName)))
             return copyOf(twin);
         if (!mine && !theirs)
             h.twins.append(twin);
