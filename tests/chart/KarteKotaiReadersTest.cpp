@@ -174,6 +174,34 @@ private slots:
                  (shown.isEmpty() ? Shown{"", "", "", "", "1234"} : shown));
         QCOMPARE(list.notTold.size(), shown.isEmpty() ? 1 : 0);
     }
+
+    // The chart editor tells on opening a chart that every list leaves out as a copy, with the
+    // chart to write into; the original opens without a word.
+    void editorTellsACopyOnOpening()
+    {
+        TempDataRoot root;
+        root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
+        QStringList lines = KarteFixture::chart({KarteFixture::block("肺炎", "7.4.1", "咳")});
+        lines[1] = animalLine("成乳牛'''H30.4.1'雌'はなこ''包''1234'黒白'額");
+        const QString copy = "H7_00010001_9106_0.sxd";
+        TestFixture::writeCp932(root.file("H7/" + Key + ".sxd"), lines);
+        TestFixture::writeCp932(root.file("H7/" + copy), lines);
+        SharedState& s = SharedState::get();
+        s.KarteNendo = "7";
+        for (const QString& file : {Key + ".sxd", copy}) {
+            s.CurrentKarteFile = file;
+            KarteFixture::openExisting("肺炎", "7.4.1");
+            NewInputModel editor;
+            const NewInputModel::Yomikomi read = editor.KarteReadProc();
+            QVERIFY2(read.Ok, qPrintable(read.Message));
+            if (file == copy)
+                QVERIFY2(read.Message.startsWith("カルテ " + copy + " は " + Key + ".sxd の写しです")
+                             && read.Message.contains("診察は元のカルテ " + Key + ".sxd に書いてください。"),
+                         qPrintable(read.Message));
+            else
+                QCOMPARE(read.Message, QString());
+        }
+    }
 };
 
 NOLVARI_TEST(KarteKotaiReadersTest)

@@ -693,6 +693,17 @@ private slots:
             << QStringList{"1328", "1328"}
             << QStringList{k.arg(1328) + ".sxd には写し " + k.arg(9106) + ".sxd があります。",
                            k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+        QTest::newRow("two charts naming each other, the same episodes")
+            << QList<QStringList>{{k.arg(1341) + ".sxd", k.arg(1340), "1340", "ABC"}, {k.arg(1340) + ".sxd", k.arg(1341), "1341", "ABC"}}
+            << QStringList{"1340", "1340"}
+            << QStringList{k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです",
+                           k.arg(1340) + ".sxd には写し " + k.arg(1341) + ".sxd があります。"};
+        QTest::newRow("a chain")
+            << QList<QStringList>{{k.arg(1342) + ".sxd", k.arg(1343), "1343", "AB"}, {k.arg(1343) + ".sxd", k.arg(1344), "1344", "AB"},
+                                  {k.arg(1344) + ".sxd", k.arg(1344), "1344", "AB"}}
+            << QStringList{"1343", "1344", "1344"}
+            << QStringList{k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです", k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです",
+                           k.arg(1344) + ".sxd には写し " + k.arg(1343) + ".sxd があります。"};
         QTest::newRow("a chart with no episode naming another")
             << QList<QStringList>{{k.arg(1330) + ".sxd", k.arg(1330), "1330", "AB"}, {k.arg(1331) + ".sxd", k.arg(1330), "1330", ""}}
             << QStringList{"1330", "1331"}
@@ -717,6 +728,13 @@ private slots:
             const int r = rowOfFile(*page, charts.at(i).at(0));
             QVERIFY2(r > 0, qPrintable(charts.at(i).at(0)));
             QCOMPARE(page->table().cell(r, KotaiTable::Mimi), shown.at(i));
+            // The row of a copy says so, with its original; the table keeps the name as read.
+            const QString meigou = page->table().cell(r, KotaiTable::Meigou);
+            const QString copyOf = charts.at(i).at(0) + " は ";
+            QCOMPARE(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou),
+                     asked.at(i).startsWith(copyOf)
+                         ? "【写し】" + meigou + "（元のカルテ " + asked.at(i).mid(copyOf.size()).section(' ', 0, 0) + "）"
+                         : meigou);
             QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
             QCOMPARE(form.inpTx[3]->text(), shown.at(i));
             MsgBox::clearLog();
@@ -757,10 +775,14 @@ private slots:
             }
             return MsgBox::Cancel;
         });
+        QVERIFY(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou).startsWith("【写し】"));
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, copy), 2));
         QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
         QCOMPARE(asked.size(), 2);
         QVERIFY2(asked.at(0).startsWith(copy + " は " + Key + ".sxd の写しです"), qPrintable(asked.at(0)));
+        // Written since it was listed, the chart is marked a copy no more.
+        QCOMPARE(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou),
+                 page->table().cell(rowOfFile(*page, copy), KotaiTable::Meigou));
         QVERIFY2(asked.at(1).startsWith("カルテ " + copy + " は、削除するか尋ねた後に、ほかの画面かほかのパソコンで書き換えられました。"
                                         "今のカルテについて、もう一度尋ねます。\n"
                                         + copy + " の個体の行は " + Key + ".sxd を指していますが、" + Key

@@ -114,6 +114,7 @@ struct Held
     QString names;
     QList<std::pair<QString, QString>> episodes;
     QString code = "00010001";
+    int cut = 0;   // lines the chart lost at its end (a chart cut short)
 };
 
 QStringList heldLines(const Held& held)
@@ -127,18 +128,22 @@ QStringList heldLines(const Held& held)
         juneEpisode(chart, byo, date, "薬" + byo);
     QStringList lines = chart.lines();
     lines[1] = shapeLine(held.names, {});
-    return lines;
+    return lines.mid(0, lines.size() - held.cut);
 }
 
 using HeldList = QList<Held>;
 
-// Whether the reports are one for each start expected, in any order.
+// Whether the reports are one for each expected, in any order: each its start, then what it
+// holds further on ("start…part…part").
 void reportsAre(const QStringList& reports, QStringList starts)
 {
     QStringList unmatched = reports;
     for (const QString& start : starts) {
-        const auto found = std::find_if(unmatched.begin(), unmatched.end(),
-                                        [&start](const QString& r) { return r.startsWith(start); });
+        const QStringList parts = start.split(u'…');
+        const auto found = std::find_if(unmatched.begin(), unmatched.end(), [&parts](const QString& r) {
+            return r.startsWith(parts.first())
+                && std::all_of(parts.cbegin() + 1, parts.cend(), [&r](const QString& p) { return r.contains(p); });
+        });
         QVERIFY2(found != unmatched.end(), qPrintable(start + "\n---\n" + reports.join('\n')));
         unmatched.erase(found);
     }
@@ -199,7 +204,37 @@ private slots:
         QTest::newRow("a part of another chart's episodes")
             << HeldList{{k.arg(1328) + ".sxd", k.arg(1328), {a, b}}, {k.arg(9106) + ".sxd", k.arg(1328), {b}}}
             << QStringList{"1328", "1328"}
-            << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです"};
+            << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです…「削除」"};
+        // Of two charts naming each other with the same episodes, the first by name is kept.
+        QTest::newRow("two charts naming each other, the same episodes")
+            << HeldList{{k.arg(1341) + ".sxd", k.arg(1340), {a, b, c}}, {k.arg(1340) + ".sxd", k.arg(1341), {a, b, c}}}
+            << QStringList(3, "1340") << QStringList{"カルテ " + k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです"};
+        QTest::newRow("a chain")
+            << HeldList{{k.arg(1342) + ".sxd", k.arg(1343), {a, b}}, {k.arg(1343) + ".sxd", k.arg(1344), {a, b}},
+                        {k.arg(1344) + ".sxd", k.arg(1344), {a, b}}}
+            << QStringList(2, "1344")
+            << QStringList{"カルテ " + k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです",
+                           "カルテ " + k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです"};
+        // A damaged chart whose bytes are the first of another's holds nothing of its own.
+        QTest::newRow("a byte copy of a damaged chart")
+            << HeldList{{k.arg(1350) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100},
+                        {k.arg(1351) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100}}
+            << QStringList(2, "1350")
+            << QStringList{"カルテが壊れています: " + k.arg(1350) + ".sxd", "カルテが壊れています: " + k.arg(1351) + ".sxd",
+                           "カルテ " + k.arg(1351) + ".sxd は " + k.arg(1350) + ".sxd の写しです"};
+        QTest::newRow("two files of one key, one cut short")
+            << HeldList{{k.arg(1352) + ".sxd", k.arg(1352), {a, b, c}, "00010001", 100},
+                        {k.arg(1352) + ".SXD", k.arg(1352), {a, b, c}}}
+            << QStringList(3, "1352")
+            << QStringList{"カルテが壊れています: " + k.arg(1352) + ".sxd",
+                           "カルテ " + k.arg(1352) + ".sxd は " + k.arg(1352) + ".SXD の写しです"};
+        // 個体登録 lists only the charts named with the year: the road named for a copy under
+        // another year's name is to move it out of the folder.
+        QTest::newRow("a copy named with another year")
+            << HeldList{{k.arg(1360) + ".sxd", k.arg(1360), {a, b}}, {"H6_00010001_1361_0.sxd", k.arg(1360), {a, b}}}
+            << QStringList(2, "1360")
+            << QStringList{"カルテ H6_00010001_1361_0.sxd は " + k.arg(1360)
+                           + ".sxd の写しです…個体登録の一覧には出ません…H6_00010001_1361_0.sxd をほかのフォルダーに移して"};
         QTest::newRow("a chart with no episode naming another")
             << HeldList{{k.arg(1330) + ".sxd", k.arg(1330), {a, b}}, {k.arg(1331) + ".sxd", k.arg(1330), {}}}
             << QStringList{"1330", "1330"}
@@ -246,7 +281,8 @@ private slots:
         const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names);
         reportsAre(drugs.reports, reports);
 
-        // The main window's list shows every chart's row and names the same charts.
+        // The main window's list shows the row of every chart named with the year and names the
+        // same charts.
         QStringList listed;
         QStringList named;
         for (const QString code : {"00010001", "00010002"}) {
@@ -254,8 +290,15 @@ private slots:
             listed += column(list.rows, 8);
             named += list.named;
         }
-        QCOMPARE(sorted(listed), sorted(names));
-        reportsAre(named, reports);
+        const auto ofTheYear = [](const QString& text) { return !text.contains("H6_"); };
+        QStringList thisYear;
+        std::copy_if(names.cbegin(), names.cend(), std::back_inserter(thisYear), ofTheYear);
+        QCOMPARE(sorted(listed), sorted(thisYear));
+        QStringList told;
+        std::copy_if(reports.cbegin(), reports.cend(), std::back_inserter(told), [&](const QString& text) {
+            return ofTheYear(text) && !text.startsWith("カルテが壊れています");   // the list reads header lines only
+        });
+        reportsAre(named, told);
     }
 
     // The files of a name in any letter case are the same however a check finds them: a window's

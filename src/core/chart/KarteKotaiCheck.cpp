@@ -1,6 +1,9 @@
 #include "core/chart/KarteKotaiCheck.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiYomi.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 
@@ -166,10 +169,28 @@ bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString
     // Copies (shared, not copied byte for byte): reading the original's episodes may grow the
     // hash and move what a reference into it would point at.
     const Episodes mine = episodesOf(fileName);
-    if (!mine.sound || mine.blocks.isEmpty())
+    if (!mine.sound) {
+        QFile copy(localFolder + QLatin1Char('/') + fileName);
+        QFile kept(localFolder + QLatin1Char('/') + original);
+        if (!copy.open(QIODevice::ReadOnly) || !kept.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = copy.readAll();
+        return !bytes.isEmpty() && kept.read(bytes.size()) == bytes;
+    }
+    if (mine.blocks.isEmpty())
         return false;
     const QList<QByteArray> theirs = episodesOf(original).blocks;
     const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
     return std::all_of(mine.blocks.cbegin(), mine.blocks.cend(),
                        [&held](const QByteArray& block) { return held.contains(block); });
+}
+
+QString KarteKotaiCheck::namedBy(const QString& fileName) const
+{
+    const KarteHeader header = KarteHeader::read(localFolder + QLatin1Char('/') + fileName);
+    const QString named = KarteKotaiYomi::read(header.kotaiLine, fileName).values.KarteName;
+    if (named.isEmpty() || KarteFileName::names(named, fileName))
+        return QString();
+    const QString other = listed(QString(named + QStringLiteral(".sxd")));
+    return other.compare(fileName, Qt::CaseInsensitive) == 0 ? QString() : other;
 }

@@ -32,12 +32,16 @@ public:
     // The other listed charts whose names differ from fileName only in letter case.
     QStringList twins(QStringView fileName) const;
     // Whether every episode of the chart fileName is, byte for byte, an episode of the chart
-    // original (both listed in the folder): what a copy of original holds. A chart that does not
-    // read soundly holds what no other file may hold, and one that holds no episode (an animal
-    // just registered) holds its animal alone: false for both.
+    // original (both listed in the folder): what a copy of original holds. One that holds no
+    // episode (an animal just registered) holds its animal alone: false. A chart that does not
+    // read soundly holds only what original holds where its bytes are the first of original's
+    // (a byte copy of a damaged chart, or a copy cut short): its damaged part is none of its own.
     bool holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const;
     // Whether the chart reads soundly and holds no episode.
     bool holdsNoEpisode(const QString& fileName) const;
+    // The listed chart (as listed) that the animal line of the listed chart fileName names, where
+    // it names another file; empty otherwise.
+    QString namedBy(const QString& fileName) const;
 
 private:
     KarteKotaiCheck() = default;

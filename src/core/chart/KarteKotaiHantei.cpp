@@ -8,10 +8,14 @@
 #include <QStringList>
 
 namespace {
-// Of two files of one key holding the same episodes, the original: the one whose name ends as the
-// program writes it (".sxd"), else the one that sorts first.
-bool madeFirst(const QString& a, const QString& b)
+// Of two charts tied to one animal each holding only the other's episodes (two files of one key,
+// or two charts whose lines name each other), the original every reader keeps: the first as the
+// lists sort names, letter case aside; of one key, the one whose name ends as the program writes
+// it (".sxd"), else the one that sorts first.
+bool keptOf(const QString& a, const QString& b)
 {
+    if (const int c = a.compare(b, Qt::CaseInsensitive); c != 0)
+        return c < 0;
     const bool aOwn = a.endsWith(QStringLiteral(".sxd"));
     if (aOwn != b.endsWith(QStringLiteral(".sxd")))
         return aOwn;
@@ -33,16 +37,22 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
     if (!KarteFileName::names(named, fileName) && !named.isEmpty()) {
         const QString original = listing.listed(QString(named + QStringLiteral(".sxd")));
         if (!original.isEmpty() && original.compare(fileName, Qt::CaseInsensitive) != 0) {
-            if (listing.holdsOnlyEpisodesOf(fileName, original))
+            // Of two charts whose lines name each other and that hold only each other's episodes
+            // (a pair swapped by hand after a byte copy), one is kept and counted, the other its
+            // copy, so that their episodes are counted once.
+            if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
+                h.named = original;
+                h.noEpisode = listing.holdsNoEpisode(fileName);
+            } else if (listing.namedBy(original) != fileName || !listing.holdsOnlyEpisodesOf(original, fileName)
+                       || keptOf(original, fileName)) {
                 return copyOf(original);
-            h.named = original;
-            h.noEpisode = listing.holdsNoEpisode(fileName);
+            }
         }
     }
     for (const QString& twin : listing.twins(fileName)) {
         const bool mine = listing.holdsOnlyEpisodesOf(fileName, twin);
         const bool theirs = listing.holdsOnlyEpisodesOf(twin, fileName);
-        if (mine && (!theirs || madeFirst(twin, fileName)))
+        if (mine && (!theirs || keptOf(twin, fileName)))
             return copyOf(twin);
         if (!mine && !theirs)
             h.twins.append(twin);
@@ -183,8 +193,19 @@ QString KarteKotaiHantei::copyText() const
 
 QString KarteKotaiHantei::copyText(const QString& fileName, const QString& original, const QString& mimiban)
 {
-    return QStringLiteral("カルテ %1 は %2 の写しです（病歴がすべて %2 にあります）。同じ病歴を二度数えないよう、"
-                          "写しの病歴は入れていません。写しが要らなければ、個体登録で耳標番号「%3」の行を選んで"
-                          "「削除」を押し、写しと尋ねられた行を消してください")
-        .arg(fileName, original, mimiban);
+    const QString copied = QStringLiteral("カルテ %1 は %2 の写しです（病歴がすべて %2 にあります）。同じ病歴を二度数えないよう、"
+                                          "写しの病歴は入れていません。")
+                               .arg(fileName, original);
+    // 個体登録 lists the charts whose names begin with the year's "H<year>_", the year of the
+    // chart kept: a copy named otherwise (another year, or no chart's name) is among no rows of it,
+    // and is moved out of the folder by hand.
+    const std::optional<KarteFileName> kept = KarteFileName::parse(original);
+    if (!kept || !KarteFileName::parse(fileName) || !fileName.startsWith(QStringLiteral("H%1_").arg(kept->Nendo)))
+        return copied
+            + QStringLiteral("写しの名前はこの年度のカルテの名前ではないため、個体登録の一覧には出ません。写しが要らなければ、"
+                             "プログラムを終了してから、年度のフォルダーの %1 をほかのフォルダーに移してください")
+                  .arg(fileName);
+    return copied
+        + QStringLiteral("写しが要らなければ、個体登録で耳標番号「%1」の行を選んで「削除」を押し、写しと尋ねられた行を消してください")
+              .arg(mimiban);
 }

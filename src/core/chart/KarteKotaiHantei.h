@@ -20,7 +20,9 @@ class KarteKotaiCheck;
 //   Copy     the chart holds an episode, and every episode it holds is, byte for byte, one of another listed chart's, and
 //            its line names that chart or the two files hold one key (names equal but for letter
 //            case; of two equal files, the one named as the program names charts is the
-//            original): every scan leaves it out, named as the copy of that chart with 削除 as the
+//            original; of two charts naming each other and holding the same episodes, the first
+//            by name, letter case aside; a damaged chart counts as such where its bytes are the
+//            first of that chart's, a byte copy or a copy cut short): every scan leaves it out, named as the copy of that chart with 削除 as the
 //            road (copyText()), so that no case counts twice.
 // Every caller handles each of them (a switch the compiler checks). A chart that is no copy but
 // whose line names another listed chart, or that shares its key with another file holding other

@@ -138,6 +138,10 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
         readOnlyLines_ = gathered.blockLines();
         warning = readOnlyText();
     }
+    // A copy every list leaves out is told on opening: a visit written here would be counted
+    // apart from the original's.
+    if (!copyNote_.isEmpty())
+        warning = warning.isEmpty() ? copyNote_ : warning + QStringLiteral("\n\n") + copyNote_;
     return {true, warning};
 }
 
@@ -194,9 +198,12 @@ void NewInputModel::setKoteiLabels()
     }
     const KarteKotaiHantei animal = File.kotaiHantei();
     notTold_.clear();
+    copyNote_.clear();
     switch (animal.outcome) {
-    case KarteKotaiHantei::Outcome::Here:
-    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Here: break;
+    case KarteKotaiHantei::Outcome::Copy:
+        copyNote_ = animal.copyText() + QStringLiteral("\n診察は元のカルテ %1 に書いてください。").arg(animal.original);
+        break;
     case KarteKotaiHantei::Outcome::Shifted:
         if (!animal.tells(KarteKotaiHantei::everyLayoutPlaces()))
             notTold_ = animal.notToldText();

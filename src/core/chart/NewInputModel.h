@@ -142,6 +142,7 @@ private:
     QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
     QStringList readOnlyLines_;     // readOnly(): the block a save gathers from the episode as read
     QString noFarmer_;              // why the chart has no farmer (KarteNoukaHantei); empty when it has
+    QString copyNote_;              // the chart is a copy every list leaves out (KarteKotaiHantei): why, and the road
     QString notTold_;               // which values the animal line does not tell (KarteKotaiHantei); empty when it tells all
     QString conflict_;
     QString keyTaken_;

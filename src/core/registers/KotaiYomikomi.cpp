@@ -75,13 +75,15 @@ bool KotaiYomikomi::namesFile(const QString& kotaiLine, const QString& fileName)
 
 void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
                          const QString& code, Ken ken, QHash<QString, QString>* kotaiLines,
-                         QHash<QString, QString>* damage)
+                         QHash<QString, QString>* damage, QHash<QString, QString>* copies)
 {
     table.clear();
     if (kotaiLines)
         kotaiLines->clear();
     if (damage)
         damage->clear();
+    if (copies)
+        copies->clear();
     int r = 0;
     const KarteKotaiCheck listing = KarteKotaiCheck::folder(folder);
     for (const QString& name : names) {
@@ -104,7 +106,10 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
         } else {
             // The animal every scan counts the chart as: a line that names another chart or
             // none is the animal of the file's key.
-            (*cols)[KotaiTable::Mimi - 1] = header.kotaiHantei(listing).kotai().Mimiban;
+            const KarteKotaiHantei animal = header.kotaiHantei(listing);
+            (*cols)[KotaiTable::Mimi - 1] = animal.kotai().Mimiban;
+            if (copies && animal.outcome == KarteKotaiHantei::Outcome::Copy)
+                copies->insert(name, animal.original);
         }
         cols->resize(KotaiTable::File - 1);
         cols->append(name);
@@ -112,4 +117,10 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
         if (kotaiLines)
             kotaiLines->insert(name, header.kotaiLine);
     }
+}
+
+QString KotaiYomikomi::copyOf(const QString& folder, const QString& kotaiLine, const QString& fileName)
+{
+    const KarteKotaiHantei animal = KarteKotaiHantei::of(kotaiLine, fileName, KarteKotaiCheck::folder(folder));
+    return animal.outcome == KarteKotaiHantei::Outcome::Copy ? animal.original : QString();
 }

@@ -43,9 +43,13 @@ public:
 
     // Blanks the table and fills it with the animals of the listed charts, as many as it holds;
     // kotaiLines receives the animal line of each chart listed, by its file name, as read (as far
-    // as it reads where it does not decode: KarteHeader), and damage the damage of each chart
-    // listed by damagedRow().
+    // as it reads where it does not decode: KarteHeader), damage the damage of each chart listed
+    // by damagedRow(), and copies each chart listed that every list leaves out as the copy of
+    // another (KarteKotaiHantei), by its file name, with that chart.
     static void read(KotaiTable& table, const QStringList& toridasi, const QString& karteFolder,
                      const QString& noukaCode, Ken ken, QHash<QString, QString>* kotaiLines = nullptr,
-                     QHash<QString, QString>* damage = nullptr);
+                     QHash<QString, QString>* damage = nullptr, QHash<QString, QString>* copies = nullptr);
+    // The chart of karteFolder (local) of which the chart fileName, whose animal line is
+    // kotaiLine, is the copy every list leaves out; empty when it is none.
+    static QString copyOf(const QString& karteFolder, const QString& kotaiLine, const QString& fileName);
 };

@@ -291,9 +291,13 @@ KotaiTable::Order KotaiPage::order() const
 void KotaiPage::showTable()
 {
     KotaiGrid->setUpdatesEnabled(false);
-    for (int r = 1; r <= kotai.usedRows(); ++r)
+    for (int r = 1; r <= kotai.usedRows(); ++r) {
         for (int c = 1; c < KotaiTable::ColCount; ++c)
             KotaiGrid->setTextMatrix(r, c, kotai.cell(r, c));
+        if (const auto copy = KotaiCopies.constFind(kotai.cell(r, KotaiTable::File)); copy != KotaiCopies.cend())
+            KotaiGrid->setTextMatrix(r, KotaiTable::Meigou,
+                                     QStringLiteral("【写し】%1（元のカルテ %2）").arg(kotai.cell(r, KotaiTable::Meigou), *copy));
+    }
     kotai.painted();
     KotaiGrid->setUpdatesEnabled(true);
 }
@@ -337,6 +341,7 @@ void KotaiPage::clearFarmer()
     ToridasiList.clear();
     KotaiLines.clear();
     KotaiDamage.clear();
+    KotaiCopies.clear();
     KotaiUnshown.clear();
     NbCheckGd->clear();
     clickedFile.clear();
@@ -366,7 +371,7 @@ void KotaiPage::TikuNameGd_Click()
     s.refreshKarteFileList();
     ToridasiList = KotaiYomikomi::toridasi(s.KarteFileList, s.KarteNendo, n.NoukaCode);
     KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken, &KotaiLines,
-                        &KotaiDamage);
+                        &KotaiDamage, &KotaiCopies);
     KotaiGridSetProc();
     GuideGd->hide();
 }
@@ -524,12 +529,28 @@ void KotaiPage::TourokuGd_Click(int index)
 
 void KotaiPage::commonEnd(int mode)
 {
+    recheckCopies();
     const MasterVariant& v = form.variant();
     if (v.Ibaraki && v.DeadDisplay)
         SibouSyukkaHyojiProc(mode);
     else
         KotaiGridSetProc();
     SharedState::get().refreshKarteFileList();
+}
+
+void KotaiPage::recheckCopies()
+{
+    const QString folder = SharedState::get().KarteFileList.folder();
+    for (auto it = KotaiCopies.begin(); it != KotaiCopies.end();) {
+        const auto line = KotaiLines.constFind(it.key());
+        const QString original = line == KotaiLines.cend() ? QString() : KotaiYomikomi::copyOf(folder, *line, it.key());
+        if (original.isEmpty()) {
+            it = KotaiCopies.erase(it);
+        } else {
+            *it = original;
+            ++it;
+        }
+    }
 }
 
 bool KotaiPage::KotaiAkiRowProc(int& row)
@@ -673,8 +694,12 @@ bool KotaiPage::Sakujyo()
     if (item.isEmpty())
         return true;
     const bool own = clicked > 0 || KarteFileName::names(k0, item) || KarteFileName::names(k1, item);
-    if (!sakujyoKarte(item, own))
+    if (!sakujyoKarte(item, own)) {
+        // A chart written since it was listed (asked about again) may be a copy no more.
+        recheckCopies();
+        showTable();
         return false;
+    }
     const int listed = kotai.findFile(item);
     const int row = clicked > 0 ? clicked : listed > 0 ? listed : kotai.findKey(item.chopped(4));
     kotai.setCell(row, KotaiTable::Syurui, QStringLiteral("Del"));

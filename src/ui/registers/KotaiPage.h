@@ -58,6 +58,10 @@ public:
     // rows show it, their boxes take the animal line as far as it reads, and 登録実行 writes their
     // header lines anew.
     QHash<QString, QString> KotaiDamage;
+    // The listed charts every list leaves out as copies of another chart, by file name, with that
+    // chart: their rows say so in the name column (the table keeps the name), so that of two rows
+    // alike (two files of one key) the copy is told.
+    QHash<QString, QString> KotaiCopies;
     // The row of the chart clicked last as read, with what its boxes showed of it then, by file
     // name: 登録実行 names the values the boxes could not show and still stand so
     // (KotaiSyusei::unshown).
@@ -100,6 +104,9 @@ private:
     void setInput(const KotaiTouroku::Input& in);
     KotaiTable::Order order() const;
     void showTable();
+    // The copies marked asked after again, after a write, removal or rename, which may leave a
+    // copy's original gone, or a copy's line naming its own file.
+    void recheckCopies();
     void clearFarmer();
     bool KotaiAkiRowProc(int& row);
     void commonEnd(int mode);
