@@ -725,19 +725,21 @@ private:
         if (next.name < 0 || !piece(next.name).shaped)
             return false;
         NaosiPart* before = k > 0 ? &parts[k - 1] : nullptr;
-        const auto inPart = [](const NaosiPart& part, int q) {
-            return std::any_of(part.groups.begin(), part.groups.end(),
-                               [q](const std::vector<int>& g) { return std::find(g.begin(), g.end(), q) != g.end(); });
-        };
+        QSet<int> own;   // the lines of the episode before whose name line is gone
+        if (before && before->name < 0)
+            for (const std::vector<int>& g : before->groups)
+                for (const int q : g)
+                    own.insert(q);
         const auto loose = [&](int q) {
             if (!before)
                 return strays.contains(q);
             if (before->name < 0)
-                return inPart(*before, q);
+                return own.contains(q);
             return std::find(before->odd.begin(), before->odd.end(), q) != before->odd.end();
         };
+        // No more lines than a block holds are its first lines.
         int from = next.name;
-        while (from > 0 && loose(from - 1))
+        while (from > 0 && next.name - from < KarteBlock::LineCount && loose(from - 1))
             --from;
         if (from == next.name || !fitsBefore(from, next))
             return false;
@@ -798,25 +800,26 @@ private:
             return false;
         return !forgetTail(group);
     }
-    // Whether the lines of a group, from the from-th on, stand in its rows in file order, each at
-    // a row where what it holds fits (a course line after the course row fits none). Empty lines,
-    // bytes that are no line and repeats stand anywhere.
-    bool inOrder(const std::vector<int>& lines, int group, size_t from) const
+    // The first of a group's lines from which on they stand in its rows in file order, each at a
+    // row where what it holds fits (a course line after the course row fits none); 0 where all
+    // do. Each line from the last back takes the last row left where it fits. Empty lines, bytes
+    // that are no line and repeats stand anywhere.
+    size_t inOrderFrom(const std::vector<int>& lines, int group) const
     {
         QSet<QByteArray> seen;
-        int row = 0;
-        for (size_t i = from; i < lines.size(); ++i) {
+        int row = naosiRowCount(group);
+        for (size_t i = lines.size(); i-- > 0;) {
             const NaosiPiece& q = piece(lines[i]);
             if (q.junk() || q.empty() || seen.contains(q.kept.bytes))
                 continue;
             seen.insert(q.kept.bytes);
-            while (row < naosiRowCount(group) && !naosiFits(q, group, row))
-                ++row;
-            if (row == naosiRowCount(group))
-                return false;
-            ++row;
+            do
+                --row;
+            while (row >= 0 && !naosiFits(q, group, row));
+            if (row < 0)
+                return i + 1;
         }
-        return true;
+        return 0;
     }
     // Where a visit dated outside the episode follows (outside()), whole lines gone before it may
     // have joined the examination the episode's lines end in with the same examination of the
@@ -828,11 +831,9 @@ private:
         NaosiPart& part = parts.last();
         const int group = part.lastGroup;
         std::vector<int>& lines = part.groups[size_t(group)];
-        if (group < 2 || inOrder(lines, group, 0))
+        const size_t from = group < 2 ? 0 : inOrderFrom(lines, group);
+        if (from == 0)
             return {};
-        size_t from = 1;
-        while (from < lines.size() && !inOrder(lines, group, from))
-            ++from;
         std::vector<int> given(lines.begin() + std::ptrdiff_t(from), lines.end());
         lines.erase(lines.begin() + std::ptrdiff_t(from), lines.end());
         part.held.clear();
