@@ -266,6 +266,37 @@ private slots:
         QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 0);
     }
 
+    // Each member's charts are read in the member's turn, in list order, wherever the list holds
+    // them: members given against the order of their codes, and a chart of a member under another
+    // year's name, which the list holds apart from the member's other charts.
+    void membersInTheirTurnWhereverTheListHoldsTheirCharts()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        KirokuChart a;
+        a.episodes = {KirokuEpisode{"肺炎", "治癒", "", "", {exam("7.6.10", {{"注射", "ビタミン", "1"}})}}};
+        KirokuChart b = a;
+        b.code = "00010002";
+        b.mimiban = "9999";
+        KirokuChart c = b;
+        c.mimiban = "7777";
+        inst.write("H7/H6_00010002_7777_0.sxd", c.lines());
+        inst.add({a, b});
+        const QStringList files = SharedState::get().KarteFileList.names();
+        QCOMPARE(files, (QStringList{"H6_00010002_7777_0.sxd", "H7_00010001_1234_0.sxd", "H7_00010002_9999_0.sxd"}));
+        QStringList events;
+        const SinryoSyukei done = SinryoSyukei::run(
+            syukeiJoken("7", "6", "1", "6", "30"), {{"川口 花子", "00010002"}, {"山本 一郎", "00010001"}},
+            SharedState::get().karteFolder(), files,
+            [&](qsizetype n, qsizetype total) { events.append(QStringLiteral("%1/%2").arg(n).arg(total)); },
+            [&](const QString& name) { events.append(name); });
+        QCOMPARE(events, (QStringList{"川口 花子", "1/3", "2/3", "山本 一郎", "3/3"}));
+        QStringList pairs;
+        for (const QStringList& row : done.rows())
+            pairs.append(row.at(G::NoukaCol) + ' ' + row.at(G::MimiCol));
+        pairs.sort();
+        QCOMPARE(pairs, (QStringList{"山本 一郎 1234", "川口 花子 7777", "川口 花子 9999"}));
+    }
+
     void tallyIbaraki()
     {
         KirokuInstallation inst("茨城県,IBX");

@@ -6,6 +6,7 @@
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/NewInputModel.h"
+#include "core/common/KarteFolderList.h"
 #include "core/common/SharedState.h"
 #include "core/notices/TuchiSyukei.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -350,11 +351,15 @@ private slots:
         reportsAre(drugs.reports, reports);
 
         // The main window's list shows the row of every chart named with the year and names the
-        // same charts.
+        // same charts, whether it finds a key's other files in the folder or in the listing it
+        // holds.
         QStringList listed;
         QStringList named;
         for (const QString code : {"00010001", "00010002"}) {
             const KotaiList::Result list = KotaiList::build(inst.folder(), names, "7", code);
+            const KotaiList::Result held = KotaiList::build(s.KarteFileList, "7", code);
+            QCOMPARE(held.rows, list.rows);
+            QCOMPARE(held.named, list.named);
             listed += column(list.rows, 8);
             named += list.named;
         }
@@ -371,8 +376,10 @@ private slots:
 
     // The files of a name in any letter case are the same however a check finds them: a window's
     // check asking for the name's spellings, the same check once it has asked after so many names
-    // that it lists the folder, a scan's sorted listing searched, an unsorted list indexed; a name
-    // of many letters (an ear tag of letters) is found by the listing.
+    // that it lists the folder, a scan's sorted listing searched (names asked out of order, and
+    // every listed name asked in list order, as a scan asks), the program's listing of the
+    // folder, an unsorted list indexed; a name of many letters (an ear tag of letters) is found
+    // by the listing.
     void everyCheckFindsTheSameFilesOfAName()
     {
         SyukeiInstallation inst;
@@ -411,6 +418,25 @@ private slots:
             QCOMPARE(found(other, asked.at(i)), expected.at(i));
             QCOMPARE(window.listed(asked.at(i)), scan.listed(asked.at(i)));
             QCOMPARE(other.listed(asked.at(i)), scan.listed(asked.at(i)));
+        }
+        KarteFolderList program;
+        program.refresh(inst.folder());
+        QCOMPARE(sorted(program.names()), sorted(files));
+        const KarteKotaiCheck held = KarteKotaiCheck::listing(program);
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            QCOMPARE(found(held, asked.at(i)), expected.at(i));
+            QCOMPARE(held.listed(asked.at(i)), scan.listed(asked.at(i)));
+        }
+        const auto sameKey = [&](const QString& name) {
+            QStringList out;
+            std::copy_if(files.cbegin(), files.cend(), std::back_inserter(out),
+                         [&](const QString& file) { return file.compare(name, Qt::CaseInsensitive) == 0; });
+            return sorted(out);
+        };
+        const KarteKotaiCheck inOrder(inst.folder(), program.names());
+        for (const QString& name : program.names()) {
+            QCOMPARE(found(inOrder, name), sameKey(name));
+            QCOMPARE(found(held, name), sameKey(name));
         }
         QCOMPARE(window.listed(QStringLiteral("H7_00010001_1320_0.Sxd")), QStringLiteral("H7_00010001_1320_0.Sxd"));
         QCOMPARE(window.listed(QStringLiteral("h7_00010001_1320_0.sxd")), QStringLiteral("H7_00010001_1320_0.sxd"));

@@ -6,6 +6,7 @@
 #include "core/chart/KarteKotaiYomi.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
+#include "core/common/KarteFolderList.h"
 
 #include <QFile>
 #include <QSet>
@@ -26,6 +27,13 @@ KarteKotaiCheck KarteKotaiCheck::folder(const QString& localFolder)
     return check;
 }
 
+KarteKotaiCheck KarteKotaiCheck::listing(const KarteFolderList& list)
+{
+    KarteKotaiCheck check(list.folder(), list.names());
+    check.sorted = true;
+    return check;
+}
+
 namespace {
 // How many names a check of a folder not listed finds by asking for their spellings before it
 // lists the folder once: a window asks after one chart or a few, a scan after every chart.
@@ -33,9 +41,34 @@ constexpr int ProbeLimit = 64;
 // The most letters of a name asked for spelling by spelling (2 to the power of it).
 constexpr int ProbeLetters = 8;
 
+// The order of two names, letter case aside, as Qt compares them ignoring case: ASCII letters
+// folded here, from the first other character on as Qt folds it (Qt folds one code unit to one,
+// so that the units before it compare alike either way).
+int foldedCompare(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80) {
+            const qsizetype from = i > 0 && a[i - 1].isHighSurrogate() ? i - 1 : i;   // a character's two units together
+            return a.sliced(from).compare(b.sliced(from), Qt::CaseInsensitive);
+        }
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool foldedLess(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+    return foldedCompare(a, b) < 0;
 }
 
 // The files of the folder whose names equal fileName but for letter case, found by asking the
@@ -80,6 +113,30 @@ std::optional<QStringList> spelledIn(const QString& folder, QStringView fileName
 }
 } // namespace
 
+std::optional<std::pair<qsizetype, qsizetype>> KarteKotaiCheck::sortedRange(QStringView fileName) const
+{
+    if (!sorted)
+        sorted = std::is_sorted(names.cbegin(), names.cend(), foldedLess);
+    if (!*sorted)
+        return std::nullopt;
+    // A scan asks after its charts in list order: the name after the one asked before is looked
+    // at first, the names equal to it but for letter case beside it.
+    if (next < names.size() && names.at(next) == fileName) {
+        qsizetype from = next;
+        qsizetype to = next + 1;
+        while (from > 0 && foldedCompare(names.at(from - 1), fileName) == 0)
+            --from;
+        while (to < names.size() && foldedCompare(names.at(to), fileName) == 0)
+            ++to;
+        ++next;
+        return std::pair{from, to};
+    }
+    const auto [from, to] = std::equal_range(names.cbegin(), names.cend(), fileName, foldedLess);
+    const auto own = std::find(from, to, fileName);
+    next = (own == to ? to : own + 1) - names.cbegin();
+    return std::pair{from - names.cbegin(), to - names.cbegin()};
+}
+
 QStringList KarteKotaiCheck::sameName(QStringView fileName) const
 {
     if (listLater && probes < ProbeLimit) {
@@ -89,17 +146,22 @@ QStringList KarteKotaiCheck::sameName(QStringView fileName) const
         }
     }
     if (listLater) {
-        names = DataPath::list(localFolder, QStringLiteral("*.sxd"));
+        names = DataPath::list(localFolder, QStringLiteral("*.sxd"), &keys);
+        keyed = true;
         listLater = false;
+    }
+    if (keyed) {
+        const QString key = fileName.toString().toCaseFolded();
+        const auto [from, to] = std::equal_range(keys.cbegin(), keys.cend(), key);
+        QStringList out;
+        for (auto it = from; it != to; ++it)
+            out.append(names.at(it - keys.cbegin()));
+        return out;
     }
     // The listings of the program are sorted by name, letter case aside: a name is found by a
     // binary search, with no index beside them. Another list is indexed once.
-    if (!sorted)
-        sorted = std::is_sorted(names.cbegin(), names.cend(), foldedLess);
-    if (*sorted) {
-        const auto [from, to] = std::equal_range(names.cbegin(), names.cend(), fileName, foldedLess);
-        return QStringList(from, to);
-    }
+    if (const std::optional<std::pair<qsizetype, qsizetype>> range = sortedRange(fileName))
+        return names.mid(range->first, range->second - range->first);
     if (!index) {
         index.emplace();
         for (qsizetype i = 0; i < names.size(); ++i)
@@ -130,7 +192,12 @@ QString KarteKotaiCheck::listed(QStringView fileName) const
 
 QStringList KarteKotaiCheck::twins(QStringView fileName) const
 {
-    QStringList out = sameName(fileName);
+    // A scan's chart alone under its name, letter case aside, has none: told without a list.
+    const std::optional<std::pair<qsizetype, qsizetype>> range =
+        listLater || keyed ? std::nullopt : sortedRange(fileName);
+    if (range && range->second - range->first == 1 && names.at(range->first) == fileName)
+        return {};
+    QStringList out = range ? names.mid(range->first, range->second - range->first) : sameName(fileName);
     out.removeAll(fileName.toString());
     return out;
 }

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
+
+class KarteFolderList;
 
 // The charts of a folder as the readers of a chart's animal ask after them (KarteKotaiHantei): a
 // chart is a copy of another listed chart only when every episode it holds is, byte for byte, one
@@ -25,6 +28,9 @@ public:
     KarteKotaiCheck(const QString& localFolder, const QStringList& names);
     // The charts of a local folder, asked for by name (listed once after many names).
     static KarteKotaiCheck folder(const QString& localFolder);
+    // The charts of the folder the program's listing holds, as listed (sorted by name, letter
+    // case aside): a window that lists from that listing finds a name's files in it.
+    static KarteKotaiCheck listing(const KarteFolderList& list);
 
     // The listed chart (as listed) of the name, the name itself first, else in any letter case
     // (the one ending ".sxd", else the first by name); empty when none is.
@@ -52,6 +58,9 @@ private:
     KarteKotaiCheck() = default;
     // The listed names equal to fileName but for letter case.
     QStringList sameName(QStringView fileName) const;
+    // Where names are sorted by name, letter case aside (a scan's listing), the places from and
+    // to (past the last) of those names; none where names are not so sorted.
+    std::optional<std::pair<qsizetype, qsizetype>> sortedRange(QStringView fileName) const;
     // The bytes of each episode the scans take of a chart (its sound ones), and whether it reads
     // soundly; read when first asked.
     struct Episodes
@@ -62,10 +71,13 @@ private:
     const Episodes& episodesOf(const QString& fileName) const;
 
     mutable QStringList names;
+    mutable QStringList keys;   // keyed: names case-folded, in the same order (ascending)
+    mutable bool keyed = false;
     QString localFolder;
     mutable bool listLater = false;   // names are asked for by spelling, then listed from localFolder
     mutable int probes = 0;           // names asked for by spelling so far
     mutable std::optional<bool> sorted;   // whether names are sorted by name, letter case aside
+    mutable qsizetype next = 0;           // sorted: the place after the name last asked after
     mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // names not sorted: case-folded -> places
     mutable QHash<QString, Episodes> episodes;   // file -> episodesOf()
 };

@@ -19,19 +19,18 @@ namespace {
 
 // The tag, with its separator, that starts each line of a block ("Name'", "Data'", "Sinsatu'"),
 // compared as one word: a scan checks it on every line of every chart. An examination's line
-// carries its examination number as the next field ("1'" to "20'"), checked after the tag.
+// carries its examination number as the next field ("1'" to "20'"), checked after the tag; the
+// tag and the number are compared together as two words.
 class BlockTag
 {
 public:
     BlockTag(const QByteArray& tag, const QByteArray& number) : bytes(tag), number(number)
     {
-        Q_ASSERT(tag.size() <= 8);
-        char head[8] = {};
-        char ones[8] = {};
-        std::memcpy(head, tag.constData(), size_t(tag.size()));
-        std::memset(ones, 0xFF, size_t(tag.size()));
-        std::memcpy(&word, head, 8);
-        std::memcpy(&mask, ones, 8);
+        Q_ASSERT(tag.size() <= 8 && tag.size() + number.size() <= 16);
+        word = masked(tag, 0, &mask);
+        const QByteArray head = tag + number;
+        heads[0] = masked(head, 0, &headMasks[0]);
+        heads[1] = masked(head, 8, &headMasks[1]);
     }
     bool starts(QByteArrayView line) const { return line.size() < 8 ? line.startsWith(bytes) : startsLong(line.data()); }
     // The same of a line of at least 8 bytes.
@@ -42,18 +41,42 @@ public:
         return (head & mask) == word;
     }
     // Whether the line that starts with the tag goes on with the row's examination number (a
-    // line of other rows has none to check). A line of 16 fields is at least 16 bytes long.
+    // line of other rows has none to check).
     bool numbered(QByteArrayView line) const { return line.sliced(bytes.size()).startsWith(number); }
-    bool numberedLong(const char* line) const
+    // Whether a line of at least 16 bytes starts with the tag and the row's examination number
+    // (a line of 16 fields is that long).
+    bool headsLong(const char* line) const
     {
-        return number.isEmpty() || std::memcmp(line + bytes.size(), number.constData(), size_t(number.size())) == 0;
+        quint64 first;
+        quint64 second;
+        std::memcpy(&first, line, 8);
+        std::memcpy(&second, line + 8, 8);
+        return ((first & headMasks[0]) ^ heads[0]) == 0 && ((second & headMasks[1]) ^ heads[1]) == 0;
     }
 
 private:
+    // The bytes from..from+8 of text as a word, and the mask of those that text holds.
+    static quint64 masked(const QByteArray& text, qsizetype from, quint64* maskOut)
+    {
+        char head[8] = {};
+        char ones[8] = {};
+        const qsizetype n = std::clamp<qsizetype>(text.size() - from, 0, 8);
+        if (n > 0) {
+            std::memcpy(head, text.constData() + from, size_t(n));
+            std::memset(ones, 0xFF, size_t(n));
+        }
+        quint64 value;
+        std::memcpy(&value, head, 8);
+        std::memcpy(maskOut, ones, 8);
+        return value;
+    }
+
     QByteArray bytes;
     QByteArray number;
     quint64 word = 0;
     quint64 mask = 0;
+    quint64 heads[2] = {};
+    quint64 headMasks[2] = {};
 };
 
 const QList<BlockTag>& blockTags()
@@ -75,12 +98,11 @@ const QList<BlockTag>& blockTags()
 // examination number of its row (a line repeated or lost in an episode moves the lines after it
 // into other rows, where their numbers tell them out of place), and nothing after the last field
 // (a field more, or text after the last one, would be lost when the episode is saved). Inline: a
-// whole-year scan asks it of every line of every chart. A line of 16 fields is at least 16 bytes
-// long, and a sound one ends with its last "'".
+// whole-year scan asks it of every line of every chart. A sound line of 16 fields is longer than
+// 16 bytes (its tag and 15 separators), and it ends with its last "'".
 inline bool blockLineFitsAt(const BlockTag* tags, int row, const char* line, const KarteText::LineSpan& span)
 {
-    return span.fields == KarteBlock::FieldCount && span.decodes && tags[row].startsLong(line)
-        && tags[row].numberedLong(line)
+    return span.fields == KarteBlock::FieldCount && span.decodes && span.length >= 16 && tags[row].headsLong(line)
         && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)));
 }
 

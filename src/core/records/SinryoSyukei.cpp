@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 #include <cmath>
@@ -264,23 +265,42 @@ QString SinryoSyukei::closingText() const
 }
 
 namespace {
-// The charts of each member in turn (a chart's name holds its member's code), as pairs of the
-// member's index and the chart's index in the list, in list order under each member: a year holds
-// thousands of members and tens of thousands of charts, whose names are not copied.
-std::vector<std::pair<int, int>> memberCharts(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
+// Charts of one member standing together in the list: the places from to from + count - 1.
+struct MemberRun
 {
-    QHash<QString, QList<int>> byCode;   // the members of each code
-    for (int m = 0; m < int(members.size()); ++m)
-        byCode[members.at(m).code].append(m);
-    std::vector<std::pair<int, int>> out;
+    int member = 0;
+    int from = 0;
+    int count = 0;
+};
+
+// The charts of each member in turn (a chart's name holds its member's code), in list order under
+// each member, as runs of places in the list: a year holds thousands of members and tens of
+// thousands of charts, whose names are not copied, and a member's charts stand together in the
+// list, so that a few runs hold them and what the scan keeps does not grow with its charts.
+std::vector<MemberRun> memberRuns(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
+{
+    std::vector<int> byCode(size_t(members.size()));   // the members ordered by code
+    std::iota(byCode.begin(), byCode.end(), 0);
+    const auto codeLess = [&](int a, int b) { return members.at(a).code < members.at(b).code; };
+    std::stable_sort(byCode.begin(), byCode.end(), codeLess);
+    std::vector<int> lastRun(size_t(members.size()), -1);
+    std::vector<MemberRun> runs;
     for (int f = 0; f < int(fileNames.size()); ++f) {
-        const auto it = byCode.constFind(fileNames.at(f).section(QLatin1Char('_'), 1, 1));
-        if (it != byCode.cend())
-            for (const int m : it.value())
-                out.emplace_back(m, f);
+        const QString code = fileNames.at(f).section(QLatin1Char('_'), 1, 1);
+        auto it = std::lower_bound(byCode.cbegin(), byCode.cend(), code,
+                                   [&](int m, const QString& c) { return members.at(m).code < c; });
+        for (; it != byCode.cend() && members.at(*it).code == code; ++it) {
+            int& last = lastRun[size_t(*it)];
+            if (last >= 0 && runs[size_t(last)].from + runs[size_t(last)].count == f) {
+                ++runs[size_t(last)].count;
+            } else {
+                last = int(runs.size());
+                runs.push_back({*it, f, 1});
+            }
+        }
     }
-    std::sort(out.begin(), out.end());
-    return out;
+    std::stable_sort(runs.begin(), runs.end(), [](const MemberRun& a, const MemberRun& b) { return a.member < b.member; });
+    return runs;
 }
 } // namespace
 
@@ -291,7 +311,18 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
     // One scan reads the members' charts in turn. The progress counts those charts, so that the
     // bar ends at its end, and each member is announced before its charts (a member without
     // charts as well).
-    const std::vector<std::pair<int, int>> charts = memberCharts(members, fileNames);
+    const std::vector<MemberRun> runs = memberRuns(members, fileNames);
+    std::vector<qsizetype> runStarts;   // the place in the scan of each run's first chart
+    runStarts.reserve(runs.size());
+    qsizetype total = 0;
+    for (const MemberRun& run : runs) {
+        runStarts.push_back(total);
+        total += run.count;
+    }
+    // The run of the scan's chart i (called on the thread that reads ahead too).
+    const auto runOf = [&](qsizetype i) {
+        return size_t(std::upper_bound(runStarts.cbegin(), runStarts.cend(), i) - runStarts.cbegin()) - 1;
+    };
     qsizetype announced = 0;
     const auto announceUpTo = [&](qsizetype m) {
         for (; announced <= m; ++announced)
@@ -299,11 +330,13 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
                 memberStart(members.at(announced).name);
     };
     qsizetype done = 0;
-    const qsizetype total = qsizetype(charts.size());
-    const auto nameAt = [&](qsizetype i) { return fileNames.at(charts[size_t(i)].second); };
+    const auto nameAt = [&](qsizetype i) {
+        const size_t r = runOf(i);
+        return fileNames.at(runs[r].from + (i - runStarts[r]));
+    };
     const KarteKotaiCheck kotaiCheck(folder, fileNames);
     KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
-        const int m = charts[size_t(done++)].first;
+        const int m = runs[runOf(done++)].member;
         announceUpTo(m);
         if (const QString damage = chart.takenReport(); !damage.isEmpty())
             syukei.addDamaged(damage);

@@ -77,6 +77,21 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
                          const QString& code, Ken ken, QHash<QString, QString>* kotaiLines,
                          QHash<QString, QString>* damage, QHash<QString, QString>* copies)
 {
+    read(table, names, folder, KarteKotaiCheck::folder(folder), code, ken, kotaiLines, damage, copies);
+}
+
+void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const KarteFolderList& listing,
+                         const QString& code, Ken ken, QHash<QString, QString>* kotaiLines,
+                         QHash<QString, QString>* damage, QHash<QString, QString>* copies)
+{
+    read(table, names, listing.folder(), KarteKotaiCheck::listing(listing), code, ken, kotaiLines, damage, copies);
+}
+
+void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
+                         const KarteKotaiCheck& listing, const QString& code, Ken ken,
+                         QHash<QString, QString>* kotaiLines, QHash<QString, QString>* damage,
+                         QHash<QString, QString>* copies)
+{
     table.clear();
     if (kotaiLines)
         kotaiLines->clear();
@@ -85,7 +100,6 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
     if (copies)
         copies->clear();
     int r = 0;
-    const KarteKotaiCheck listing = KarteKotaiCheck::folder(folder);
     for (const QString& name : names) {
         if (r >= table.capacity())
             break;

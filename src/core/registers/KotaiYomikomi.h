@@ -9,6 +9,7 @@
 #include <optional>
 
 class KarteFolderList;
+class KarteKotaiCheck;
 
 // Reading the animals of a farmer for the animal page: the farmer's chart files of the data year
 // and, from the two header lines of each, one row of the animal grid. A row stands for the chart
@@ -49,7 +50,19 @@ public:
     static void read(KotaiTable& table, const QStringList& toridasi, const QString& karteFolder,
                      const QString& noukaCode, Ken ken, QHash<QString, QString>* kotaiLines = nullptr,
                      QHash<QString, QString>* damage = nullptr, QHash<QString, QString>* copies = nullptr);
+    // The same of charts of the program's listing (toridasi() of it), the other files of each
+    // chart's key found in that listing.
+    static void read(KotaiTable& table, const QStringList& toridasi, const KarteFolderList& listing,
+                     const QString& noukaCode, Ken ken, QHash<QString, QString>* kotaiLines = nullptr,
+                     QHash<QString, QString>* damage = nullptr, QHash<QString, QString>* copies = nullptr);
     // The chart of karteFolder (local) of which the chart fileName, whose animal line is
     // kotaiLine, is the copy every list leaves out; empty when it is none.
     static QString copyOf(const QString& karteFolder, const QString& kotaiLine, const QString& fileName);
+
+private:
+    // The same, the other files of each chart's key found through listing.
+    static void read(KotaiTable& table, const QStringList& toridasi, const QString& karteFolder,
+                     const KarteKotaiCheck& listing, const QString& noukaCode, Ken ken,
+                     QHash<QString, QString>* kotaiLines, QHash<QString, QString>* damage,
+                     QHash<QString, QString>* copies);
 };

@@ -23,17 +23,23 @@ QStringList KotaiList::rowOf(const KarteKotaiRecord& kotai, const QString& fileN
 KotaiList::Result KotaiList::build(const KarteFolderList& karteFileList, const QString& karteNendo,
                                    const QString& noukaCode)
 {
+    // The other files of a chart's key are found in the listing the rows come from.
     return build(karteFileList.folder(), karteFileList.withPrefix(KarteFileName::noukaPrefix(karteNendo, noukaCode)),
-                 karteNendo, noukaCode);
+                 karteNendo, noukaCode, KarteKotaiCheck::listing(karteFileList));
 }
 
 KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList& fileNames,
                                    const QString& karteNendo, const QString& noukaCode)
 {
+    return build(localFolder, fileNames, karteNendo, noukaCode, KarteKotaiCheck::folder(localFolder));
+}
+
+KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList& fileNames,
+                                   const QString& karteNendo, const QString& noukaCode, const KarteKotaiCheck& listing)
+{
     Result result;
     const QString prefix = KarteFileName::noukaPrefix(karteNendo, noukaCode);
     const QString folder = localFolder + QLatin1Char('/');
-    const KarteKotaiCheck listing = KarteKotaiCheck::folder(localFolder);
     for (const QString& name : fileNames) {
         if (!name.startsWith(prefix))
             continue;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class KarteFolderList;
+class KarteKotaiCheck;
 class KarteKotaiRecord;
 
 // The animal list of a farmer: one row per chart file of the data year that belongs to him, built
@@ -67,4 +68,9 @@ public:
     static int findRow(const QList<QStringList>& rows, Ken ken, const QString& text);
     static bool searchMatches(const QStringList& row, Ken ken, const QString& text);
     static QString notFoundMessage(Ken ken);
+
+private:
+    // The same, the other files of each chart's key found through listing.
+    static Result build(const QString& localFolder, const QStringList& fileNames, const QString& karteNendo,
+                        const QString& noukaCode, const KarteKotaiCheck& listing);
 };

@@ -370,7 +370,7 @@ void KotaiPage::TikuNameGd_Click()
     NameHyojiGd->setText(QStringList{n.NoukaTiku, n.NoukaName, n.NoukaCode, n.NoukaJyusyo}.join(QStringLiteral("  ")));
     s.refreshKarteFileList();
     ToridasiList = KotaiYomikomi::toridasi(s.KarteFileList, s.KarteNendo, n.NoukaCode);
-    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken, &KotaiLines,
+    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList, n.NoukaCode.trimmed(), s.ken, &KotaiLines,
                         &KotaiDamage, &KotaiCopies);
     KotaiGridSetProc();
     GuideGd->hide();
