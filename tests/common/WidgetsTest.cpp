@@ -655,7 +655,11 @@ private slots:
     // that takes no input method's words. Enter moves from the first box to the second and from the
     // second to the third; so does ↓. The same for a word, a click into another box and the next
     // word: the click reaches the program as it reads the keys, and acts once the input method has
-    // answered the keys before it.
+    // answered the keys before it. A click that comes while keys are kept back acts after them, and
+    // the keys after it after it: each key and click acts once, in the order pressed. A key kept
+    // back acts with the modifiers it was pressed with (Shift+letters, Ctrl+BackSpace, Shift+Tab).
+    // A key that moves on sent again into a box that takes no input method's words acts as it is
+    // read, and the keys after it follow.
     void keysThatMoveOnTypedAhead_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
@@ -663,13 +667,22 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<int>("focus");
-        // The keys: a word's letters (its romaji, then what it shows), ⏎ for Enter, ↓, @ and a box's
-        // number for a click into it.
+        // The keys: a word's letters (its romaji, then what it shows), ⏎ for Enter, ↓, ⇥ for Tab, ⌫
+        // for BackSpace, @ and a box's number for a click into it; ⇧ before a key or letters holds
+        // Shift, ^ holds Ctrl.
         const std::tuple<const char*, int, const char*, const char*, int> rows[] = {
             {"ko Enter Enter kuro Enter Enter 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５", "こ|くろ|5", 2},
             {"kusuri Enter Enter 2, from the second box", 1, "kusuri:くすり ⏎ ⏎ 2:２", "|くすり|2", 2},
             {"kusuri Enter ↓ kuro Enter ↓", 0, "kusuri:くすり ⏎ ↓ kuro:くろ ⏎ ↓", "くすり|くろ|", 2},
-            {"kusuri, a click into the second box, kuro Enter", 0, "kusuri:くすり @1 kuro:くろ ⏎", "くすり|くろ|", 1}};
+            {"kusuri, a click into the second box, kuro Enter", 0, "kusuri:くすり @1 kuro:くろ ⏎", "くすり|くろ|", 1},
+            {"ko Enter Enter kuro Enter, a click into the third box, 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ @2 5:５", "こ|くろ|5", 2},
+            {"kusuri Enter Enter, a click back into the first box, kuro Enter", 0, "kusuri:くすり ⏎ ⏎ @0 kuro:くろ ⏎",
+             "くすりくろ||", 0},
+            {"ko Enter Enter kuro Enter Enter, Shift+ab", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ ⇧ab", "こ|くろ|AB", 2},
+            {"ko Enter Enter kuro Enter Enter 12 Ctrl+BackSpace 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 12:１２ ^⌫ 5:５", "こ|くろ|5", 2},
+            {"ko Enter Enter kuro Enter, Shift+Tab, ku Enter", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⇧⇥ ku:く ⏎", "く|くろ|", 0},
+            {"ko Enter Enter kuro Enter Enter 5, Tab from the third box, ku Enter", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５ ⇥ ku:く ⏎",
+             "く|くろ|5", 0}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [road, start, keys, boxes, focus] : rows)
                 QTest::addRow("%s: %s", name, road) << method << start << QString::fromUtf8(keys)
@@ -700,19 +713,25 @@ private slots:
         }
         ImeTyping ime(method);
         QVERIFY(WindowMouse::click(box.at(start)));
-        // The keys before the click, and after it.
         QList<ImeTyping::Typed> typed;
-        QList<ImeTyping::Typed> afterClick;
-        QList<ImeTyping::Typed>* into = &typed;
-        int clicked = -1;
-        for (const QString& key : keys.split(QLatin1Char(' '))) {
+        const QHash<QString, Qt::Key> named{{QStringLiteral("⏎"), Qt::Key_Return},
+                                            {QStringLiteral("↓"), Qt::Key_Down},
+                                            {QStringLiteral("⇥"), Qt::Key_Tab},
+                                            {QStringLiteral("⌫"), Qt::Key_Backspace}};
+        for (QString key : keys.split(QLatin1Char(' '))) {
             if (key.startsWith(QLatin1Char('@'))) {
-                clicked = key.mid(1).toInt();
-                into = &afterClick;
+                typed << ImeTyping::Typed{Qt::Key_unknown, {}, {}, box.at(key.mid(1).toInt())};
                 continue;
             }
-            if (key == QStringLiteral("⏎") || key == QStringLiteral("↓")) {
-                *into << ImeTyping::Typed{key == QStringLiteral("↓") ? Qt::Key_Down : Qt::Key_Return, {}};
+            Qt::KeyboardModifiers modifiers;
+            for (const auto& [mark, modifier] : {std::pair{QStringLiteral("⇧"), Qt::ShiftModifier}, {QStringLiteral("^"), Qt::ControlModifier}}) {
+                if (key.startsWith(mark)) {
+                    modifiers |= modifier;
+                    key = key.mid(mark.size());
+                }
+            }
+            if (named.contains(key)) {
+                typed << ImeTyping::Typed{named.value(key), {}, modifiers};
                 continue;
             }
             // Each letter shows the romaji typed so far, the last the word; a digit shows itself.
@@ -720,16 +739,11 @@ private slots:
             for (qsizetype i = 1; i <= romaji.size(); ++i) {
                 const QChar letter = romaji.at(i - 1);
                 const auto code = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue()) : Qt::Key(Qt::Key_A + letter.toLatin1() - 'a');
-                *into << ImeTyping::Typed{code, i < romaji.size() ? romaji.left(i) : key.section(QLatin1Char(':'), 1)};
+                typed << ImeTyping::Typed{code, i < romaji.size() ? romaji.left(i) : key.section(QLatin1Char(':'), 1), modifiers};
             }
         }
-        // Every key and the click handed over, then the program reads the click.
+        // Every key and click handed over; the program reads a click not kept back once it has them.
         ime.typeAhead(typed);
-        if (clicked >= 0) {
-            ime.clicked();
-            ime.typeAhead(afterClick);
-            QVERIFY(WindowMouse::click(box.at(clicked)));
-        }
         QVERIFY(EntryTime::waitFor([&] { return ime.answeredAll(); }));
         QCoreApplication::processEvents();
         QCOMPARE(QStringList({box.at(0)->text(), box.at(1)->text(), box.at(2)->text()}), boxes);

@@ -40,7 +40,7 @@ enum class ImeEnding { Converting, Erased };
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
-    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown
+    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -405,13 +405,15 @@ class ImeLiveTest : public QObject
     }
 
     // Keys sent with xdotool while the program gets no processor time, as one run: words typed (a
-    // word's romaji) and keys pressed (xdotool's names), in their order.
-    static bool sentWhileWaiting(const ImeSession& s, const QStringList& steps)
+    // word's romaji), keys pressed (xdotool's names) and clicks on controls of the window form
+    // (@ and the control's name), in their order.
+    static bool sentWhileWaiting(const ImeSession& s, const QStringList& steps, const QString& form = QString())
     {
         return s.whileProgramWaits([&] {
             for (const QString& step : steps) {
                 const bool typed = step.at(0).isLower() || step.at(0).isDigit();
-                if (!(typed ? s.type(step) : s.key(step)))
+                const bool clicked = step.startsWith(QLatin1Char('@'));
+                if (!(clicked ? s.click(form, step.mid(1)) : typed ? s.type(step) : s.key(step)))
                     return false;
             }
             return true;
@@ -420,8 +422,9 @@ class ImeLiveTest : public QObject
 
     // 個体登録's 名号 (empty): ko, Enter (commits こ), Enter (on to 特徴), kuro, Enter, Enter (on to
     // 個体番号, whose input method is off), 5, all while the program gets no processor time: 名号
-    // holds こ, 特徴 くろ, 個体番号 5.
-    void nextBoxesTypedAhead(const ImeSession& s)
+    // holds こ, 特徴 くろ, 個体番号 5. The same with a click into 個体番号 in place of the last Enter:
+    // the click comes while the keys before it are kept back, and acts after them.
+    void nextBoxesTypedAhead(const ImeSession& s, bool click)
     {
         const QString form = QStringLiteral("MasterForm");
         const QString meigou = QStringLiteral("inpTx2");
@@ -431,8 +434,10 @@ class ImeLiveTest : public QObject
         QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
         QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
         QCOMPARE(texts(), QStringList({QString(), QString(), QString()}));
-        QVERIFY(sentWhileWaiting(s, {QStringLiteral("ko"), QStringLiteral("Return"), QStringLiteral("Return"), imeLiveKuro.romaji,
-                                     QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("5")}));
+        QVERIFY(sentWhileWaiting(s,
+                                 {QStringLiteral("ko"), QStringLiteral("Return"), QStringLiteral("Return"), imeLiveKuro.romaji,
+                                  QStringLiteral("Return"), click ? QStringLiteral("@inpTx1") : QStringLiteral("Return"), QStringLiteral("5")},
+                                 form));
         const QStringList expected{QStringLiteral("こ"), imeLiveKuro.kana, QStringLiteral("5")};
         QVERIFY2(imeLiveWaitFor([&] { return texts() == expected; }), qPrintable(texts().join(QLatin1Char('|')) + s.log()));
         QVERIFY(s.focused(form, QStringLiteral("inpTx1")));
@@ -1300,7 +1305,8 @@ private slots:
             {KeyRoad::AheadNextBoxes, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter Enter 5, the program busy"},
             {KeyRoad::AheadSyochiEnter, KeyTime::Busy, "茨城県, 共済外処置, kusuri Enter Enter 2, the program busy"},
             {KeyRoad::AheadDrugDown, KeyTime::Busy, "薬価・診療費, 名称, kusuri Enter ↓ kuro Enter ↓, the program busy"},
-            {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"}};
+            {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"},
+            {KeyRoad::AheadNextBoxesClick, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter, a click into 個体番号, 5, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1341,7 +1347,8 @@ private slots:
         case KeyRoad::AheadSyochiOk: syochiTypedAhead(*s); break;
         case KeyRoad::RefusalDigit: refusalDigit(*s); break;
         case KeyRoad::SearchMessageHeld: searchMessageHeld(*s); break;
-        case KeyRoad::AheadNextBoxes: nextBoxesTypedAhead(*s); break;
+        case KeyRoad::AheadNextBoxes:
+        case KeyRoad::AheadNextBoxesClick: nextBoxesTypedAhead(*s, road == KeyRoad::AheadNextBoxesClick); break;
         case KeyRoad::AheadSyochiEnter: syochiEnterTypedAhead(*s); break;
         case KeyRoad::AheadDrugDown: drugDownTypedAhead(*s); break;
         }

@@ -16,6 +16,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -37,9 +39,8 @@ quint8 imeTypingCode(Qt::Key key)
     case Qt::Key_Escape: return 9;
     case Qt::Key_K: return 45;
     case Qt::Key_X: return 53;
-    case Qt::Key_2: return 11;
-    case Qt::Key_5: return 14;
-    default: return 0;
+    case Qt::Key_0: return 19;
+    default: return key >= Qt::Key_1 && key <= Qt::Key_9 ? quint8(10 + (key - Qt::Key_1)) : 0;
     }
 }
 
@@ -50,17 +51,63 @@ quint8 imeTypingLetterCode(Qt::Key key)
     return imeTypingCode(key >= Qt::Key_A && key <= Qt::Key_Z && key != Qt::Key_X ? Qt::Key_K : key);
 }
 
-// Hands the press over to the application as the window system does, before Qt reads it; a
-// button's press where the code is 0.
+// The window system's modifier bits of a key's state, and back.
+quint16 imeTypingState(Qt::KeyboardModifiers modifiers)
+{
+    quint32 state = 0;
+    for (const auto& [modifier, mask] : {std::pair{Qt::ShiftModifier, quint32(XCB_MOD_MASK_SHIFT)},
+                                         {Qt::ControlModifier, quint32(XCB_MOD_MASK_CONTROL)},
+                                         {Qt::AltModifier, quint32(XCB_MOD_MASK_1)}}) {
+        if (modifiers.testFlag(modifier))
+            state |= mask;
+    }
+    return quint16(state);
+}
+Qt::KeyboardModifiers imeTypingModifiers(quint16 state)
+{
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (state & XCB_MOD_MASK_SHIFT) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (state & XCB_MOD_MASK_CONTROL) != 0);
+    modifiers.setFlag(Qt::AltModifier, (state & XCB_MOD_MASK_1) != 0);
+    return modifiers;
+}
+
+// Hands the event over to the application as the window system does, before Qt reads it.
 // Whether the program took it (a filter kept it back).
-bool imeTypingHandOver(quint8 code, quint32 time)
+bool imeTypingHandOver(void* event)
+{
+    qintptr result = 0;
+    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
+
+// A key's press, or a button's where the code is 0.
+bool imeTypingHandOver(quint8 code, quint32 time, quint16 state = 0)
 {
     xcb_key_press_event_t press{};
     press.response_type = code == 0 ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
     press.detail = code;
     press.time = time;
-    qintptr result = 0;
-    return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &press, &result);
+    press.state = state;
+    return imeTypingHandOver(&press);
+}
+
+// The left button's press (or release) in the middle of the box, in the place of its window.
+xcb_button_press_event_t imeTypingButton(QWidget* box, bool press, quint32 time)
+{
+    QWindow* window = box->window()->windowHandle();
+    const QPoint place = box->mapTo(box->window(), box->rect().center());
+    const QPoint onScreen = window->mapToGlobal(place);
+    xcb_button_press_event_t button{};
+    button.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+    button.detail = 1;
+    button.time = time;
+    button.event = xcb_window_t(window->winId());
+    button.event_x = qint16(place.x());
+    button.event_y = qint16(place.y());
+    button.root_x = qint16(onScreen.x());
+    button.root_y = qint16(onScreen.y());
+    button.state = press ? 0 : XCB_BUTTON_MASK_1;
+    return button;
 }
 
 bool imeTypingMovesOn(Qt::Key key)
@@ -91,26 +138,59 @@ void ImeTyping::typeAhead(const QList<Typed>& keys)
             QTimer::singleShot(0, this, [this, event] { handedAgain(event); });
         });
     }
+    QWidget* readClick = nullptr;
     for (const Typed& typed : keys) {
+        imeTypingTime += 100;
+        if (typed.clicked) {
+            xcb_button_press_event_t press = imeTypingButton(typed.clicked, true, imeTypingTime);
+            xcb_button_press_event_t release = imeTypingButton(typed.clicked, false, imeTypingTime + 50);
+            if (!imeTypingHandOver(&press))
+                readClick = typed.clicked;
+            else
+                imeTypingHandOver(&release);
+            continue;
+        }
         const quint8 code = imeTypingLetterCode(typed.key);
         Q_ASSERT(code != 0);
-        imeTypingTime += 100;
         handedTimes[code] = imeTypingTime;
         const Handed key{typed, imeTypingTime};
-        if (imeTypingHandOver(code, imeTypingTime))
+        if (imeTypingHandOver(code, imeTypingTime, imeTypingState(typed.modifiers)))
             keptBack.append(key);
         else
             imeGets(key);
     }
+    if (readClick)
+        QTest::mouseClick(readClick->window()->windowHandle(), Qt::LeftButton, {}, readClick->mapTo(readClick->window(), readClick->rect().center()));
 }
 
 void ImeTyping::handedAgain(QByteArray event)
 {
     event[0] = char(event.at(0) | 0x80);
     qintptr result = 0;
-    if (!QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result)
-        && !keptBack.isEmpty())
-        imeGets(keptBack.takeFirst());
+    if (QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result))
+        return;
+    xcb_key_press_event_t sent{};
+    std::memcpy(&sent, event.constData(), sizeof sent);
+    const auto type = sent.response_type & 0x7f;
+    if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) {
+        // Qt reads the button's event in the window it names, at its place there.
+        const QWindowList windows = QGuiApplication::allWindows();
+        const auto window = std::find_if(windows.cbegin(), windows.cend(), [&](QWindow* w) { return xcb_window_t(w->winId()) == sent.event; });
+        if (window == windows.cend())
+            return;
+        const QPoint place(sent.event_x, sent.event_y);
+        if (type == XCB_BUTTON_PRESS)
+            QTest::mousePress(*window, Qt::LeftButton, imeTypingModifiers(sent.state), place);
+        else
+            QTest::mouseRelease(*window, Qt::LeftButton, imeTypingModifiers(sent.state), place);
+        return;
+    }
+    if (keptBack.isEmpty())
+        return;
+    // The key acts with the modifiers its event carries back.
+    Handed key = keptBack.takeFirst();
+    key.typed.modifiers = imeTypingModifiers(sent.state);
+    imeGets(key);
 }
 
 void ImeTyping::imeGets(const Handed& key)
@@ -119,11 +199,14 @@ void ImeTyping::imeGets(const Handed& key)
     const quint8 code = imeTypingLetterCode(key.typed.key);
     // A key the input method does not take (a box without its words, a key that moves on with no
     // word shown) reaches the focused window with its code and time.
-    const auto reaches = [key, code](const QString& text) {
-        return [key, code, text] {
+    // Shift+Tab reaches the window as the key back.
+    const bool back = key.typed.key == Qt::Key_Tab && key.typed.modifiers.testFlag(Qt::ShiftModifier);
+    const auto reaches = [key, code, back](const QString& text) {
+        return [key, code, text, back] {
             QWindow* window = QGuiApplication::focusWindow();
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, key.typed.key, Qt::NoModifier, code, 0, 0, text);
+                QKeyEvent event(type, back ? Qt::Key_Backtab : key.typed.key, key.typed.modifiers, code, 0,
+                                imeTypingState(key.typed.modifiers), text);
                 event.setTimestamp(key.time + (type == QEvent::KeyPress ? 0 : 30));
                 if (window)
                     QCoreApplication::sendEvent(window, &event);
@@ -132,8 +215,11 @@ void ImeTyping::imeGets(const Handed& key)
     };
     if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) {
         const Qt::Key k = key.typed.key;
-        const QString text = k >= Qt::Key_0 && k <= Qt::Key_9   ? QString(QChar(u'0' + (k - Qt::Key_0)))
-                             : k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(u'a' + (k - Qt::Key_A)))
+        const bool control = key.typed.modifiers.testFlag(Qt::ControlModifier);
+        const char16_t a = key.typed.modifiers.testFlag(Qt::ShiftModifier) ? u'A' : u'a';
+        const QString text = control                            ? QString()
+                             : k >= Qt::Key_0 && k <= Qt::Key_9 ? QString(QChar(u'0' + (k - Qt::Key_0)))
+                             : k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(a + (k - Qt::Key_A)))
                                                                 : QString();
         answer(reaches(text), true);
     } else if (imeTypingMovesOn(key.typed.key) && converting.isEmpty()) {

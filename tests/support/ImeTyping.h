@@ -82,10 +82,17 @@ public:
     // to the focused window, and a key pressed in a box that takes no input method's words reaches
     // it as typed (text). fcitx5 sends its answers before the keys it hands back (they come back
     // through the window system's queue); ibus answers and hands back in the keys' order.
+    // A key pressed with modifiers is handed over with them in its state, and one handed over again
+    // acts with the modifiers its state carries back. A click (clicked: the box clicked, key
+    // ignored) is handed over as its press; kept back, its release is handed over after it, and
+    // both act as they are handed over again, in the box's window at the box's middle; not kept,
+    // the program reads it once every key has been handed over.
     struct Typed
     {
         Qt::Key key;
         QString shown;
+        Qt::KeyboardModifiers modifiers = {};
+        QWidget* clicked = nullptr;
     };
     void typeAhead(const QList<Typed>& keys);
     // The door has handed over every key typed ahead, and the input method has sent every answer.

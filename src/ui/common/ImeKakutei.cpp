@@ -495,9 +495,17 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto type = event->response_type & 0x7f;
-    // The X server marks an event sent by a client, as the keys kept back are sent again.
-    if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, (event->response_type & 0x80) != 0))
+    // The X server marks an event sent by a client, as the keys and clicks kept back are sent again.
+    const bool sent = (event->response_type & 0x80) != 0;
+    if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, sent))
         return true;
+    if ((type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) && (sent ? hold->keeps(message, true) : hold->keepsClick(message)))
+        return true;
+    if (type == XCB_GE_GENERIC) {
+        const QByteArray button = coreButton(message);
+        if (!button.isEmpty() && hold->keepsClick(button.constData()))
+            return true;
+    }
     const auto* press = static_cast<const xcb_key_press_event_t*>(message);
     quint32 time = press->time;
     if (type == XCB_GE_GENERIC && !clickOf(message, time))
@@ -511,11 +519,56 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     const quint32 code = type == XCB_KEY_PRESS ? quint32(press->detail) : 0U;
     handed.append({time, code, ++handedCount, clock.elapsed()});
     // The keys after a key that moves on, or after a click, wait until it has acted: a click moves
-    // the focus, and the next word goes to the box clicked. A click while keys are kept back does
-    // not wait for them. Only where the input method gets the keys: elsewhere Qt keeps their order.
+    // the focus, and the next word goes to the box clicked. A click while keys are kept back waits
+    // behind them (the hold keeps it). Only where the input method gets the keys: elsewhere Qt
+    // keeps their order.
     if ((code == 0 ? hold->awaited() == 0 : movesOn(code)) && focusTakesWords())
-        hold->waitFor(handedCount);
+        hold->waitFor(handedCount, code == 0);
     return false;
+}
+
+QByteArray ImeKakutei::coreButton(const void* message) const
+{
+    // An XInput 2 event as the protocol lays it out, but for the 4 bytes the X library puts after
+    // the first 32 (the event's place in the order of all): its type, time, button and windows, then
+    // its places on the screen and in the window (fixed point, 16 bits of fraction) and the
+    // modifiers in effect.
+    const auto* bytes = static_cast<const quint8*>(message);
+    quint16 kind = 0;
+    quint32 length = 0;
+    std::memcpy(&kind, bytes + 8, sizeof kind);
+    std::memcpy(&length, bytes + 4, sizeof length);
+    constexpr quint16 buttonPress = 4;
+    constexpr quint16 buttonRelease = 5;
+    if (xinput == 0 || bytes[1] != xinput || (kind != buttonPress && kind != buttonRelease) || length * 4 < 48)
+        return {};
+    const auto field = [bytes](int offset) {
+        quint32 value = 0;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    };
+    const quint32 button = field(16);
+    // The wheel's turns are no clicks, and go on at once.
+    if (button == 0 || button > 255 || (button >= 4 && button <= 7))
+        return {};
+    const auto place = [&](int offset) { return qint16(qint32(field(offset)) >> 16); };
+    xcb_button_press_event_t core{};
+    core.response_type = kind == buttonPress ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+    core.detail = quint8(button);
+    core.time = field(12);
+    core.root = field(20);
+    core.event = field(24);
+    core.child = field(28);
+    core.root_x = place(36);
+    core.root_y = place(40);
+    core.event_x = place(44);
+    core.event_y = place(48);
+    // The modifiers, and at a release the button let go, which was down.
+    core.state = quint16(field(76) & 0xff);
+    if (kind == buttonRelease && button <= 5)
+        core.state |= quint16(XCB_BUTTON_MASK_1 << (button - 1));
+    core.same_screen = 1;
+    return QByteArray(reinterpret_cast<const char*>(&core), int(sizeof core));
 }
 
 bool ImeKakutei::focusTakesWords()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputMethodEvent>
@@ -88,8 +89,11 @@ class QWidget;
 //   (ImeKeyHold keeps them back until then, for at most the same bound): a program that lags reads
 //   the keys at once, and the input method would answer the letters after the key (fcitx5 commits
 //   their word) before it hands the key back, so the word would land in the box the key was to
-//   leave, and a digit after it would be converted there. Every key passes this one door, whatever
-//   the input method: each word is read by the input method in the box it was typed in;
+//   leave, and a digit after it would be converted there. A click that comes while keys are kept
+//   back is kept back behind them, its press and its release in their place, and acts once the
+//   keys before it have; the keys after it act once it has. Every key and click passes this one
+//   door, whatever the input method: each word is read by the input method in the box it was
+//   typed in, and each key and click acts once, in the order pressed;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -215,6 +219,9 @@ private:
     // Whether the window system's event is an XInput click (a button's press, not the wheel's),
     // and its time.
     bool clickOf(const void* message, quint32& time) const;
+    // An XInput event of a mouse button's press or release (not the wheel's) as the X server's
+    // core event of it, which can be sent again; empty for any other event.
+    QByteArray coreButton(const void* message) const;
     // Whether the object that has the focus takes the input method's words: Qt hands it the keys.
     static bool focusTakesWords();
     // Once the key that moves on that the keys after it wait for has reached a window or been

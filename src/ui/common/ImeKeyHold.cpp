@@ -37,8 +37,17 @@ xcb_window_t imeKeyHoldWindow()
     return xcb_window_t(window->winId());
 }
 
-// Sends the event to the application's own window: the X server hands it back to the application,
-// marked as sent, behind what it had queued.
+// Whether the event is a mouse button's press or release.
+bool imeKeyHoldButton(const QByteArray& event)
+{
+    const auto type = quint8(event.at(0)) & 0x7f;
+    return type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE;
+}
+
+// Sends a key's event to the application's own window, a mouse button's to the window it was
+// pressed in (its place is the place in that window), with no mask, which the X server hands to
+// the application that made the window: it hands each back to the application, marked as sent,
+// behind what it had queued.
 void imeKeyHoldSend(const QByteArray& event)
 {
     xcb_connection_t* connection = imeKeyHoldConnection();
@@ -46,8 +55,11 @@ void imeKeyHoldSend(const QByteArray& event)
         return;
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
-    key.event = imeKeyHoldWindow();
-    const uint32_t mask = (key.response_type & 0x7f) == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
+    uint32_t mask = 0;
+    if (!imeKeyHoldButton(event)) {
+        key.event = imeKeyHoldWindow();
+        mask = (key.response_type & 0x7f) == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
+    }
     xcb_send_event(connection, 0, key.event, mask, reinterpret_cast<const char*>(&key));
     xcb_flush(connection);
 }
@@ -69,9 +81,16 @@ bool ImeKeyHold::keeps(const void* event, bool sentAgain)
 {
     const QByteArray bytes(static_cast<const char*>(event), int(sizeof(xcb_key_press_event_t)));
     if (sentAgain && onTheirWay > 0) {
-        // Kept back ones that went on before a key that moves on come back before it.
+        // Kept back ones that went on before a key that moves on come back before it. That key (or
+        // click) is waited for where it reaches a box that takes the input method's words;
+        // elsewhere it acts as it is read, and the rest go on after it.
         if (--onTheirWay == 0 && !movesOnPress(bytes))
             handOn();
+        else if (onTheirWay == 0)
+            QTimer::singleShot(0, this, [this] {
+                if (waited == 0 && onTheirWay == 0)
+                    handOn();
+            });
         return false;
     }
     if (waited == 0 && kept.isEmpty() && onTheirWay == 0)
@@ -80,11 +99,20 @@ bool ImeKeyHold::keeps(const void* event, bool sentAgain)
     return true;
 }
 
-void ImeKeyHold::waitFor(quint64 order)
+bool ImeKeyHold::keepsClick(const void* event)
+{
+    if (kept.isEmpty() && onTheirWay == 0 && (waited == 0 || waitedClick))
+        return false;
+    kept.append(QByteArray(static_cast<const char*>(event), int(sizeof(xcb_button_press_event_t))));
+    return true;
+}
+
+void ImeKeyHold::waitFor(quint64 order, bool click)
 {
     if (!imeKeyHoldCanReplay())
         return;
     waited = order;
+    waitedClick = click;
     QTimer::singleShot(bound, this, [this, order] { release(order); });
 }
 
@@ -93,6 +121,7 @@ void ImeKeyHold::release(quint64 order)
     if (order == 0 || order != waited)
         return;
     waited = 0;
+    waitedClick = false;
     handOn();
 }
 
@@ -122,7 +151,7 @@ void ImeKeyHold::handOn()
             imeKeyHoldReplay(event);
         else
             imeKeyHoldSend(event);
-        // The events after a key that moves on wait for it once it has come back.
+        // The events after a key that moves on, or a click, wait for it once it has come back.
         if (movesOnPress(event))
             break;
     }
@@ -139,5 +168,6 @@ bool ImeKeyHold::movesOnPress(const QByteArray& event)
 {
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
-    return (key.response_type & 0x7f) == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail);
+    const auto type = key.response_type & 0x7f;
+    return type == XCB_BUTTON_PRESS || (type == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail));
 }

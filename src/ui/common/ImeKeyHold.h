@@ -14,11 +14,14 @@
 // the key was to leave. Kept back, the letters reach the input method once the key has moved the
 // focus or the row on, so each word lands in the box it was typed in, in the order pressed. A key
 // waited for longer than the bound (the input method kept it without a word) lets the rest go on.
+// A click that comes while keys are kept back waits behind them too, its press and its release
+// kept in their place among the keys: it acts once the keys pressed before it have, and the keys
+// pressed after it act once it has, each with the modifiers it was pressed with.
 class ImeKeyHold : public QObject
 {
 public:
-    // Hands a key's event (the window system's bytes) over again; by default it is sent to the
-    // window it was meant for through the X server, and comes back marked as sent.
+    // Hands a key's or a mouse button's event (the window system's bytes) over again; by default
+    // it is sent through the X server, and comes back marked as sent.
     using Replay = std::function<void(const QByteArray&)>;
     static void setReplay(Replay replay);
 
@@ -29,8 +32,13 @@ public:
     // before it (or handed over again and not come back yet) are due first. One handed over again
     // is not, and counts as come back.
     bool keeps(const void* event, bool sentAgain);
-    // The press of the order given moves on: the events after it wait until release(order).
-    void waitFor(quint64 order);
+    // Whether a mouse button's press or release (a core event's bytes) is kept back: while keys
+    // are kept back or on their way, and while a key is waited for. A click waited for holds no
+    // later click back: its press went on, and the button's next events follow it.
+    bool keepsClick(const void* event);
+    // The press of the order given moves on (a click's where click): the events after it wait
+    // until release(order).
+    void waitFor(quint64 order, bool click = false);
     // The key of that order has acted or been answered: the events kept back go on, up to the next
     // press that moves on.
     void release(quint64 order);
@@ -38,12 +46,14 @@ public:
 
 private:
     void handOn();
+    // Whether the event is the press of a key that moves on, or a mouse button's press.
     static bool movesOnPress(const QByteArray& event);
 
     int bound;
     QList<QByteArray> kept;
     // The order of the press that moves on waited for; 0 while none is.
     quint64 waited = 0;
+    bool waitedClick = false;
     // Events handed over again that have not come back yet, and the number of the last handing on.
     int onTheirWay = 0;
     quint64 sent = 0;
