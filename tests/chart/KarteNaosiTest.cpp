@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 // A sample chart as its lines, each with the span of its bytes in the file.
@@ -78,6 +80,12 @@ SampleChart chartNamed(const QString& name)
         lines[i] = fields.join('\'');
     }
     return SampleChart(lines);
+}
+
+bool filled(const QByteArray& line)
+{
+    const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(line);
+    return std::any_of(fields.begin() + 2, fields.end(), [](QByteArrayView f) { return !f.isEmpty(); });
 }
 
 bool dateLine(const QByteArray& line, int row)
@@ -163,6 +171,80 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
             }
             out.append({QStringLiteral("%1 at line %2").arg(shape).arg(i + 1), joined(lines), whole, false});
         }
+    } else if (shape == "name line moved") {
+        // An episode's name line moved one to five lines up (among the last lines of the episode
+        // before) or down (past its own first lines): every other line stands where its tag and
+        // number name, in the episode the name line names.
+        for (int e = 0; e < c.episodes(); ++e) {
+            const int i = KarteScan::blockStart(e);
+            for (const int by : {-5, -2, -1, 1, 2, 5}) {
+                if (i + by < 2)
+                    continue;
+                QList<QByteArray> lines = c.lines;
+                lines.move(i, i + by);
+                QList<bool> whole = all;
+                whole[i] = false;
+                Damaged d{QStringLiteral("name line %1 moved by %2").arg(i + 1).arg(by), joined(lines), whole, false};
+                d.placed = true;
+                out.append(d);
+            }
+        }
+    } else if (shape == "examinations swapped") {
+        // Two examinations of an episode, one of them holding something, written each in the
+        // other's place: every line stands where its number names.
+        const auto holds = [&](int first) {
+            for (int r = first; r < first + KarteBlock::SinsatuLines; ++r)
+                if (filled(c.lines.at(r)))
+                    return true;
+            return false;
+        };
+        for (int e = 0; e < c.episodes(); ++e) {
+            for (int a = 0; a < KarteBlock::SinsatuCount; ++a) {
+                for (int b = a + 1; b < KarteBlock::SinsatuCount; ++b) {
+                    const int at = KarteScan::blockStart(e) + KarteBlock::sinsatuRow(a);
+                    const int bt = KarteScan::blockStart(e) + KarteBlock::sinsatuRow(b);
+                    if (!holds(at) && !holds(bt))
+                        continue;
+                    QList<QByteArray> lines = c.lines;
+                    for (int r = 0; r < KarteBlock::SinsatuLines; ++r)
+                        std::swap(lines[at + r], lines[bt + r]);
+                    Damaged d{QStringLiteral("examinations %1 and %2 of episode %3 swapped").arg(a + 1).arg(b + 1).arg(e + 1),
+                              joined(lines), all, true};
+                    d.placed = true;
+                    out.append(d);
+                }
+            }
+        }
+    } else if (shape == "moved by a hole") {
+        // One line (every third) moved five lines up or down, and four bytes of the line before
+        // or after it where it now stands read as zeros, before its episode's last visit's date
+        // line (the dates after the hole tell whose the lines there are): every other line
+        // stands in its place.
+        for (int e = 0; e < c.episodes(); ++e) {
+            const int first = KarteScan::blockStart(e);
+            int lastDate = 0;
+            for (int i = first; i < first + KarteBlock::LineCount; ++i)
+                if (dateLine(c.lines.at(i), i - first))
+                    lastDate = i;
+            for (int i = first + 1; i < lastDate; i += 3) {
+                const int variant = (i / 3) % 4;
+                const int to = variant < 2 ? i - 5 : i + 5;
+                const int hole = variant % 2 == 0 ? to - 1 : to + 1;
+                if (i - first == 3 || to <= first || hole <= first || std::max(to, hole) >= lastDate)
+                    continue;
+                QList<QByteArray> lines = c.lines;
+                lines.move(i, to);
+                const SampleChart moved(lines);
+                QByteArray bytes = moved.bytes;
+                bytes.replace(moved.starts.at(hole) + moved.lines.at(hole).size() / 2 - 2, 4, QByteArray(4, '\0'));
+                QList<bool> whole = all;
+                whole[i] = false;
+                whole[to < i && hole > to && hole <= i ? hole - 1 : to > i && hole >= i && hole < to ? hole + 1 : hole] = false;
+                Damaged d{QStringLiteral("line %1 moved to %2, a hole in line %3").arg(i + 1).arg(to + 1).arg(hole + 1), bytes, whole, false};
+                d.placed = true;
+                out.append(d);
+            }
+        }
     } else if (shape == "hole in a line") {
         // Four bytes in the middle of one line read as zeros, at each line of the first episode
         // before its last visit's date line: the dates after the hole tell the lines there are
@@ -182,8 +264,9 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         }
     } else if (shape == "lines gone") {
         // Whole lines gone across the first two episodes of 1234_0: lines 21 to 252 deleted (a
-        // selection deleted in an editor), or bytes 512 to 7,167 read as zeros. What is left of the
-        // second (乳房炎, its name line gone) goes into no other episode and is named as an episode.
+        // selection deleted in an editor), bytes 512 to 7,167 read as zeros, or bytes 1,059 to
+        // 7,499 gone. What is left of the second (乳房炎, its name line gone) goes into no other
+        // episode and is named as an episode.
         QList<QByteArray> lines = c.lines;
         lines.remove(20, 232);
         QList<bool> whole = all;
@@ -198,6 +281,17 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         for (int i = 0; i < c.lines.size(); ++i)
             whole.append(c.endOf(i) + 2 <= at || c.starts.at(i) >= to);
         out.append({QStringLiteral("bytes 512 to 7167 zeros"), bytes, whole, false});
+        // Bytes 1,059 to 7,499 gone: the start of an injection line of 第四胃変位's [診察-2] joins
+        // the tail of 乳房炎's [診察-2] course line into a whole line of [診察-2], its injection
+        // line after it; 乳房炎's lines from there on go into no other episode.
+        const qsizetype cut = 1059;
+        const qsizetype cutEnd = 7500;
+        bytes = c.bytes;
+        bytes.remove(cut, cutEnd - cut);
+        whole.clear();
+        for (int i = 0; i < c.lines.size(); ++i)
+            whole.append(c.endOf(i) + 2 <= cut || c.starts.at(i) >= cutEnd);
+        out.append({QStringLiteral("bytes 1059 to 7499 gone"), bytes, whole, false});
     } else if (shape == "sector twice") {
         for (qsizetype at = 512; at < c.bytes.size(); at += 512) {
             QByteArray bytes = c.bytes;
@@ -222,12 +316,6 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         }
     }
     return out;
-}
-
-bool filled(const QByteArray& line)
-{
-    const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(line);
-    return std::any_of(fields.begin() + 2, fields.end(), [](QByteArrayView f) { return !f.isEmpty(); });
 }
 
 // Where a line of a block stands as the chart editor reads it: the data lines each by its row, an
@@ -414,6 +502,14 @@ private slots:
         // A line out of its place, at every line of one chart.
         for (const char* shape : {"number spelled", "number changed", "moved up", "moved down", "pasted", "written over", "lines gone"})
             QTest::addRow("H7_00010001_1234_0.sxd %s", shape) << QStringLiteral("H7_00010001_1234_0.sxd") << QString::fromLatin1(shape);
+        // A name line out of its place, two examinations swapped whole, a line out of its place
+        // next to a hole, at every place over the sample charts.
+        for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
+                                 "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd"})
+            for (const char* shape : {"name line moved", "examinations swapped", "moved by a hole"})
+                // 4567_0's one visit leaves no line before its date line to move by a hole.
+                if (std::strcmp(file, "H7_00010002_4567_0.sxd") != 0 || std::strcmp(shape, "moved by a hole") != 0)
+                    QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
         // A hole in an episode whose dates run past its last examination (a closing 治癒 visit with
         // no outcome date written) or across the era change: the lines after it are the episode's.
         for (const char* chart : {"治癒 visit, no outcome date", "across the era change"})

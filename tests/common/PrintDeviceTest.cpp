@@ -7,10 +7,99 @@
 
 #include "ui/common/QtPrintDevice.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
+
+namespace {
+
+// What Qt measures of a type on a device of 1440 dots per inch, with metrics made afresh.
+QFontMetricsF freshTwipMetrics(const QString& name, double points, bool bold, bool italic)
+{
+    static const QImage device = [] {
+        QImage img(1, 1, QImage::Format_Mono);
+        img.setDotsPerMeterX(qRound(1440.0 / 0.0254));
+        img.setDotsPerMeterY(qRound(1440.0 / 0.0254));
+        return img;
+    }();
+    return QFontMetricsF(FontSetup::font(name, points, bold, italic), &device);
+}
+
+struct Measured
+{
+    QString name;
+    double points;
+    bool bold;
+    bool italic;
+    QString text;
+};
+
+// Types and texts of which each row differs from another in one of face, size, bold, italic and
+// text: a measurement kept under too short a key hands one row the other's.
+const QList<Measured>& measuredTable()
+{
+    static const QList<Measured> table{
+        {"ＭＳ 明朝", 10, false, false, "令和７年１２月"},
+        {"ＭＳ 明朝", 10.5, false, false, "令和７年１２月"},
+        {"ＭＳ 明朝", 10, true, false, "令和７年１２月"},
+        {"ＭＳ 明朝", 10, false, true, "令和７年１２月"},
+        {"ＭＳ Ｐ明朝", 10, false, false, "令和７年１２月"},
+        {"ＭＳ ゴシック", 9, false, false, "gjpq WWiiﾍﾟﾆｼﾘﾝ①㈱髙﨑"},
+        {"ＭＳ Ｐゴシック", 9, false, false, "gjpq WWiiﾍﾟﾆｼﾘﾝ①㈱髙﨑"},
+        {"ＭＳ Ｐゴシック", 9, false, false, "gjpq WWiiﾍﾟﾆｼﾘﾝ①㈱髙"},
+        {"ＭＳ Ｐゴシック", 9, false, false, ""},
+        {"ＭＳ Ｐゴシック", 0, false, false, "ⅰ牛"},
+    };
+    return table;
+}
+
+void measureEvery()
+{
+    for (const Measured& m : measuredTable()) {
+        FontSetup::textWidthTwips(m.name, m.points, m.bold, m.italic, m.text);
+        FontSetup::glyphInksTwips(m.name, m.points, m.bold, m.italic, m.text);
+    }
+}
+
+const QString FaceFile = QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
+
+// Qt's font database changes, as when a face file is added and removed again: Qt resolves every
+// face afresh.
+bool changeFontDatabase()
+{
+    const int added = QFontDatabase::addApplicationFont(FaceFile);
+    return added >= 0 && QFontDatabase::removeApplicationFont(added);
+}
+
+// The gothic face given by the proportional one for the life of the object, as on a machine
+// without the usual face.
+class GothicSwap
+{
+public:
+    GothicSwap()
+    {
+        QFont::removeSubstitutions(gothic);
+        QFont::insertSubstitution(gothic, QStringLiteral("IPAPGothic"));
+        changed = changeFontDatabase();
+    }
+    ~GothicSwap()
+    {
+        QFont::removeSubstitutions(gothic);
+        FontSetup::install();
+        changeFontDatabase();
+    }
+    GothicSwap(const GothicSwap&) = delete;
+    GothicSwap& operator=(const GothicSwap&) = delete;
+    bool changed = false;
+
+private:
+    const QString gothic = QStringLiteral("ＭＳ ゴシック");
+};
+
+} // namespace
 
 class PrintDeviceTest : public QObject
 {
@@ -40,6 +129,56 @@ private slots:
         const double digits = FontSetup::textWidthTwips("ＭＳ ゴシック", 10, false, false, "12");
         QVERIFY(qAbs(kanji - 200) < 2);
         QVERIFY(qAbs(kanji - digits) < 2);
+    }
+
+    // FontSetup keeps each type's measurements: what it hands back is what Qt measures of the
+    // type and text afresh.
+    void keptMeasurementsAreTheTypesOwn_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < measuredTable().size(); ++i) {
+            const Measured& m = measuredTable().at(i);
+            QTest::addRow("%s %g%s%s \"%s\"", qPrintable(m.name), m.points, m.bold ? " bold" : "", m.italic ? " italic" : "",
+                          qPrintable(m.text))
+                << i;
+        }
+    }
+    void keptMeasurementsAreTheTypesOwn()
+    {
+        QFETCH(int, row);
+        const Measured& m = measuredTable().at(row);
+        // Every row measured before, the row measured again.
+        measureEvery();
+        const QFontMetricsF fresh = freshTwipMetrics(m.name, m.points, m.bold, m.italic);
+        QCOMPARE(FontSetup::textWidthTwips(m.name, m.points, m.bold, m.italic, m.text), fresh.horizontalAdvance(m.text));
+        QCOMPARE(FontSetup::lineHeightTwips(m.name, m.points, m.bold, m.italic), fresh.height());
+        QCOMPARE(FontSetup::ascentTwips(m.name, m.points, m.bold, m.italic), fresh.ascent());
+        const QList<QRectF> kept = FontSetup::glyphInksTwips(m.name, m.points, m.bold, m.italic, m.text);
+        // The row's inks measured afresh, every kept measurement dropped.
+        QVERIFY2(changeFontDatabase(), qPrintable(FaceFile));
+        const QList<QRectF> alone = FontSetup::glyphInksTwips(m.name, m.points, m.bold, m.italic, m.text);
+        QCOMPARE(kept, alone);
+        QCOMPARE(alone.isEmpty(), m.text.isEmpty());
+    }
+
+    // A face given by another, once Qt resolves the faces afresh, measures as that face, and as
+    // its own again when given back.
+    void measuresTheFaceQtResolves()
+    {
+        const QString gothic = QStringLiteral("ＭＳ ゴシック");
+        const QString text = QStringLiteral("iiiiWWWW");
+        const double own = FontSetup::textWidthTwips(gothic, 10, false, false, text);
+        const QRectF ownInk = FontSetup::inkTwips(gothic, 10, false, false, text);
+        {
+            GothicSwap swap;
+            QVERIFY2(swap.changed, qPrintable(FaceFile));
+            const double swapped = FontSetup::textWidthTwips(gothic, 10, false, false, text);
+            QCOMPARE(swapped, freshTwipMetrics(gothic, 10, false, false).horizontalAdvance(text));
+            QVERIFY2(std::abs(swapped - own) > 20, qPrintable(QStringLiteral("%1 and %2 twips").arg(swapped).arg(own)));
+            QVERIFY(FontSetup::inkTwips(gothic, 10, false, false, text) != ownInk);
+        }
+        QCOMPARE(FontSetup::textWidthTwips(gothic, 10, false, false, text), own);
+        QCOMPARE(FontSetup::inkTwips(gothic, 10, false, false, text), ownInk);
     }
 
     void recordingKeepsPositionFontAndPage()

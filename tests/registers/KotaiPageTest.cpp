@@ -150,7 +150,8 @@ class KotaiPageTest : public QObject
     static QByteArray writeHeld(const QStringList& held)
     {
         const QHash<QChar, std::pair<QString, QString>> episodes{
-            {'A', {"肺炎", "7.5.1"}}, {'B', {"乳房炎", "7.5.2"}}, {'C', {"関節炎", "7.5.3"}}, {'D', {"下痢症", "7.5.5"}}};
+            {'A', {"肺炎", "7.5.1"}}, {'B', {"乳房炎", "7.5.2"}}, {'C', {"関節炎", "7.5.3"}}, {'D', {"下痢症", "7.5.5"}},
+            {'E', {"第四胃変位", "7.5.7"}}};
         QString text = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(held.at(1), held.at(2)) + "\r\n";
         for (const QChar letter : held.at(3)) {
             KarteBlock block;
@@ -712,6 +713,20 @@ private slots:
             << QStringList{"1343", "1344", "1344"}
             << QStringList{k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです", k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです",
                            k.arg(1344) + ".sxd には写し " + k.arg(1343) + ".sxd があります。"};
+        // A chart holding another's episodes and one more is no copy: its question says which
+        // episodes are counted where.
+        const auto shares = [](const QString& file, const QString& named, const QString& counted) {
+            return file + " の個体の行は " + named + " を指しています。" + file + " の病歴 " + counted + "は " + named
+                   + " と同じ病歴のため、二度数えないよう " + named + " の分として数え";
+        };
+        QTest::newRow("a copy plus a visit")
+            << QList<QStringList>{{k.arg(1234) + ".sxd", k.arg(1234), "1234", "ABC"}, {k.arg(1412) + ".sxd", k.arg(1234), "1234", "ABCD"}}
+            << QStringList{"1234", "1412"} << QStringList{plain, shares(k.arg(1412) + ".sxd", k.arg(1234) + ".sxd", "4 件のうち 3 件")};
+        QTest::newRow("two charts naming each other, each with a visit of its own")
+            << QList<QStringList>{{k.arg(1371) + ".sxd", k.arg(1370), "1370", "ABCD"}, {k.arg(1370) + ".sxd", k.arg(1371), "1371", "ABCE"}}
+            << QStringList{"1371", "1370"}
+            << QStringList{shares(k.arg(1371) + ".sxd", k.arg(1370) + ".sxd", "4 件のうち 3 件"),
+                           noCopy(k.arg(1370) + ".sxd", k.arg(1371) + ".sxd")};
         QTest::newRow("a chart with no episode naming another")
             << QList<QStringList>{{k.arg(1330) + ".sxd", k.arg(1330), "1330", "AB"}, {k.arg(1331) + ".sxd", k.arg(1330), "1330", ""}}
             << QStringList{"1330", "1331"}
@@ -793,8 +808,8 @@ private slots:
                  page->table().cell(rowOfFile(*page, copy), KotaiTable::Meigou));
         QVERIFY2(asked.at(1).startsWith("カルテ " + copy + " は、削除するか尋ねた後に、ほかの画面かほかのパソコンで書き換えられました。"
                                         "今のカルテについて、もう一度尋ねます。\n"
-                                        + copy + " の個体の行は " + Key + ".sxd を指していますが、" + Key
-                                        + ".sxd にない病歴があるため写しではありません。"),
+                                        + copy + " の個体の行は " + Key + ".sxd を指しています。" + copy + " の病歴 3 件のうち 2 件は "
+                                        + Key + ".sxd と同じ病歴のため"),
                  qPrintable(asked.at(1)));
         QCOMPARE(TestFixture::readBytes(path), withVisit);
         QVERIFY(rowOfFile(*page, copy) > 0);

@@ -3,9 +3,7 @@
 #include "core/common/FontSetup.h"
 #include "core/print/common/MojiFit.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QRegularExpression>
 #include <QtMath>
 
@@ -16,18 +14,10 @@ namespace {
 using Op = RecordingPrintDevice::Op;
 using Kind = RecordingPrintDevice::Kind;
 
-// A paint device of 1440 dots per inch, so that font metrics come in twips as the print code
-// measures them.
-const QImage& twipDevice()
+// How wide a text is set in the op's type, in twips, as the print code measures it.
+double widthOf(const Op& op, const QString& text)
 {
-    static const QImage image = [] {
-        QImage img(1, 1, QImage::Format_Mono);
-        const int dotsPerMeter = qRound(1440.0 / 0.0254);
-        img.setDotsPerMeterX(dotsPerMeter);
-        img.setDotsPerMeterY(dotsPerMeter);
-        return img;
-    }();
-    return image;
+    return FontSetup::textWidthTwips(op.fontName, op.fontSize, op.bold, op.italic, text);
 }
 
 // The box of every glyph of the text that inks, where the printer sets it, in twips from the
@@ -206,7 +196,7 @@ QList<SetWord> setWords(const Op& op)
     QList<SetWord> out;
     if (op.kind != Kind::Text)
         return out;
-    const QFontMetricsF metrics(FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
+    const double ascent = FontSetup::ascentTwips(op.fontName, op.fontSize, op.bold, op.italic);
     const QString& text = op.text;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -219,9 +209,9 @@ QList<SetWord> setWords(const Op& op)
             ++end;
         const QString word = text.mid(i, end - i);
         // The printer device puts the baseline one ascent below the recorded top-left corner.
-        const QPointF baseline(op.x + metrics.horizontalAdvance(text.left(i)), op.y + metrics.ascent());
+        const QPointF baseline(op.x + widthOf(op, text.left(i)), op.y + ascent);
         SetWord set{word, {}, PrintDevice::twipsToMm(baseline.x()),
-                    PrintDevice::twipsToMm(baseline.x() + metrics.horizontalAdvance(word)), {}};
+                    PrintDevice::twipsToMm(baseline.x() + widthOf(op, word)), {}};
         for (const QRectF& glyph : glyphInks(op, word)) {
             set.glyphs.append(twipsToMm(glyph.translated(baseline)));
             set.ink = set.ink.isNull() ? set.glyphs.last() : set.ink.united(set.glyphs.last());
@@ -429,15 +419,10 @@ bool partsNoValue(const QString& text, qsizetype at, const QList<PaperCheck::Val
     return parted || !atBlank.isEmpty();
 }
 
-QFontMetricsF metricsOf(const Op& op)
-{
-    return QFontMetricsF(FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
-}
-
 // How wide a line of a wrap is printed, in twips.
 double lineWidth(const Op& op)
 {
-    return metricsOf(op).horizontalAdvance(op.text.trimmed());
+    return widthOf(op, op.text.trimmed());
 }
 
 // Whether a line is a number, a code or a quantity alone (between its opening and its closing
@@ -480,21 +465,19 @@ QString breakFault(const Op& before, const Op& after, const QString& joined, qsi
     const bool atBlank = before.text.back().isSpace() || after.text.front().isSpace();
     const QString amount = atBlank ? QString() : amountParted(joined, at);
     if (!amount.isEmpty() && !partsNoValue(joined, at, values)) {
-        const QFontMetricsF metrics = metricsOf(before);
-        if (metrics.horizontalAdvance(amount) <= metrics.horizontalAdvance(before.text.trimmed()))
+        if (widthOf(before, amount) <= widthOf(before, before.text.trimmed()))
             return QStringLiteral("p%1 line break splits a number, code or quantity, the amount %2: %3")
                 .arg(after.page)
                 .arg(quoted(amount), pair);
     }
     if (isClosingMark(b.front())) {
         const QString together = (before.text + startingMarks(after.text.trimmed())).trimmed();
-        if (!wholeRun(a) || metricsOf(before).horizontalAdvance(together) <= widest)
+        if (!wholeRun(a) || widthOf(before, together) <= widest)
             return QStringLiteral("p%1 line starts with a closing mark: %2").arg(after.page).arg(pair);
     } else if (!atBlank && splitsNumber(a, b) && !partsNoValue(joined, at, values)) {
         // A run wider alone (over every line it takes) than the line before the break could not
         // be kept whole.
-        const QFontMetricsF metrics = metricsOf(before);
-        if (metrics.horizontalAdvance(runAround(joined, at)) <= metrics.horizontalAdvance(before.text.trimmed()))
+        if (widthOf(before, runAround(joined, at)) <= widthOf(before, before.text.trimmed()))
             return QStringLiteral("p%1 line break splits a number, code or quantity: %2").arg(after.page).arg(pair);
     }
     return {};
@@ -524,7 +507,7 @@ QList<QList<int>> wrapLines(const RecordingPrintDevice& device)
 // for a line in smaller type set at the same place (its baseline stands higher).
 double lineMiddleMm(const Op& op)
 {
-    return PrintDevice::twipsToMm(op.y + metricsOf(op).height() / 2);
+    return PrintDevice::twipsToMm(op.y + FontSetup::lineHeightTwips(op.fontName, op.fontSize, op.bold, op.italic) / 2);
 }
 
 // A wrapped value's line after the first reads with the line above it only while it stands no

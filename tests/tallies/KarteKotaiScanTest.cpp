@@ -5,6 +5,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/NewInputModel.h"
 #include "core/common/SharedState.h"
 #include "core/notices/TuchiSyukei.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -115,6 +116,8 @@ struct Held
     QList<std::pair<QString, QString>> episodes;
     QString code = "00010001";
     int cut = 0;   // lines the chart lost at its end (a chart cut short)
+    // Episodes saved through the chart editor as new ones once the folder is written.
+    QList<std::pair<QString, QString>> visited = {};
 };
 
 QStringList heldLines(const Held& held)
@@ -132,6 +135,24 @@ QStringList heldLines(const Held& held)
 }
 
 using HeldList = QList<Held>;
+
+// Saves the episode as a new one of the chart through the chart editor: its block shown in the
+// editor's header and panels, then gathered and appended by the editor's save.
+void saveThroughEditor(const QString& file, const std::pair<QString, QString>& episode)
+{
+    SharedState& s = SharedState::get();
+    s.CurrentKarteFile = file;
+    s.KarteOpenMode = 0;
+    NewInputModel editor;
+    const NewInputModel::Yomikomi read = editor.KarteReadProc();
+    QVERIFY2(read.Ok, qPrintable(read.Message));
+    TallyChart chart;
+    juneEpisode(chart, episode.first, episode.second, "薬" + episode.first);
+    editor.OpenGrid = KarteEpisode(chart.blocks.first());
+    editor.KarteHyojiProc(false);
+    QString error;
+    QVERIFY2(editor.KarteSaveProc(&error), qPrintable(error));
+}
 
 // Whether the reports are one for each expected, in any order: each its start, then what it
 // holds further on ("start…part…part").
@@ -176,7 +197,7 @@ private slots:
         QTest::addColumn<QStringList>("reports");   // how each report starts
         const QString k = "H7_00010001_%1_0";
         const std::pair<QString, QString> a{"肺炎", "7.6.1"}, b{"乳房炎", "7.6.2"}, c{"関節炎", "7.6.3"},
-            d{"下痢症", "7.6.5"};
+            d{"下痢症", "7.6.5"}, e{"第四胃変位", "7.6.7"};
         const auto disagrees = [](const QString& file, const QString& named) {
             return "カルテ " + file + " の個体の行は " + named + " を指していますが、" + named + " にない病歴があるため";
         };
@@ -188,10 +209,47 @@ private slots:
         QTest::newRow("renamed by hand, the old name given to a new animal")
             << HeldList{{k.arg(1325) + ".sxd", k.arg(1324), {a}}, {k.arg(1324) + ".sxd", k.arg(1324), {b}}}
             << QStringList{"1324", "1325"} << QStringList{disagrees(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd")};
+        // The episodes a chart shares with the chart it is tied to are counted there alone; its
+        // own under its own key.
+        const auto shares = [](const QString& file, const QString& named, int held, int shared) {
+            return "カルテ " + file + " の個体の行は " + named + " を指しています。" + file
+                   + QStringLiteral(" の病歴 %1 件のうち %2 件は ").arg(held).arg(shared) + named + " と同じ病歴のため";
+        };
         QTest::newRow("moved to another member with a new visit")
             << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}},
                         {"H7_00010002_1234_0.sxd", k.arg(1234), {a, b, c, d}, "00010002"}}
-            << QStringList(7, "1234") << QStringList{disagrees("H7_00010002_1234_0.sxd", k.arg(1234) + ".sxd")};
+            << QStringList(4, "1234") << QStringList{shares("H7_00010002_1234_0.sxd", k.arg(1234) + ".sxd", 4, 3)};
+        QTest::newRow("a copy plus a visit")
+            << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, {k.arg(1412) + ".sxd", k.arg(1234), {a, b, c, d}}}
+            << QStringList{"1234", "1234", "1234", "1412"}
+            << QStringList{shares(k.arg(1412) + ".sxd", k.arg(1234) + ".sxd", 4, 3) + "…ほかの 1 件を耳標番号「1412」の個体として"};
+        Held copy{k.arg(1413) + ".sxd", k.arg(1234), {a, b, c}};
+        copy.visited = {d};
+        QTest::newRow("a copy given a visit through the chart editor")
+            << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, copy}
+            << QStringList{"1234", "1234", "1234", "1413"}
+            << QStringList{shares(k.arg(1413) + ".sxd", k.arg(1234) + ".sxd", 4, 3)};
+        // Of two charts naming each other, each holding a visit of its own, the first by name
+        // counts the episodes both hold.
+        QTest::newRow("two charts naming each other, each with a visit of its own")
+            << HeldList{{k.arg(1371) + ".sxd", k.arg(1370), {a, b, c, d}}, {k.arg(1370) + ".sxd", k.arg(1371), {a, b, c, e}}}
+            << QStringList{"1370", "1370", "1370", "1370", "1371"}
+            << QStringList{shares(k.arg(1371) + ".sxd", k.arg(1370) + ".sxd", 4, 3),
+                           disagrees(k.arg(1370) + ".sxd", k.arg(1371) + ".sxd")};
+        QTest::newRow("two files of one key, each with a visit of its own")
+            << HeldList{{k.arg(1380) + ".sxd", k.arg(1380), {a, b, d}}, {k.arg(1380) + ".SXD", k.arg(1380), {a, b, e}}}
+            << QStringList(4, "1380")
+            << QStringList{"カルテ " + k.arg(1380) + ".sxd と " + k.arg(1380) + ".SXD は",
+                           "カルテ " + k.arg(1380) + ".SXD と " + k.arg(1380) + ".sxd は…" + k.arg(1380)
+                               + ".SXD の病歴 3 件のうち 2 件は " + k.arg(1380) + ".sxd と同じ病歴のため"};
+        // A damaged chart whose sound episodes another chart holds counts none of them.
+        QTest::newRow("a damaged copy with a visit cut short")
+            << HeldList{{k.arg(1390) + ".sxd", k.arg(1390), {a, b, c}},
+                        {k.arg(1391) + ".sxd", k.arg(1390), {a, b, c, d}, "00010001", 100}}
+            << QStringList(3, "1390")
+            << QStringList{"カルテが壊れています: " + k.arg(1391) + ".sxd",
+                           "カルテ " + k.arg(1391) + ".sxd の個体の行は " + k.arg(1390) + ".sxd を指しています。" + k.arg(1391)
+                               + ".sxd の病歴 3 件はすべて " + k.arg(1390) + ".sxd と同じ病歴のため"};
         QTest::newRow("two files of one key, equal")
             << HeldList{{k.arg(1320) + ".sxd", k.arg(1320), {a, b}}, {k.arg(1320) + ".SXD", k.arg(1320), {a, b}}}
             << QStringList{"1320", "1320"}
@@ -248,6 +306,9 @@ private slots:
         SyukeiInstallation inst;
         for (const Held& held : charts)
             TestFixture::writeCp932(inst.folder() + '/' + held.file, heldLines(held));
+        for (const Held& held : charts)
+            for (const auto& episode : held.visited)
+                saveThroughEditor(held.file, episode);
         SharedState& s = SharedState::get();
         s.refreshKarteFileList();
         const QStringList names = s.KarteFileList.names();
@@ -257,6 +318,13 @@ private slots:
         const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
         QCOMPARE(sorted(column(extracted.lines, 5)), counted);
         reportsAre(extracted.reports, reports);
+        // The duplicate check visits the episodes the extraction took.
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        QStringList visited;
+        for (int i = 0; i < check.keys().size(); ++i)
+            for (const CheckSyukei::Entry& entry : check.entries(i))
+                visited.append(entry.mimi);
+        QCOMPARE(sorted(visited), counted);
 
         const TuchiSyukei::Joken joken{"7", "6", {{"山本 一郎", "や"}, {"川口 花子", "か"}}, false};
         const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names);

@@ -185,6 +185,24 @@ bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString
                        [&held](const QByteArray& block) { return held.contains(block); });
 }
 
+QList<int> KarteKotaiCheck::sharedEpisodes(const QString& fileName, const QString& other) const
+{
+    // Copies, as in holdsOnlyEpisodesOf().
+    const QList<QByteArray> mine = episodesOf(fileName).blocks;
+    const QList<QByteArray> theirs = episodesOf(other).blocks;
+    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
+    QList<int> shared;
+    for (qsizetype k = 0; k < mine.size(); ++k)
+        if (held.contains(mine.at(k)))
+            shared.append(int(k));
+    return shared;
+}
+
+int KarteKotaiCheck::episodeCount(const QString& fileName) const
+{
+    return int(episodesOf(fileName).blocks.size());
+}
+
 QString KarteKotaiCheck::namedBy(const QString& fileName) const
 {
     const KarteHeader header = KarteHeader::read(localFolder + QLatin1Char('/') + fileName);

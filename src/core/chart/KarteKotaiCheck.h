@@ -39,6 +39,11 @@ public:
     bool holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const;
     // Whether the chart reads soundly and holds no episode.
     bool holdsNoEpisode(const QString& fileName) const;
+    // The episodes of the chart fileName that are, byte for byte, episodes of the chart other:
+    // their blocks among those the scans take (KarteScan::takenBlockCount()), in file order.
+    QList<int> sharedEpisodes(const QString& fileName, const QString& other) const;
+    // How many episodes the scans take of the chart.
+    int episodeCount(const QString& fileName) const;
     // The listed chart (as listed) that the animal line of the listed chart fileName names, where
     // it names another file; empty otherwise.
     QString namedBy(const QString& fileName) const;

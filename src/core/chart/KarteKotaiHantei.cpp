@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 // Of two charts tied to one animal each holding only the other's episodes (two files of one key,
 // or two charts whose lines name each other), the original every reader keeps: the first as the
@@ -43,6 +45,11 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
             if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
                 h.named = original;
                 h.noEpisode = listing.holdsNoEpisode(fileName);
+                // The episodes both hold are counted by the chart named, unless that chart names
+                // this one back and is its copy or the other of a pair of which this one is kept.
+                const bool back = listing.namedBy(original) == fileName;
+                if (!back || (!listing.holdsOnlyEpisodesOf(original, fileName) && !keptOf(fileName, original)))
+                    h.shareWith(original, listing);
             } else if (listing.namedBy(original) != fileName || !listing.holdsOnlyEpisodesOf(original, fileName)
                        || keptOf(original, fileName)) {
                 return copyOf(original);
@@ -54,11 +61,28 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
         const bool theirs = listing.holdsOnlyEpisodesOf(twin, fileName);
         if (mine && (!theirs || keptOf(twin, fileName)))
             return copyOf(twin);
-        if (!mine && !theirs)
+        if (!mine && !theirs) {
             h.twins.append(twin);
+            if (!keptOf(fileName, twin))
+                h.shareWith(twin, listing);
+        }
     }
     h.outcome = h.yomi.shifted ? Outcome::Shifted : Outcome::Here;
     return h;
+}
+
+void KarteKotaiHantei::shareWith(const QString& other, const KarteKotaiCheck& listing)
+{
+    const QList<int> both = listing.sharedEpisodes(fileName, other);
+    if (both.isEmpty())
+        return;
+    if (sharedWith.isEmpty())
+        sharedWith = other;
+    for (const int k : both)
+        if (!shared.contains(k))
+            shared.append(k);
+    std::sort(shared.begin(), shared.end());
+    episodeCount = listing.episodeCount(fileName);
 }
 
 namespace {
@@ -162,15 +186,23 @@ QString KarteKotaiHantei::remark() const
 {
     QStringList said;
     const QString mimiban = kotai().Mimiban;
-    if (!named.isEmpty())
+    // A chart sharing episodes with the chart its line names stays tied to it by that line: the
+    // line is not to be written anew, which would count the shared episodes twice.
+    if (!named.isEmpty() && !shared.isEmpty() && sharedWith == named)
+        said.append(QStringLiteral("カルテ ") + noCopyText());
+    else if (!named.isEmpty())
         said.append(QStringLiteral("カルテ %1%2 の病歴は耳標番号「%3」の個体として入れています。個体登録で耳標番号「%3」の行を選び、"
                                    "値を確かめて「登録実行」で個体の行を直してください")
                         .arg(noCopyText(), fileName, mimiban));
-    for (const QString& twin : twins)
-        said.append(QStringLiteral("カルテ %1 と %2 は、名前が大文字と小文字の違いだけの、耳標番号「%3」の二つのカルテです。"
-                                   "病歴が違うため、両方の病歴を入れています。個体登録で二つの行を確かめ、要らない方を消すか"
-                                   "別の耳標番号に変えてください")
-                        .arg(fileName, twin, mimiban));
+    for (const QString& twin : twins) {
+        const QString counted = sharedWith == twin && sharedWith != named
+                                    ? QStringLiteral("どちらにも、もう一方にない病歴があるため、どちらも写しではありません。") + sharedText()
+                                    : QStringLiteral("病歴が違うため、両方の病歴を入れています。");
+        said.append(QStringLiteral("カルテ %1 と %2 は、名前が大文字と小文字の違いだけの、耳標番号「%3」の二つのカルテです。")
+                        .arg(fileName, twin, mimiban)
+                    + counted
+                    + QStringLiteral("個体登録で二つの行を確かめ、要らない方を消すか別の耳標番号に変えてください"));
+    }
     return said.join(QLatin1Char('\n'));
 }
 
@@ -178,12 +210,34 @@ QString KarteKotaiHantei::noCopyText() const
 {
     if (named.isEmpty())
         return QString();
+    if (!shared.isEmpty() && sharedWith == named)
+        return QStringLiteral("%1 の個体の行は %2 を指しています。").arg(fileName, named) + sharedText();
     if (noEpisode)
         return QStringLiteral("%1 の個体の行は %2 を指していますが、病歴が一つもない（個体の登録だけの）カルテのため"
                               "写しではありません。")
             .arg(fileName, named);
     return QStringLiteral("%1 の個体の行は %2 を指していますが、%2 にない病歴があるため写しではありません。")
         .arg(fileName, named);
+}
+
+QString KarteKotaiHantei::sharedText() const
+{
+    if (shared.isEmpty())
+        return QString();
+    const qsizetype own = episodeCount - shared.size();
+    if (own <= 0)
+        return QStringLiteral("%1 の病歴 %2 件はすべて %3 と同じ病歴のため、二度数えないよう %3 の分として数えています。")
+            .arg(fileName)
+            .arg(episodeCount)
+            .arg(sharedWith);
+    return QStringLiteral("%1 の病歴 %2 件のうち %3 件は %4 と同じ病歴のため、二度数えないよう %4 の分として数え、"
+                          "%4 にないほかの %5 件を耳標番号「%6」の個体として入れています。")
+        .arg(fileName)
+        .arg(episodeCount)
+        .arg(shared.size())
+        .arg(sharedWith)
+        .arg(own)
+        .arg(kotai().Mimiban);
 }
 
 QString KarteKotaiHantei::copyText() const

@@ -27,7 +27,11 @@ class KarteKotaiCheck;
 // Every caller handles each of them (a switch the compiler checks). A chart that is no copy but
 // whose line names another listed chart, or that shares its key with another file holding other
 // episodes, is counted under its own file's key and named (remark()), so that no episode is lost
-// and none is counted unseen twice.
+// and none is counted unseen twice. Of its episodes, those that stand byte for byte in the chart
+// it is tied to are counted there alone (shared, counts()): a copy given one more visit counts
+// that visit under its own key and the episodes it shares once, under the chart the lists keep.
+// Of two charts tied both ways (lines naming each other, one key in two letter cases) each holding
+// episodes of its own, the one kept by the rule of a pair counts the episodes both hold.
 class KarteKotaiHantei
 {
 public:
@@ -39,6 +43,11 @@ public:
     QString named;      // Here, Shifted: the listed chart the line names, which lacks some episode of this one
     QStringList twins;  // Here, Shifted: the other files of the key, holding episodes this one lacks or more
     bool noEpisode = false;   // Here, Shifted, with named: the chart holds no episode, its animal alone
+    // Here, Shifted: the episodes (blocks a scan takes, in file order) that the chart sharedWith
+    // holds byte for byte and counts, of the episodeCount the scans take of this chart.
+    QList<int> shared;
+    QString sharedWith;
+    int episodeCount = 0;
     KarteKotaiYomi yomi;
 
     // The verdict on the animal line of the chart listed under fileName; listing tells a copy.
@@ -72,16 +81,26 @@ public:
     // Why a value of the animal is neither shown nor printed: the chart, the values not told and
     // the road on (個体登録's 登録実行 writes the line anew); empty when the line tells every value.
     QString notToldText() const;
+    // Whether a scan counts the chart's episode in block k: every one of a chart neither a copy nor
+    // sharing episodes with the chart it is tied to.
+    bool counts(int k) const { return outcome != Outcome::Copy && !shared.contains(k); }
     // What a scan says of a chart counted as its file's key whose line names another listed chart,
     // or whose key another file holds too (named, twins); empty for any other chart.
     QString remark() const;
     // Why a chart whose line names another listed chart (named) is no copy of it ("… の個体の行は
     // … を指していますが、…ため写しではありません。"); empty for any other chart.
     QString noCopyText() const;
+    // How the episodes shared with sharedWith are counted ("… の病歴 4 件のうち 3 件は … と同じ病歴
+    // のため、…"); empty for a chart that shares none.
+    QString sharedText() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;
     static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);
 
     // The caption of the value at place p of the animal line ("14 項目目" for a field without one).
     static QString caption(int p);
+
+private:
+    // Takes the episodes this chart shares with the chart other as counted there.
+    void shareWith(const QString& other, const KarteKotaiCheck& listing);
 };

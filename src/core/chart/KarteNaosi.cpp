@@ -109,6 +109,8 @@ struct NaosiPiece
     TextLine kept;         // what is written of it: the line as read, or its characters that read
     quint16 filled = 0;    // bit f: field f (2 to 15) holds something
     bool dated = false;    // field 2 holds a date
+    bool picture = false;  // field 2 starts as a picture entry does: a number, or ":" (none on the left)
+    bool tiryo = false;    // field 10 holds a treatment line's four sums joined by "･"
 
     bool empty() const { return filled == 0; }
     // What no block line is: cut, joined with part of another, or bytes without a tag.
@@ -182,6 +184,18 @@ void naosiNumberAsWritten(TextLine& line, int number)
     line.text.replace(open + 1, textClose - open - 1, QString::fromLatin1(written));
 }
 
+// Whether a field holds a treatment line's four sums as the chart editor writes them: numbers
+// joined by "･" (0xA5 in the code page), as "40･36･20･0". No findings text reads so.
+bool naosiSums(QByteArrayView field)
+{
+    const QList<QByteArray> sums = field.toByteArray().split('\xA5');
+    return sums.size() == 4 && std::all_of(sums.begin(), sums.end(), [](const QByteArray& sum) {
+        bool number = false;
+        sum.toDouble(&number);
+        return number;
+    });
+}
+
 NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool chartUtf8)
 {
     NaosiPiece p;
@@ -210,6 +224,9 @@ NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool 
         if (!fields[size_t(f)].isEmpty())
             p.filled |= quint16(1u << f);
     p.dated = naosiDate(fields[2]);
+    const QByteArrayView entry = fields[2];
+    p.picture = !entry.isEmpty() && ((entry.front() >= '0' && entry.front() <= '9') || entry.front() == '-' || entry.front() == ':');
+    p.tiryo = naosiSums(fields[10]);
     return p;
 }
 
@@ -268,9 +285,11 @@ bool naosiFits(const NaosiPiece& p, int group, int row)
         return !p.hasAny({4, 7, 8}) && (!p.has(2) || p.dated);
     if (row >= 9)
         return false;
-    // The course text (row 1) or the picture entry (row 8) in field 2; treatment lines and
-    // findings in fields 3 to 10.
-    return !p.dated && (row == 1 || row == 8 || !p.has(2));
+    // The picture entry (a number) and the findings in fields 3 to 10; never a treatment line.
+    if (row == 8)
+        return !p.dated && !p.tiryo && (!p.has(2) || p.picture);
+    // The course text (row 1) in field 2; treatment lines in fields 3 to 10.
+    return !p.dated && (row == 1 || !p.has(2));
 }
 
 // What a line means at row: lines of one meaning (a treatment line in any of the seven rows that
@@ -496,6 +515,7 @@ struct NaosiPart
     std::array<std::vector<int>, naosiGroupCount> groups;
     int firstLine = 0;
     int lastGroup = 0;
+    int lastAdded = 0;       // the group of the line added last
     QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
     std::vector<int> odd;    // lines whose number is not that of the lines around them
 };
@@ -521,6 +541,9 @@ public:
         for (int p = 0; p < int(pieces.size()); ++p)
             take(p);
         settle();
+        for (int k = 0; k < parts.size(); ++k)
+            if (joinBeforeName(k) && k > 0 && parts.at(k - 1).name < 0 && empty(parts.at(k - 1)))
+                parts.removeAt(--k);
     }
     QList<NaosiPart> parts;
     QList<int> untold;   // lines after a hole whose episode is not told
@@ -532,23 +555,26 @@ private:
     std::vector<int> pending;   // the lines after a hole, until the next name line
     bool afterHole = false;
     std::vector<bool> odd;
+    QSet<int> strays;   // lines out of place with no episode before them (in untold)
 
     // A block line whose group lies outside the groups of the block lines either side of it, where
     // those go on in order (the next name line ends the groups), is one line out of place: a byte
     // of its number changed, the line moved, or another examination's line written over it. It is
     // that line alone: it neither starts an episode nor moves the episode's lines after it. The
-    // first line's neighbour before it is the last line of the whole episode before, where there is one.
+    // first line's neighbour before it is the last line of the whole episode before, where there is
+    // one. A neighbour that is no whole line but keeps its tag and number (a hole in its middle)
+    // stands for a line of the group they name; one without a tag tells nothing.
     void markOdd()
     {
         const int n = int(pieces.size());
         for (int p = 0; p < n; ++p) {
             const NaosiPiece& q = piece(p);
-            if (q.junk() || q.group <= 0 || (p == 0 ? soundBefore.isEmpty() : piece(p - 1).junk()))
+            if (q.junk() || q.group <= 0 || (p == 0 ? soundBefore.isEmpty() : piece(p - 1).group < 0))
                 continue;
             const int before = p == 0 ? naosiGroupCount - 1 : piece(p - 1).group;
             int after = naosiGroupCount;
             if (p + 1 < n) {
-                if (piece(p + 1).junk())
+                if (piece(p + 1).group < 0)
                     continue;
                 if (piece(p + 1).group > 0)
                     after = piece(p + 1).group;
@@ -587,6 +613,7 @@ private:
         const int group = piece(p).group;
         part.groups[size_t(group)].push_back(p);
         part.lastGroup = std::max(part.lastGroup, group);
+        part.lastAdded = group;
         part.held.insert(piece(p).kept.bytes);
     }
     bool repeatsName(int p) const
@@ -658,6 +685,7 @@ private:
         // go into: it is left out and named.
         if (odd[size_t(p)] && parts.isEmpty()) {
             untold.append(p);
+            strays.insert(p);
             return;
         }
         if (piece(p).junk()) {
@@ -669,10 +697,150 @@ private:
         // of the part has started, is a line or run of it written twice: its twin is written.
         if (parts.isEmpty() && soundBefore.contains(piece(p).kept.bytes))
             return;
-        if (parts.isEmpty() || outside(p)
-            || (piece(p).group < parts.constLast().lastGroup && !repeatsGroup(p) && !forgetTail(piece(p).group)))
+        if (parts.isEmpty()) {
             start(p);
+        } else if (outside(p)) {
+            const std::vector<int> given = handOver();
+            start(given.empty() ? p : given.front());
+            for (const int q : given)
+                add(q);
+        } else if (goesBack(p)) {
+            start(p);
+        }
         add(p);
+    }
+    static bool empty(const NaosiPart& part)
+    {
+        return part.odd.empty()
+            && std::all_of(part.groups.begin(), part.groups.end(), [](const std::vector<int>& g) { return g.empty(); });
+    }
+    // A name line moved down past its episode's first lines leaves them before it: lines out of
+    // place in the episode before (or with none before them), or an episode whose name line is
+    // gone. The lines that run up to the name line of part k are its own where their groups go
+    // on in file order into its first group, with room there, and their dates fall within its
+    // dates: they are taken from where they stood and put first in its groups. Whether any were.
+    bool joinBeforeName(int k)
+    {
+        NaosiPart& next = parts[k];
+        if (next.name < 0 || !piece(next.name).shaped)
+            return false;
+        NaosiPart* before = k > 0 ? &parts[k - 1] : nullptr;
+        QSet<int> own;   // the lines of the episode before whose name line is gone
+        if (before && before->name < 0)
+            for (const std::vector<int>& g : before->groups)
+                for (const int q : g)
+                    own.insert(q);
+        const auto loose = [&](int q) {
+            if (!before)
+                return strays.contains(q);
+            if (before->name < 0)
+                return own.contains(q);
+            return std::find(before->odd.begin(), before->odd.end(), q) != before->odd.end();
+        };
+        // No more lines than a block holds are its first lines.
+        int from = next.name;
+        while (from > 0 && next.name - from < KarteBlock::LineCount && loose(from - 1))
+            --from;
+        if (from == next.name || !fitsBefore(from, next))
+            return false;
+        std::array<std::vector<int>, naosiGroupCount> groups;
+        for (int q = from; q < next.name; ++q) {
+            groups[size_t(piece(q).group)].push_back(q);
+            next.held.insert(piece(q).kept.bytes);
+            strays.remove(q);
+            untold.removeOne(q);
+            if (before) {
+                std::erase(before->odd, q);
+                for (std::vector<int>& g : before->groups)
+                    std::erase(g, q);
+            }
+        }
+        for (int g = 1; g < naosiGroupCount; ++g)
+            next.groups[size_t(g)].insert(next.groups[size_t(g)].begin(), groups[size_t(g)].begin(), groups[size_t(g)].end());
+        return true;
+    }
+    // Whether the lines from..(the name line of next) may be the first lines of next: whole block
+    // lines in groups that go on in order into its first group with room there, dated within its
+    // dates.
+    bool fitsBefore(int from, const NaosiPart& next) const
+    {
+        int first = 1;
+        while (first < naosiGroupCount && next.groups[size_t(first)].empty())
+            ++first;
+        if (first == naosiGroupCount)
+            return false;
+        const NaosiDates dates(piece(next.name).kept.bytes);
+        int group = 1;
+        int count = 0;
+        for (int q = from; q < next.name; ++q) {
+            const NaosiPiece& line = piece(q);
+            if (line.junk() || line.group < group || line.group > first
+                || (line.group > group && count > naosiRowCount(group)))
+                return false;
+            count = line.group == group ? count + 1 : 1;
+            group = line.group;
+            const std::optional<int> day = group >= 2 ? naosiDay(KarteText::rawField(line.kept.bytes, 2)) : std::nullopt;
+            if (day && !dates.holds(*day, chiyu(q)))
+                return false;
+        }
+        return count + (group == first ? int(next.groups[size_t(first)].size()) : 0) <= naosiRowCount(group);
+    }
+    // Whether line p goes back to a group before the episode's last and repeats no line of it: it
+    // starts another episode, whose name line is lost. Not where the episode's name line reads and
+    // p is an examination's line that goes on with the examination of the line before it, or of
+    // an examination the episode holds no line of (two examinations swapped whole: each line
+    // stands where its number names), or where it repeats a run written twice (forgetTail).
+    bool goesBack(int p)
+    {
+        const NaosiPart& part = parts.constLast();
+        const int group = piece(p).group;
+        if (group >= part.lastGroup || repeatsGroup(p))
+            return false;
+        if (group >= 2 && part.name >= 0 && (group == part.lastAdded || part.groups[size_t(group)].empty()))
+            return false;
+        return !forgetTail(group);
+    }
+    // The first of a group's lines from which on they stand in its rows in file order, each at a
+    // row where what it holds fits (a course line after the course row fits none); 0 where all
+    // do. Each line from the last back takes the last row left where it fits. Empty lines, bytes
+    // that are no line and repeats stand anywhere.
+    size_t inOrderFrom(const std::vector<int>& lines, int group) const
+    {
+        QSet<QByteArray> seen;
+        int row = naosiRowCount(group);
+        for (size_t i = lines.size(); i-- > 0;) {
+            const NaosiPiece& q = piece(lines[i]);
+            if (q.junk() || q.empty() || seen.contains(q.kept.bytes))
+                continue;
+            seen.insert(q.kept.bytes);
+            do
+                --row;
+            while (row >= 0 && !naosiFits(q, group, row));
+            if (row < 0)
+                return i + 1;
+        }
+        return 0;
+    }
+    // Where a visit dated outside the episode follows (outside()), whole lines gone before it may
+    // have joined the examination the episode's lines end in with the same examination of the
+    // episode that follows: its lines then do not stand in order (a second course line, a date
+    // line after its lines). From the first line on from which they do, they are the following
+    // episode's, given to it (returned); never the episode's before.
+    std::vector<int> handOver()
+    {
+        NaosiPart& part = parts.last();
+        const int group = part.lastGroup;
+        std::vector<int>& lines = part.groups[size_t(group)];
+        const size_t from = group < 2 ? 0 : inOrderFrom(lines, group);
+        if (from == 0)
+            return {};
+        std::vector<int> given(lines.begin() + std::ptrdiff_t(from), lines.end());
+        lines.erase(lines.begin() + std::ptrdiff_t(from), lines.end());
+        part.held.clear();
+        for (const std::vector<int>& g : part.groups)
+            for (const int q : g)
+                part.held.insert(piece(q).kept.bytes);
+        return given;
     }
     // Whether line p is an examination's line dated outside the dates of the episode it would
     // join (whose name line reads), repeating no line of it or of the episode before: another
@@ -712,7 +880,7 @@ private:
         std::vector<int> nextGroup(pending.size() + 1, 0);
         for (size_t i = pending.size(); i-- > 0;) {
             const NaosiPiece& q = piece(pending[i]);
-            nextGroup[i] = q.junk() || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
+            nextGroup[i] = q.junk() || odd[size_t(pending[i])] || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
         }
         for (size_t i = 0; i < pending.size(); ++i) {
             const int p = pending[i];
@@ -720,6 +888,8 @@ private:
                 hole(p);
             else if (!theirs)
                 untold.append(p);
+            else if (odd[size_t(p)])
+                parts.last().odd.push_back(p);
             else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i])
                 add(p);
         }
@@ -738,7 +908,7 @@ private:
         bool filled = false;
         for (const int p : pending) {
             const NaosiPiece& q = piece(p);
-            if (q.junk() || repeatsBefore(p))
+            if (q.junk() || odd[size_t(p)] || repeatsBefore(p))
                 continue;
             if (parts.constLast().held.contains(q.kept.bytes)) {
                 // A repeat of a line the episode holds (a sector written twice) tells the bytes

@@ -179,7 +179,7 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& kotaiC
     const KarteKotaiRecord kotai = animal.kotai();
     using R = KarteNameRecord;
     for (int k = 0; k < chart.takenBlockCount(); ++k)
-        if (episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
+        if (animal.counts(k) && episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
             addEpisode(farmer.nouka, kotai, *chart.nameRecord(k));
 }
 

@@ -238,7 +238,8 @@ void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const 
         addDamaged(remark);
     const QString id = animalId(animal.kotai());
     for (int k = 0; k < chart.takenBlockCount(); ++k)
-        addEpisode(member, chart, k, id);
+        if (animal.counts(k))
+            addEpisode(member, chart, k, id);
 }
 
 void SinryoSyukei::finish()

@@ -166,8 +166,8 @@ QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QStri
     }
     if (!own.twins.isEmpty())
         return QStringLiteral("%1 と %2 は、名前が大文字と小文字の違いだけの二つのカルテです。病歴が違うため、"
-                              "どちらも写しではありません。\n")
-            .arg(fileName, own.twins.join(QStringLiteral("、")));
+                              "どちらも写しではありません。%3\n")
+            .arg(fileName, own.twins.join(QStringLiteral("、")), own.named.isEmpty() ? own.sharedText() : QString());
     if (!own.named.isEmpty())
         return own.noCopyText() + QLatin1Char('\n');
     return QString();

@@ -105,7 +105,7 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
     QVarLengthArray<int, 8> picked;
     for (int k = 0; k < chart.takenBlockCount(); ++k) {
         R pick = chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki});
-        if (matches(joken, pick))
+        if (animal.counts(k) && matches(joken, pick))
             picked.append(k);
         dates.append(std::move(pick.SyosinDate));
     }

@@ -89,6 +89,8 @@ void YakuhinSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& list
     // A chart adds its lines only when every line it needs reads: never half a chart.
     QList<Row> lines;
     for (int k = 0; k < chart.takenBlockCount(); ++k) {
+        if (!animal.counts(k))
+            continue;
         // Of the name line only the first-exam date and the submission month are decoded.
         QString nameReport;
         const std::optional<KarteScan::RawFields> name = chart.blockRawFields(k, 0, &nameReport);

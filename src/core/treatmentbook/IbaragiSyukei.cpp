@@ -103,12 +103,12 @@ QStringList IbaragiSyukei::chartRow(const KarteKotaiRecord& kotai, const KarteNa
 }
 
 namespace {
-// The rows of a chart's episodes that the doctor choice and the period take, added to rows; a
-// name line that does not decode is reported and the chart left out, another line that does not
-// decode is reported and its episode left out. Every name line is checked first, and only the
-// fields that pick an episode are decoded for each; the texts of the rows are shared, each
-// distinct field decoded once.
-void addChartRows(const KarteScan& chart, const KarteKotaiRecord& kotai, const IbaragiSyukei::Period& period,
+// The rows of the episodes a chart counts (none it shares with the chart that counts them) that
+// the doctor choice and the period take, added to rows; a name line that does not decode is
+// reported and the chart left out, another line that does not decode is reported and its episode
+// left out. Every name line is checked first, and only the fields that pick an episode are
+// decoded for each; the texts of the rows are shared, each distinct field decoded once.
+void addChartRows(const KarteScan& chart, const KarteKotaiHantei& animal, const IbaragiSyukei::Period& period,
                   const QStringList& doctors, int chosen, QList<QStringList>& rows, QStringList* reports,
                   DecodedTexts& texts)
 {
@@ -119,7 +119,10 @@ void addChartRows(const KarteScan& chart, const KarteKotaiRecord& kotai, const I
         return;
     }
     using R = KarteNameRecord;
+    const KarteKotaiRecord kotai = animal.kotai();
     for (int k = 0; k < chart.takenBlockCount(); ++k) {
+        if (!animal.counts(k))
+            continue;
         const KarteScan::RawFields name = *chart.blockRawFields(k, 0);
         const auto nameField = [&](int i) { return texts(name[size_t(i)]); };
         const R picking = R::fromField(nameField, {&R::IbaragiDocName, &R::TeisyutuTuki, &R::SyosinDate});
@@ -173,7 +176,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
         }
         if (const QString remark = animal.remark(); reports && !remark.isEmpty())
             reports->append(remark);
-        addChartRows(chart, animal.kotai(), period, doctors, chosen, rows, reports, texts);
+        addChartRows(chart, animal, period, doctors, chosen, rows, reports, texts);
         return true;
     });
     return rows;
