@@ -8,7 +8,8 @@
 // With FUZZ_VERDICTS set to a file, the damage verdict of every chart fed in (sound, or the line
 // its damage is named by) is written there one line an input, to compare the judges of two
 // builds over the same inputs.
-// Usage: bench_fuzz_readers [iterations] [seed]
+// Usage: bench_fuzz_readers [iterations] [seed] [last seed]: the iterations of each seed from the
+// first to the last (the seed alone where no last one is given).
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteScan.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <QTemporaryDir>
@@ -324,14 +326,20 @@ void fuzzPath(Mutator& m, const QString& root, Counts& counts)
 // Charts damaged in the shapes a power cut, a bad sector or another editor leave: a byte that does
 // not read in a block line, a line dropped, repeated, split or joined with the next, the file cut
 // inside an episode, the header lines saved as UTF-8 with the last episode cut, two of these at
-// once in two episodes, disk sectors lost, read as zeros or written twice. Each is mended as the windows mend it (the history's road, or the animal
-// page's write of the header lines where they do not read). What must hold:
+// once in two episodes, disk sectors lost, read as zeros or written twice, one line out of its
+// place (its examination number changed or spelled otherwise, the line moved, another
+// examination's line pasted or written over it). Each is mended as the windows mend it (the
+// history's road, or the animal page's write of the header lines where they do not read). What
+// must hold, as for the mend's own table of shapes:
 //  - the scan, the chart reader and the judge name the damage alike, and a mend is offered;
-//  - the copy kept holds the damaged bytes, and the mended chart reads soundly;
+//  - the copy kept holds the damaged bytes, and the mended chart reads soundly (a second mend
+//    has nothing to do);
 //  - every episode the damage did not touch stays byte for byte;
 //  - every line of a damaged episode that holds something and still reads whole stands at a row of
 //    its place (its data line, its visit's date, course, treatment or picture line), or the mend
 //    names it as left out; no line is written into another episode or place, no episode twice;
+//  - no episode the chart never held is written or named, and an episode left out of which a
+//    visit's date line reads whole is named as an episode left out;
 //  - the totals of a damaged episode are those the editor computes over the lines it keeps.
 bool put(const QString& path, const QByteArray& bytes);
 
@@ -371,8 +379,10 @@ public:
     {
         DamagedChart d;
         QList<QByteArray> out = lines;
-        const int kind = m.below(10);
-        if (kind >= 8) {
+        const int kind = m.below(15);
+        if (kind >= 10) {
+            outOfPlace(out, m.below(episodes()), d, kind);
+        } else if (kind >= 8) {
             sectors(out, kind == 9, d);
         } else if (kind == 7) {   // two episodes, each damaged within its lines
             const int a = m.below(episodes());
@@ -440,6 +450,47 @@ private:
         }
         }
     }
+    // Kinds 10 to 14, one line out of its place (never a name or totals line): an examination
+    // line's number changed, a line moved five lines up or down within its episode, the same row
+    // of the examination ten before or after pasted over it, the next or the one before written
+    // over it, or its number spelled "01", "+1", " 1" or "1 ".
+    void outOfPlace(QList<QByteArray>& out, int k, DamagedChart& d, int kind)
+    {
+        const int sinsatuRows = KarteBlock::LineCount - KarteBlock::sinsatuRow(0);
+        int row = KarteBlock::sinsatuRow(0) + m.below(sinsatuRows);
+        if (kind == 11) {
+            row = 1 + m.below(KarteBlock::LineCount - 2);
+            row += row >= 3 ? 1 : 0;
+        }
+        const int at = lineOf(k, row);
+        d.touched.insert(k);
+        d.kinds.append(QStringLiteral("%1 at line %2").arg(kind).arg(at + 1));
+        QList<QByteArray> fields = out.at(at).split('\'');
+        // Another row of the examinations, steps of the given rows away, before or after.
+        const auto otherRow = [&](int step) {
+            const int later = row + step;
+            return later < KarteBlock::LineCount && (m.below(2) || row - step < KarteBlock::sinsatuRow(0)) ? later : row - step;
+        };
+        switch (kind) {
+        case 10:
+            fields[1] = QByteArray::number((fields.at(1).toInt() + 2) % KarteBlock::SinsatuCount + 1);
+            out[at] = fields.join('\'');
+            break;
+        case 11: {
+            const int to = m.below(2) && row + 5 < KarteBlock::LineCount ? at + 5 : row >= 5 ? at - 5 : at + 5;
+            out.move(at, to);
+            break;
+        }
+        case 12: out[at] = out.at(lineOf(k, otherRow(10 * KarteBlock::SinsatuLines))); break;
+        case 13: out[at] = out.at(lineOf(k, otherRow(KarteBlock::SinsatuLines))); break;
+        default: {
+            static const QList<QByteArray> spellings{"0%1", "+%1", " %1", "%1 "};
+            fields[1] = QByteArray(spellings.at(m.below(int(spellings.size())))).replace("%1", fields.at(1));
+            out[at] = fields.join('\'');
+            break;
+        }
+        }
+    }
     // Whole 512-byte sectors of the file: one to thirteen lost or read as zeros, or one written
     // twice (after itself). Every episode whose bytes they hold is touched.
     void sectors(const QList<QByteArray>& out, bool twice, DamagedChart& d)
@@ -496,6 +547,13 @@ int placeOf(const QByteArray& line, int row)
     return 100 * (j + 1) + (tiryo ? 99 : within);
 }
 
+// Whether a line of an examination's first row holds the visit's date.
+bool dateLine(const QByteArray& line)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"));
+    return date.match(QString::fromLatin1(line.split('\'').value(2))).hasMatch();
+}
+
 // Whether the block holds the line at a row of the place it held it in (placeOf).
 bool holdsAt(const QList<QByteArray>& block, const QByteArray& line, int row)
 {
@@ -519,16 +577,28 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
     QList<QByteArray> now = bytes.split('\n');
     for (QByteArray& line : now)
         line.chop(line.endsWith('\r') ? 1 : 0);
-    if (!now.isEmpty() && now.constLast().isEmpty())
-        now.removeLast();
+    // An empty line is no line to any reader (one the damage left before the header lines stays).
+    now.removeIf([](const QByteArray& line) { return line.isEmpty(); });
     const int episodes = int(original.size() - 2) / KarteBlock::LineCount;
     // The mended blocks by their name lines.
+    QSet<QByteArray> names;
+    for (int e = 0; e < episodes; ++e)
+        names.insert(original.at(KarteScan::blockStart(e)));
     QHash<QByteArray, int> byName;
     for (int k = 0; KarteScan::blockStart(k) < now.size(); ++k) {
         if (byName.contains(now.at(KarteScan::blockStart(k))))
             damageFault(counts, QStringLiteral("an episode written twice: %1 (%2)").arg(path, d.kinds.join(", ")));
+        if (!names.contains(now.at(KarteScan::blockStart(k))))
+            damageFault(counts, QStringLiteral("block %1 (%2) is no episode of the chart: %3 (%4)")
+                                    .arg(k + 1)
+                                    .arg(QString::fromLatin1(now.at(KarteScan::blockStart(k)).left(40).toPercentEncoding("'")), path,
+                                         d.kinds.join(", ")));
         byName.insert(now.at(KarteScan::blockStart(k)), k);
     }
+    // No episode the chart never held is named.
+    if (naosi.soundEpisodes + naosi.damaged.size() > episodes)
+        damageFault(counts, QStringLiteral("%1 episodes named, of a chart of %2: %3 (%4)")
+                                .arg(naosi.soundEpisodes + naosi.damaged.size()).arg(episodes).arg(path, d.kinds.join(", ")));
     QList<int> named = naosi.unplacedLines;
     for (const KarteNaosi::Episode& e : naosi.damaged)
         named += e.leftLines;
@@ -559,8 +629,20 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
                                         .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
             }
         }
-        if (block.isEmpty())
-            continue;   // left out: named by the mend
+        if (block.isEmpty()) {
+            // Left out: named as an episode left out, with every visit's date line of it that read.
+            for (int r = KarteBlock::sinsatuRow(0); r < was.size(); r += KarteBlock::SinsatuLines) {
+                if (!dateLine(was.at(r)) || !d.bytes.contains(was.at(r)))
+                    continue;
+                if (!std::any_of(naosi.damaged.begin(), naosi.damaged.end(), [&](const KarteNaosi::Episode& x) {
+                        return !x.kept() && std::any_of(x.leftLines.begin(), x.leftLines.end(),
+                                                        [&](int n) { return damaged.rawLine(n).contains(was.at(r)); });
+                    }))
+                    damageFault(counts, QStringLiteral("an episode left out is named as no episode: %1 episode %2, row %3 reads (%4)")
+                                            .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
+            }
+            continue;
+        }
         for (int r = 1; r < block.size(); ++r) {
             if (r != 3 && filledLine(block.at(r)) && !holdsAt(was, block.at(r), r))
                 damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 row %3 (%4)")
@@ -657,6 +739,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const qint64 iterations = argc > 1 ? std::atoll(argv[1]) : 20000;
     const quint32 seed = argc > 2 ? quint32(std::atoll(argv[2])) : 1;
+    const quint32 lastSeed = argc > 3 ? std::max(seed, quint32(std::atoll(argv[3]))) : seed;
     const QString sampleRoot = QStringLiteral(NOLVARI_SOURCE_DIR "/sample/Nolvari");
     const QList<Seed> seeds = readSeeds(sampleRoot);
     QTemporaryDir temp;
@@ -671,45 +754,48 @@ int main(int argc, char** argv)
         if (s.relative.endsWith(QLatin1String(".sxd")))
             charts.append(s);
     }
-    Mutator m(seed);
     Counts counts;
     QFile verdicts(qEnvironmentVariable("FUZZ_VERDICTS"));
     if (!verdicts.fileName().isEmpty() && !verdicts.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 2;
     QElapsedTimer timer;
     timer.start();
-    for (qint64 i = 0; i < iterations; ++i) {
-        // Half the inputs are charts, most of them changed within their lines only.
-        const Seed& s = m.below(2) ? charts.at(m.below(int(charts.size()))) : seeds.at(m.below(int(seeds.size())));
-        const QString path = root + QLatin1Char('/') + s.relative;
-        const bool chart = s.relative.endsWith(QLatin1String(".sxd"));
-        const QByteArray input = m.mutate(s.bytes, seeds, chart && m.below(4) != 0);
-        put(path, input);
-        ++counts.inputs;
-        if (chart) {
-            if (verdicts.isOpen())
-                verdicts.write(QByteArray::number(i) + ' ' + verdictOf(path, input) + '\n');
-            fuzzChart(path, input, counts);
-        } else {
-            TextFile::read(path);
-            fuzzInstallation(counts);
+    const qint64 files = iterations * qint64(lastSeed - seed + 1);
+    for (quint32 run = seed; run <= lastSeed; ++run) {
+        Mutator m(run);
+        for (qint64 i = 0; i < iterations; ++i) {
+            // Half the inputs are charts, most of them changed within their lines only.
+            const Seed& s = m.below(2) ? charts.at(m.below(int(charts.size()))) : seeds.at(m.below(int(seeds.size())));
+            const QString path = root + QLatin1Char('/') + s.relative;
+            const bool chart = s.relative.endsWith(QLatin1String(".sxd"));
+            const QByteArray input = m.mutate(s.bytes, seeds, chart && m.below(4) != 0);
+            put(path, input);
+            ++counts.inputs;
+            if (chart) {
+                if (verdicts.isOpen())
+                    verdicts.write(QByteArray::number(i) + ' ' + verdictOf(path, input) + '\n');
+                fuzzChart(path, input, counts);
+            } else {
+                TextFile::read(path);
+                fuzzInstallation(counts);
+            }
+            put(path, s.bytes);
+            for (int p = 0; p < 20; ++p)
+                fuzzPath(m, root, counts);
         }
-        put(path, s.bytes);
-        for (int p = 0; p < 20; ++p)
-            fuzzPath(m, root, counts);
     }
     std::printf("inputs %lld (files %lld, paths %lld) in %lld ms; charts sound %lld, damaged %lld; "
                 "episodes saved back %lld, of which lost fields past the sixteenth %lld; scan and reader disagree %lld; "
                 "start-up refused %lld; other faults %lld\n",
-                counts.inputs, iterations, counts.inputs - iterations, timer.elapsed(), counts.soundCharts,
+                counts.inputs, files, counts.inputs - files, timer.elapsed(), counts.soundCharts,
                 counts.damagedCharts, counts.episodesRoundTripped, counts.extraFieldsDropped, counts.scanFileDisagreements,
                 counts.startupRefusals, counts.failures);
     // The damage shapes, as many as the inputs, on their own generator: the inputs above stay those
     // of every earlier run of the seed. A run that writes verdicts is for those alone.
     DamageCounts damage;
     timer.restart();
-    if (!verdicts.isOpen())
-        fuzzDamage(charts, root, iterations, seed, damage);
+    for (quint32 run = seed; run <= lastSeed && !verdicts.isOpen(); ++run)
+        fuzzDamage(charts, root, iterations, run, damage);
 
     std::printf("damaged charts %lld in %lld ms: left sound %lld, mended %lld (%lld with their header lines); "
                 "untouched episodes kept whole %lld; lines of damaged episodes written %lld, left out %lld; faults %lld\n",

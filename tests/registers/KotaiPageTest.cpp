@@ -124,6 +124,14 @@ class KotaiPageTest : public QObject
         return WindowMouse::click(page->TikuNameGd);
     }
 
+    // The farmer chosen and the row of the chart of the base name clicked, as a person does: its
+    // values then stand in the page's boxes.
+    bool clickRowOfKey(KotaiPage* page, const QString& base)
+    {
+        const int r = chooseFarmer(page) ? rowOfKey(*page, base) : 0;
+        return r > 0 && WindowMouse::clickCell(page->KotaiGrid, r, 2);
+    }
+
     // A box emptied and typed into as a person does: clicked, its text selected and deleted,
     // the word committed through the input method.
     static bool typeInto(QLineEdit* box, const QString& text)
@@ -1242,10 +1250,7 @@ private slots:
         TestFixture::writeBytes(karte(Key), d.bytes);
         MasterForm form;
         KotaiPage* page = form.kotai;
-        QVERIFY(chooseFarmer(page));
-        const int r = rowOfKey(*page, Key);
-        QVERIFY(r > 0);
-        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QVERIFY(clickRowOfKey(page, Key));
         QCOMPARE(form.inpTx[2]->text(), QStringLiteral("はなこ"));
         form.inpTx[2]->setText("はなこ二世");
         cancelQuestions(true);
@@ -1272,6 +1277,52 @@ private slots:
         QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QString(), QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
         QCOMPARE(scan.blockCount(), d.mended);
         QVERIFY2(!messageTexts().join('\n').contains("ほかの画面かほかのパソコン"), qPrintable(messageTexts().join('\n')));
+    }
+
+    // The sample chart written with CR line ends, its farmer line cut to three fields or its
+    // animal line saved as UTF-8, every episode whole: 登録実行 on its row asks once, writes both
+    // lines anew with the chart's own CR line ends in front of the episodes' bytes, and the chart
+    // reads sound.
+    void crChartWithAnUnreadableHeaderLineIsWrittenAnew_data()
+    {
+        QTest::addColumn<int>("damaged");   // the header line, from 0
+        QTest::newRow("farmer line of three fields") << 0;
+        QTest::newRow("animal line saved as UTF-8") << 1;
+    }
+    void crChartWithAnUnreadableHeaderLineIsWrittenAnew()
+    {
+        QFETCH(int, damaged);
+        MasterSetup::startAs("鳥取県");
+        QList<QByteArray> lines = TestFixture::readBytes(TestFixture::sourceDir() + "/sample/Nolvari/H7/" + Key + ".sxd").split('\n');
+        lines.removeLast();
+        for (QByteArray& line : lines)
+            line.chop(1);
+        const QByteArray episodes = lines.mid(2).join('\r') + '\r';
+        if (damaged == 0)
+            lines[0] = lines.at(0).left(lines.at(0).indexOf("'00010001'") + 1);
+        else
+            lines[1] = Cp932::decode(lines.at(1)).value().toUtf8();
+        TestFixture::writeBytes(karte(Key), lines.mid(0, 2).join('\r') + '\r' + episodes);
+        QVERIFY(!KarteScan::read(karte(Key)).ok());
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(clickRowOfKey(page, Key));
+        QCOMPARE(form.inpTx[2]->text(), QStringLiteral("はなこ"));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).startsWith("カルテが壊れています: " + Key + QStringLiteral(".sxd（%1 行目").arg(damaged + 1))
+                     && messageTexts().at(0).endsWith("修正しますか？"),
+                 qPrintable(messageTexts().at(0)));
+        const KarteScan scan = KarteScan::read(karte(Key));
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.lineEnd(0).toByteArray(), QByteArray("\r"));
+        QCOMPARE(scan.lineEnd(1).toByteArray(), QByteArray("\r"));
+        const QByteArray written = TestFixture::readBytes(karte(Key));
+        QVERIFY(written.endsWith(episodes));
+        const QStringList header = Cp932::decode(written.left(written.size() - episodes.size())).value().split('\r');
+        QCOMPARE(header.value(0), QStringLiteral("Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''"));
+        QVERIFY2(header.value(1).startsWith("Main'成乳牛'''H30.3.15'雌'はなこ:1012345678''包''1234'"), qPrintable(header.value(1)));
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

@@ -665,6 +665,51 @@ private slots:
         QCOMPARE(shown, totals.split('\'').value(8));
     }
 
+    // The sample chart with its empty line 13 written about 175,000 times over (4.5 MB), reached
+    // with the mouse: the history names the damage and the episode the mend writes, and "新規診察"
+    // with "OK" mends it, says so, and gives the chart back byte for byte.
+    void chartOfManyCopiesOfALineIsNamedAndMended()
+    {
+        TempDataRoot root;
+        root.useSample();
+        const QString path = root.file("H7/" + chart1234);
+        const QByteArray sound = TestFixture::readBytes(path);
+        const qsizetype at = [&] {
+            qsizetype from = 0;
+            for (int i = 0; i < 12; ++i)
+                from = sound.indexOf("\r\n", from) + 2;
+            return from;
+        }();
+        const QByteArray line = sound.mid(at, sound.indexOf("\r\n", at) + 2 - at);
+        QVERIFY(line.startsWith("Sinsatu'"));
+        QByteArray bytes = sound;
+        bytes.insert(at, line.repeated(175000));
+        QVERIFY(bytes.size() > 4'000'000);
+        TestFixture::writeBytes(path, bytes);
+        MainForm form;
+        QVERIFY(form.loadOk());
+        pickWithTheMouse("東谷", "山本 一郎");
+        QVERIFY(WindowMouse::click(form.CmdGd(6)));
+        MsgBox::clearLog();
+        showAnimalHistory(form);
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(chart1234 + "（") && messageTexts().at(0).contains("壊れている病歴: 1 番目の病歴")
+                     && messageTexts().at(0).contains("「新規診察」"),
+                 qPrintable(messageTexts().at(0)));
+        QCOMPARE(TestFixture::readBytes(path), bytes);
+
+        ModalHost::setHandler([](QDialog&) { return 0; });   // no kind chosen: the chart mended alone
+        cancelQuestions(false);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        ModalHost::setHandler({});
+        QCOMPARE(messageTexts().size(), 2);
+        QVERIFY2(messageTexts().at(0).contains("1 番目の病歴（病名「第四胃変位」") && messageTexts().at(0).endsWith("直しますか？"),
+                 qPrintable(messageTexts().at(0)));
+        QVERIFY2(messageTexts().at(1).startsWith("カルテを直しました: " + chart1234), qPrintable(messageTexts().at(1)));
+        QCOMPARE(TestFixture::readBytes(path), sound);
+    }
+
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.
     void lastCalvingGridTakesTheMouse()
     {
