@@ -303,30 +303,31 @@ bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString
                        [&](const QByteArray& block) { return heldIn(block, theirs, held); });
 }
 
+namespace {
+// The places of the blocks of mine that theirs holds byte for byte or with examinations written
+// since; laterOnly: only those it holds so.
+QList<int> heldPlaces(const QList<QByteArray>& mine, const QList<QByteArray>& theirs, bool laterOnly)
+{
+    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
+    QList<int> places;
+    for (qsizetype k = 0; k < mine.size(); ++k)
+        if (!(laterOnly && held.contains(mine.at(k))) && heldIn(mine.at(k), theirs, held))
+            places.append(int(k));
+    return places;
+}
+} // namespace
+
 QList<int> KarteKotaiCheck::sharedEpisodes(const QString& fileName, const QString& other) const
 {
     // Copies, as in holdsOnlyEpisodesOf().
     const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    const QList<QByteArray> theirs = episodesOf(other).blocks;
-    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
-    QList<int> shared;
-    for (qsizetype k = 0; k < mine.size(); ++k)
-        if (heldIn(mine.at(k), theirs, held))
-            shared.append(int(k));
-    return shared;
+    return heldPlaces(mine, episodesOf(other).blocks, false);
 }
 
 QList<int> KarteKotaiCheck::earlierEpisodes(const QString& fileName, const QString& other) const
 {
-    // Copies, as in holdsOnlyEpisodesOf().
     const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    const QList<QByteArray> theirs = episodesOf(other).blocks;
-    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
-    QList<int> earlier;
-    for (qsizetype k = 0; k < mine.size(); ++k)
-        if (!held.contains(mine.at(k)) && heldIn(mine.at(k), theirs, held))
-            earlier.append(int(k));
-    return earlier;
+    return heldPlaces(mine, episodesOf(other).blocks, true);
 }
 
 int KarteKotaiCheck::episodeCount(const QString& fileName) const
