@@ -325,6 +325,8 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
     }
     QStringList stored;
     QStringList values;
+    stored.reserve(YomiPlaces);
+    values.reserve(YomiPlaces);
     for (const YomiSpan& span : at) {
         const bool placed = span.from >= 0;
         stored.append(placed ? f.span(span.from, span.to).toString() : QString());
