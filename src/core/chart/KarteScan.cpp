@@ -1,5 +1,6 @@
 #include "core/chart/KarteScan.h"
 
+#include "core/chart/KarteGyoNaiyou.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteSakiyomi.h"
@@ -93,17 +94,26 @@ const QList<BlockTag>& blockTags()
     return tags;
 }
 
+// The row within its examination of block row r (an examination's row).
+inline int sinsatuRowOf(int r)
+{
+    return (r - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+}
+
 // Whether a line is whole as line row of a block (tags: blockTags()): exactly 16 fields, every
 // byte of the code page (both as the split found them), its tag and, in an examination, the
 // examination number of its row (a line repeated or lost in an episode moves the lines after it
 // into other rows, where their numbers tell them out of place), and nothing after the last field
-// (a field more, or text after the last one, would be lost when the episode is saved). Inline: a
+// (a field more, or text after the last one, would be lost when the episode is saved), and in an
+// examination what it holds fits its row (KarteGyoNaiyou: a date in a treatment row is a line
+// moved within its examination, which every window would show in the wrong box). Inline: a
 // whole-year scan asks it of every line of every chart. A sound line of 16 fields is longer than
 // 16 bytes (its tag and 15 separators), and it ends with its last "'".
 inline bool blockLineFitsAt(const BlockTag* tags, int row, const char* line, const KarteText::LineSpan& span)
 {
     return span.fields == KarteBlock::FieldCount && span.decodes && span.length >= 16 && tags[row].headsLong(line)
-        && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)));
+        && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)))
+        && (row < KarteBlock::sinsatuRow(0) || KarteGyoNaiyou::sinsatuLineFits(QByteArrayView(line, span.length), sinsatuRowOf(row)));
 }
 
 // Reports the progress of a whole-year scan at its start, at most every interval while it runs,
@@ -383,6 +393,10 @@ void KarteScan::failBlockLine(int line, int row)
         fail(line, QStringLiteral("診察の番号が違います（[診察-%1] の行のはずです）").arg(KarteBlock::tagNumber(row)));
     else if (KarteText::textAfterLastField(rawLine(line)))
         fail(line, QStringLiteral("最後の項目の後に文字があります"));
+    else if (row >= KarteBlock::sinsatuRow(0) && lines_[size_t(line)].decodes
+             && !KarteGyoNaiyou::sinsatuLineFits(rawLine(line), sinsatuRowOf(row)))
+        fail(line, QStringLiteral("[診察-%1] のこの行には置けない内容です（行が入れ替わったか、書き換わっています）")
+                       .arg(KarteBlock::tagNumber(row)));
     else
         fail(line, undecodedReason(rawLine(line)));
 }
