@@ -405,6 +405,17 @@ private slots:
         }
     }
 
+    // Two episodes alike byte for byte are old data, not damage: an older version's 新規診察 saved
+    // a second episode of one disease and first examination as it saved the first. Both read.
+    void episodesAlikeByteForByteBothRead()
+    {
+        const QStringList episode = KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"));
+        const KarteScan scan = KarteScan::check(QStringLiteral("/nowhere/H7_00010001_1234_0.sxd"),
+                                                TestFixture::cp932Bytes(KarteFixture::chart({episode, episode})));
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.soundBlockCount(), 2);
+    }
+
     // What a line of an examination holds must be what its row holds (a line swapped within its
     // examination shows in another box): every reader names the line; the course row takes any
     // text a person may type.

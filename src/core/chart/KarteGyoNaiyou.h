@@ -29,10 +29,16 @@ public:
     // Whether it may stand at row (counted within its part): group 1 the data lines, 2 and on an
     // examination's lines. An empty line stands anywhere.
     bool fits(int group, int row) const;
-    // Whether an examination's line read where it stands at row may stay there: as fits, but the
-    // course row takes any text (a person may type a date as the course), so that no chart the
-    // editor writes reads damaged. The mend moves a line only to a row where it fits.
-    bool standsAt(int row) const { return row == 1 ? !hasAny({11, 12, 13, 14, 15}) : fits(2, row); }
+    // Whether an examination's line read where it stands at row may stay there: as fits by the
+    // fields a window shows (2 to 10: what the editor keeps in fields 11 to 15 is shown nowhere),
+    // and the course row takes any text (a person may type a date as the course), so that no
+    // chart the editor writes reads damaged. The mend moves a line only to a row where it fits.
+    bool standsAt(int row) const
+    {
+        KarteGyoNaiyou shown = *this;
+        shown.filled &= quint16(((1u << 11) - 1) & ~3u);
+        return row == 1 || shown.fits(2, row);
+    }
 
     // A year, a month and a day joined by ".", as an examination's date is written, or "-" (no
     // date).
