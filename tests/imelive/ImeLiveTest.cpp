@@ -34,13 +34,17 @@ enum class ImeEnding { Converting, Erased };
 // BackSpace and a click into another box, a word, a click into another box and the next word, a
 // word and a click on the command that stores it (個体登録's 登録実行, the drug register's 登録実行,
 // 共済外処置's OK) or searches for it (the drug register's 検索); keys that move on with words typed
-// after them (個体登録's 名号, 共済外処置's name, the drug register's name).
+// after them (個体登録's 名号, 共済外処置's name, the drug register's name); a word and Enter with
+// the window manager's Alt+F4 after them (獣医師名's 医師名). A word shown, then erased (BackSpace,
+// Escape, Ctrl+BackSpace) and a click into another box (the drug register's name, 稟告), and a
+// word, a click into another box and the next word (the drug register's name).
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
 // message that 検索's own Enter opened.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
-    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick
+    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadDrugBackSpaceClick,
+    AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -108,18 +112,29 @@ class ImeLiveTest : public QObject
 {
     Q_OBJECT
 
-    std::map<ImeSession::Method, std::unique_ptr<ImeSession>> sessions;
-    std::map<ImeSession::Method, QString> startErrors;
+    // The sessions of each input method, without and with a window manager.
+    using SessionKind = std::pair<ImeSession::Method, bool>;
+    std::map<SessionKind, std::unique_ptr<ImeSession>> sessions;
+    std::map<SessionKind, QString> startErrors;
 
-    // The session of the input method, started at its first road; null when it did not start.
-    ImeSession* session(ImeSession::Method method)
+    // The session of the input method (with a window manager where asked), started at its first
+    // road; null when it did not start.
+    ImeSession* session(ImeSession::Method method, bool windowManager = false)
     {
-        if (!sessions.count(method)) {
+        const SessionKind kind{method, windowManager};
+        if (!sessions.count(kind)) {
             auto started = std::make_unique<ImeSession>(method);
-            startErrors[method] = started->start();
-            sessions[method] = std::move(started);
+            startErrors[kind] = started->start();
+            if (startErrors[kind].isEmpty() && windowManager)
+                startErrors[kind] = started->startWindowManager();
+            sessions[kind] = std::move(started);
         }
-        return startErrors[method].isEmpty() ? sessions[method].get() : nullptr;
+        return startErrors[kind].isEmpty() ? sessions[kind].get() : nullptr;
+    }
+    // Why the session did not start.
+    QString startError(ImeSession::Method method, bool windowManager = false)
+    {
+        return ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[{method, windowManager}];
     }
 
     static KarteEpisode episodeOf(const QString& path, int line)
@@ -545,6 +560,24 @@ class ImeLiveTest : public QObject
         QCOMPARE(TestFixture::readCp932(s.dataRoot() + file).value(0), sample + imeLiveYamada.kana);
     }
 
+    // 獣医師名・その他 under a window manager: yamadajirou typed at the end of 医師名, Enter (commits
+    // やまだじろう) and Alt+F4, all while the program gets no processor time. The window manager's
+    // close request acts after the keys before it, and takes the road of メインメニューに戻る: the
+    // window closes and the name is stored with the word.
+    void closeTypedAhead(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString box = QStringLiteral("J_InpTx0");
+        const QString file = QStringLiteral("/set/DoctorName.ini");
+        QVERIFY(openMasterPage(s, QStringLiteral("獣医師名・その他")));
+        QVERIFY(clickedAtEnd(s, form, box) && s.inputMethodOn());
+        QVERIFY(s.whileProgramWaits(
+            [&] { return s.type(imeLiveYamada.romaji) && s.key(QStringLiteral("Return")) && s.key(QStringLiteral("alt+F4")); }));
+        QVERIFY2(s.windowShows(form, false), qPrintable(s.text(form, box) + s.log()));
+        const QString sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file).value(0);
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + file).value(0), sample + imeLiveYamada.kana);
+    }
+
     // 地区名登録: the name in conversion when 追加 is clicked where it shows. The input method's
     // candidate list opens under the box, over 追加 and 削除 (mozc's under ibus covers 追加 whole):
     // a person who cannot see 追加 closes the list with a click into the box first, which commits
@@ -966,6 +999,61 @@ class ImeLiveTest : public QObject
         QCOMPARE(s.text(form, meigou), road == KeyRoad::AheadClick ? word.kana : QString());
     }
 
+    // A word shown in conversion at the end of 稟告 of the sample's chart (はなこ) or of the drug
+    // register's second name (くすり), then, while the program gets no processor time, keys that
+    // erase (BackSpace for each letter, Escape, Ctrl+BackSpace) and a click into another box (原因,
+    // 検索): what is stored is what the same keys leave on screen with the program running (nothing
+    // of the word, or for Ctrl+BackSpace the word less its last letter). Or, in the drug register, kusuri typed at the end
+    // of the second name, a click into 検索 and kuro, while the program gets no processor time: くすり
+    // ends the second name, くろ stands in 検索, and the list stored holds the name with くすり.
+    void erasedOrWordThenClicked(const ImeSession& s, bool chart, const QStringList& erase)
+    {
+        const QString form = chart ? QStringLiteral("NewInputForm") : imeLiveDrugForm;
+        const QString box = chart ? QStringLiteral("RinkokuTx") : imeLiveDrugBox;
+        const QString other = chart ? QStringLiteral("GeninTx") : QStringLiteral("KensakuTx");
+        const ImeWord& word = chart ? imeLiveHanako : imeLiveKusuri;
+        if (chart)
+            QVERIFY(s.openSampleFarmer() && s.openSampleChart() && clickedAtEnd(s, form, box));
+        else
+            QVERIFY(openedOnSecondName(s) && s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box));
+        const QString held = s.text(form, box);
+        if (erase.isEmpty()) {
+            QVERIFY(s.inputMethodOn());
+            QVERIFY(s.whileProgramWaits([&] { return s.type(word.romaji) && s.click(form, other) && s.type(imeLiveKuro.romaji); }));
+            QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, other) == imeLiveKuro.kana; }),
+                     qPrintable(shownIn(s, form, box) + QLatin1Char('\n') + shownIn(s, form, other) + s.log()));
+            QVERIFY(s.key(QStringLiteral("Return")));
+            QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, other).isEmpty() && s.text(form, other) == imeLiveKuro.kana; }));
+            QCOMPARE(s.text(form, box), held + word.kana);
+            storedSecondName(s, held + word.kana);
+            return;
+        }
+        // What the keys leave of the word where the person sees them act: mozc's Ctrl+BackSpace
+        // erases one letter. Seen with the program running, then given up with Escape.
+        QVERIFY(leaveInConversion(s, form, box, word));
+        QString left;
+        if (erase.size() == 1 && erase.first() != QStringLiteral("Escape")) {
+            QVERIFY(s.key(erase.first()));
+            QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, box) != word.kana; }));
+            left = s.preedit(form, box);
+            QVERIFY(left.isEmpty() || s.key(QStringLiteral("Escape")));
+            QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty(); }), qPrintable(shownIn(s, form, box)));
+            QCOMPARE(s.text(form, box), held);
+            QVERIFY(leaveInConversion(s, form, box, word));
+        }
+        const QStringList keys = QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + erase;
+        QVERIFY(s.whileProgramWaits([&] { return s.runTool(QStringLiteral("xdotool"), keys) && s.click(form, other); }));
+        QVERIFY(s.focused(form, other));
+        if (!chart) {
+            storedSecondName(s, held + left);
+            return;
+        }
+        QVERIFY(closeChart(s));
+        const KarteData2Record stored = storedData2(s);
+        QCOMPARE(stored.Rinkoku, held + left);
+        QCOMPARE(stored.Genin, sampleData2().Genin);
+    }
+
     // 診療記録印刷's period, the year box clicked: 7, Enter with the 4 pressed before it is let go,
     // Enter with the 1 pressed so. 年 7, 月 4, 日 1.
     void periodRolledOver(const ImeSession& s)
@@ -1155,7 +1243,7 @@ private slots:
         QFETCH(ImeEnding, ending);
         ImeSession* s = session(method);
         if (!s)
-            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+            QFAIL(qPrintable(startError(method)));
         QCOMPARE(s->startProgram(), QString());
         switch (road) {
         case ImeRoad::NewKarteOk:
@@ -1231,7 +1319,7 @@ private slots:
         QFETCH(QStringList, road);
         ImeSession* s = session(method);
         if (!s)
-            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+            QFAIL(qPrintable(startError(method)));
         if (book) {
             bookCell(*s, road.first());
         } else {
@@ -1266,7 +1354,7 @@ private slots:
         QFETCH(QString, key);
         ImeSession* s = session(method);
         if (!s)
-            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+            QFAIL(qPrintable(startError(method)));
         QCOMPARE(s->startProgram(), QString());
         codeTableKeyTwice(*s, key);
         s->stopProgram();
@@ -1306,7 +1394,14 @@ private slots:
             {KeyRoad::AheadSyochiEnter, KeyTime::Busy, "茨城県, 共済外処置, kusuri Enter Enter 2, the program busy"},
             {KeyRoad::AheadDrugDown, KeyTime::Busy, "薬価・診療費, 名称, kusuri Enter ↓ kuro Enter ↓, the program busy"},
             {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"},
-            {KeyRoad::AheadNextBoxesClick, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter, a click into 個体番号, 5, the program busy"}};
+            {KeyRoad::AheadNextBoxesClick, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter, a click into 個体番号, 5, the program busy"},
+            {KeyRoad::AheadClose, KeyTime::Busy, "獣医師名, 医師名, a word, Enter and Alt+F4 under a window manager, the program busy"},
+            {KeyRoad::AheadDrugBackSpaceClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, erased with BackSpace and a click into 検索, the program busy"},
+            {KeyRoad::AheadDrugEscapeClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, erased with Escape and a click into 検索, the program busy"},
+            {KeyRoad::AheadDrugCtrlBackSpaceClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, Ctrl+BackSpace and a click into 検索, the program busy"},
+            {KeyRoad::AheadDrugClickWord, KeyTime::Busy, "薬価・診療費, 名称, a word, a click into 検索 and the next word, the program busy"},
+            {KeyRoad::AheadRinkokuEscapeClick, KeyTime::Busy, "カルテ, 稟告, a word shown, erased with Escape and a click into 原因, the program busy"},
+            {KeyRoad::AheadRinkokuCtrlBackSpaceClick, KeyTime::Busy, "カルテ, 稟告, a word shown, Ctrl+BackSpace and a click into 原因, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1322,9 +1417,11 @@ private slots:
         QFETCH(ImeSession::Method, method);
         QFETCH(KeyRoad, road);
         QFETCH(KeyTime, time);
-        ImeSession* s = session(method);
+        // The close request comes from a window manager; the other roads run without one.
+        const bool windowManager = road == KeyRoad::AheadClose;
+        ImeSession* s = session(method, windowManager);
         if (!s)
-            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+            QFAIL(qPrintable(startError(method, windowManager)));
         if (road != KeyRoad::Search && road != KeyRoad::AheadSearch && road != KeyRoad::AheadSyochiOk
             && road != KeyRoad::AheadSyochiEnter)
             QCOMPARE(s->startProgram(), QString());
@@ -1351,6 +1448,19 @@ private slots:
         case KeyRoad::AheadNextBoxesClick: nextBoxesTypedAhead(*s, road == KeyRoad::AheadNextBoxesClick); break;
         case KeyRoad::AheadSyochiEnter: syochiEnterTypedAhead(*s); break;
         case KeyRoad::AheadDrugDown: drugDownTypedAhead(*s); break;
+        case KeyRoad::AheadClose: closeTypedAhead(*s); break;
+        case KeyRoad::AheadDrugBackSpaceClick:
+            erasedOrWordThenClicked(*s, false, QStringList(imeLiveKusuri.kana.size(), QStringLiteral("BackSpace")));
+            break;
+        case KeyRoad::AheadDrugEscapeClick:
+        case KeyRoad::AheadRinkokuEscapeClick:
+            erasedOrWordThenClicked(*s, road == KeyRoad::AheadRinkokuEscapeClick, {QStringLiteral("Escape")});
+            break;
+        case KeyRoad::AheadDrugCtrlBackSpaceClick:
+        case KeyRoad::AheadRinkokuCtrlBackSpaceClick:
+            erasedOrWordThenClicked(*s, road == KeyRoad::AheadRinkokuCtrlBackSpaceClick, {QStringLiteral("ctrl+BackSpace")});
+            break;
+        case KeyRoad::AheadDrugClickWord: erasedOrWordThenClicked(*s, false, {}); break;
         }
         s->stopProgram();
     }

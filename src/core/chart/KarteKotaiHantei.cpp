@@ -184,6 +184,8 @@ QString KarteKotaiHantei::notToldText() const
 
 QString KarteKotaiHantei::remark() const
 {
+    if (named.isEmpty() && twins.isEmpty())   // most charts: nothing to say, no animal to build
+        return QString();
     QStringList said;
     const QString mimiban = kotai().Mimiban;
     // A chart sharing episodes with the chart its line names stays tied to it by that line: the

@@ -30,6 +30,15 @@ ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent), hold(new ImeKeyHold(t
             xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
         xinput = reply && reply->present ? reply->major_opcode : 0;
         std::free(reply);
+        const auto atom = [connection](const char* atomName) {
+            xcb_intern_atom_reply_t* named =
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(std::strlen(atomName)), atomName), nullptr);
+            const quint32 value = named ? named->atom : 0;
+            std::free(named);
+            return value;
+        };
+        wmProtocols = atom("WM_PROTOCOLS");
+        wmDeleteWindow = atom("WM_DELETE_WINDOW");
     }
     parent->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -501,6 +510,8 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
         return true;
     if ((type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) && (sent ? hold->keeps(message, true) : hold->keepsClick(message)))
         return true;
+    if (type == XCB_CLIENT_MESSAGE)
+        return closeRequest(message) && hold->keepsRequest(message);
     if (type == XCB_GE_GENERIC) {
         const QByteArray button = coreButton(message);
         if (!button.isEmpty() && hold->keepsClick(button.constData()))
@@ -569,6 +580,12 @@ QByteArray ImeKakutei::coreButton(const void* message) const
         core.state |= quint16(XCB_BUTTON_MASK_1 << (button - 1));
     core.same_screen = 1;
     return QByteArray(reinterpret_cast<const char*>(&core), int(sizeof core));
+}
+
+bool ImeKakutei::closeRequest(const void* message) const
+{
+    const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+    return wmProtocols != 0 && request->format == 32 && request->type == wmProtocols && request->data.data32[0] == wmDeleteWindow;
 }
 
 bool ImeKakutei::focusTakesWords()

@@ -93,7 +93,10 @@ class QWidget;
 //   back is kept back behind them, its press and its release in their place, and acts once the
 //   keys before it have; the keys after it act once it has. Every key and click passes this one
 //   door, whatever the input method: each word is read by the input method in the box it was
-//   typed in, and each key and click acts once, in the order pressed;
+//   typed in, and each key and click acts once, in the order pressed. A window manager's close
+//   request (its close button, Alt+F4: the window manager takes the keys and sends the request)
+//   passes the same door: it acts once the keys before it have, and takes the window's own road
+//   of closing then;
 // - when the focused box's window moves (the window manager places a dialog after it took the
 //   focus, its banner is dragged) or a frame between them moves (the chart editor's pages scroll),
 //   the input method is told where the caret now is. Qt tells it only when the box itself moves,
@@ -222,6 +225,8 @@ private:
     // An XInput event of a mouse button's press or release (not the wheel's) as the X server's
     // core event of it, which can be sent again; empty for any other event.
     QByteArray coreButton(const void* message) const;
+    // Whether the window system's event is a window manager's request that a window close.
+    bool closeRequest(const void* message) const;
     // Whether the object that has the focus takes the input method's words: Qt hands it the keys.
     static bool focusTakesWords();
     // Once the key that moves on that the keys after it wait for has reached a window or been
@@ -331,4 +336,8 @@ private:
     ImeKeyHold* hold = nullptr;
     // The code of the XInput extension; 0 without it.
     quint8 xinput = 0;
+    // The X server's names of a window manager's requests and of its request to close; 0 without
+    // an X server.
+    quint32 wmProtocols = 0;
+    quint32 wmDeleteWindow = 0;
 };

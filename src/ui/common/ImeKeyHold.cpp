@@ -45,16 +45,26 @@ bool imeKeyHoldButton(const QByteArray& event)
 }
 
 // Sends a key's event to the application's own window, a mouse button's to the window it was
-// pressed in (its place is the place in that window), with no mask, which the X server hands to
-// the application that made the window: it hands each back to the application, marked as sent,
-// behind what it had queued.
+// pressed in (its place is the place in that window), a close request to the window it asks to
+// close, with no mask, which the X server hands to the application that made the window: it hands
+// each back to the application, marked as sent, behind what it had queued. The X server takes no
+// event marked as sent already (one kept back again after it came back).
 void imeKeyHoldSend(const QByteArray& event)
 {
     xcb_connection_t* connection = imeKeyHoldConnection();
     if (!connection)
         return;
+    if ((quint8(event.at(0)) & 0x7f) == XCB_CLIENT_MESSAGE) {
+        xcb_client_message_event_t request{};
+        std::memcpy(&request, event.constData(), sizeof request);
+        request.response_type = XCB_CLIENT_MESSAGE;
+        xcb_send_event(connection, 0, request.window, 0, reinterpret_cast<const char*>(&request));
+        xcb_flush(connection);
+        return;
+    }
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
+    key.response_type &= 0x7f;
     uint32_t mask = 0;
     if (!imeKeyHoldButton(event)) {
         key.event = imeKeyHoldWindow();
@@ -107,6 +117,19 @@ bool ImeKeyHold::keepsClick(const void* event)
     return true;
 }
 
+bool ImeKeyHold::keepsRequest(const void* event)
+{
+    const QByteArray bytes = unnumbered(QByteArray(static_cast<const char*>(event), int(sizeof(xcb_client_message_event_t))));
+    return keeps(event, requestsSent.removeOne(bytes));
+}
+
+QByteArray ImeKeyHold::unnumbered(QByteArray event)
+{
+    event[0] = char(event.at(0) & 0x7f);
+    event[2] = event[3] = 0;
+    return event;
+}
+
 void ImeKeyHold::waitFor(quint64 order, bool click)
 {
     if (!imeKeyHoldCanReplay())
@@ -147,6 +170,8 @@ void ImeKeyHold::handOn()
     while (waited == 0 && !kept.isEmpty()) {
         const QByteArray event = kept.takeFirst();
         ++onTheirWay;
+        if ((quint8(event.at(0)) & 0x7f) == XCB_CLIENT_MESSAGE)
+            requestsSent.append(unnumbered(event));
         if (imeKeyHoldReplay)
             imeKeyHoldReplay(event);
         else
@@ -159,6 +184,7 @@ void ImeKeyHold::handOn()
     QTimer::singleShot(bound, this, [this, serial = ++sent] {
         if (serial == sent && onTheirWay > 0) {
             onTheirWay = 0;
+            requestsSent.clear();
             handOn();
         }
     });
@@ -169,5 +195,5 @@ bool ImeKeyHold::movesOnPress(const QByteArray& event)
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
     const auto type = key.response_type & 0x7f;
-    return type == XCB_BUTTON_PRESS || (type == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail));
+    return type == XCB_BUTTON_PRESS || type == XCB_CLIENT_MESSAGE || (type == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail));
 }

@@ -16,7 +16,9 @@
 // waited for longer than the bound (the input method kept it without a word) lets the rest go on.
 // A click that comes while keys are kept back waits behind them too, its press and its release
 // kept in their place among the keys: it acts once the keys pressed before it have, and the keys
-// pressed after it act once it has, each with the modifiers it was pressed with.
+// pressed after it act once it has, each with the modifiers it was pressed with. A window manager's
+// close request (its close button, Alt+F4, which the program never gets as keys) waits behind the
+// keys the same way: the window's close acts on the words typed before it.
 class ImeKeyHold : public QObject
 {
 public:
@@ -36,6 +38,10 @@ public:
     // are kept back or on their way, and while a key is waited for. A click waited for holds no
     // later click back: its press went on, and the button's next events follow it.
     bool keepsClick(const void* event);
+    // Whether a window manager's close request (a client message's bytes) is kept back: as a key
+    // is. The X server marks every such request as sent: one this hold handed over again is told by
+    // its bytes, and counts as come back.
+    bool keepsRequest(const void* event);
     // The press of the order given moves on (a click's where click): the events after it wait
     // until release(order).
     void waitFor(quint64 order, bool click = false);
@@ -46,8 +52,12 @@ public:
 
 private:
     void handOn();
-    // Whether the event is the press of a key that moves on, or a mouse button's press.
+    // Whether the event is the press of a key that moves on, a mouse button's press, or a close
+    // request: the events after it wait until it has acted.
     static bool movesOnPress(const QByteArray& event);
+    // The event's bytes as they come back however it was sent: without the sent mark and the
+    // number the X server gives each event in its order.
+    static QByteArray unnumbered(QByteArray event);
 
     int bound;
     QList<QByteArray> kept;
@@ -57,6 +67,8 @@ private:
     // Events handed over again that have not come back yet, and the number of the last handing on.
     int onTheirWay = 0;
     quint64 sent = 0;
+    // The close requests handed over again that have not come back yet (unnumbered).
+    QList<QByteArray> requestsSent;
     // The keys wait for a window to take the keyboard.
     bool awaitingWindow = false;
 };
