@@ -110,6 +110,8 @@ QString dottedDate(const QString& value)
 // A species is a word of its own list, which holds no separator: one inside it is dropped.
 QString speciesWord(const QString& value)
 {
+    if (!std::any_of(value.cbegin(), value.cend(), isMark))
+        return value;
     QString word = value;
     word.removeIf(isMark);
     return word;
@@ -119,6 +121,8 @@ QString speciesWord(const QString& value)
 // that is such a word but for its separators ("雌’") is that word; any other value as it is.
 QString listWord(const QString& value, bool (*isWord)(const QString&))
 {
+    if (!std::any_of(value.cbegin(), value.cend(), isMark))
+        return value;
     const QString word = KarteText::trim(speciesWord(value));
     return word != KarteText::trim(value) && isWord(word) ? word : value;
 }
@@ -290,9 +294,12 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         const int before = c - YomiNamePlace;
         const int after = n - 1 - c;
         at[0] = {0, 0};
-        readRegion(at, f, 1, YomiNamePlace - 1, 1, before,
-                   beforeNameRules(expectedTag(f, c, fileName), marksIn(f, 1, YomiNamePlace - 1, 1, before), before),
-                   yomi.notTold);
+        // The rules are asked only where a separator more than the places stands before the name.
+        const QList<YomiRule> rules =
+            before > 0
+                ? beforeNameRules(expectedTag(f, c, fileName), marksIn(f, 1, YomiNamePlace - 1, 1, before), before)
+                : QList<YomiRule>();
+        readRegion(at, f, 1, YomiNamePlace - 1, 1, before, rules, yomi.notTold);
         at[size_t(YomiNamePlace)] = {c, c};
         // The register's layout holds three fields after the chart's name. A line holding more has
         // its shift in one of them, told as before the name; a shift in field 16 leaves field 16
@@ -302,8 +309,8 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
         const int extra = after - (hi - YomiNamePlace);
         const QList<int> places = extra > 0
             ? shiftPlaces(f, lo, hi, c + 1, extra, afterNameRules(marksIn(f, lo, hi, c + 1, extra), extra))
-            : QList<int>{hi};
-        if (places == QList<int>{hi}) {
+            : QList<int>();
+        if (places.isEmpty() || (places.size() == 1 && places.first() == hi)) {
             for (int k = 1; k <= after; ++k) {
                 if (YomiNamePlace + k < YomiPlaces)
                     at[size_t(YomiNamePlace + k)] = {c + k, c + k};
@@ -318,6 +325,8 @@ KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
     }
     QStringList stored;
     QStringList values;
+    stored.reserve(YomiPlaces);
+    values.reserve(YomiPlaces);
     for (const YomiSpan& span : at) {
         const bool placed = span.from >= 0;
         stored.append(placed ? f.span(span.from, span.to).toString() : QString());

@@ -1,5 +1,6 @@
 #include "core/chart/KarteScan.h"
 
+#include "core/chart/KarteGyoNaiyou.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteSakiyomi.h"
@@ -18,65 +19,21 @@
 namespace {
 
 // The tag, with its separator, that starts each line of a block ("Name'", "Data'", "Sinsatu'"),
-// compared as one word: a scan checks it on every line of every chart. An examination's line
-// carries its examination number as the next field ("1'" to "20'"), checked after the tag; the
-// tag and the number are compared together as two words.
+// and in an examination's line the examination number after it ("1'" to "20'"), as the damage
+// report names a line out of place.
 class BlockTag
 {
 public:
-    BlockTag(const QByteArray& tag, const QByteArray& number) : bytes(tag), number(number)
-    {
-        Q_ASSERT(tag.size() <= 8 && tag.size() + number.size() <= 16);
-        word = masked(tag, 0, &mask);
-        const QByteArray head = tag + number;
-        heads[0] = masked(head, 0, &headMasks[0]);
-        heads[1] = masked(head, 8, &headMasks[1]);
-    }
-    bool starts(QByteArrayView line) const { return line.size() < 8 ? line.startsWith(bytes) : startsLong(line.data()); }
-    // The same of a line of at least 8 bytes.
-    bool startsLong(const char* line) const
-    {
-        quint64 head;
-        std::memcpy(&head, line, 8);
-        return (head & mask) == word;
-    }
+    BlockTag(const QByteArray& tag, const QByteArray& number) : bytes(tag), number(number) {}
+    bool starts(QByteArrayView line) const { return line.startsWith(bytes); }
     // Whether the line that starts with the tag goes on with the row's examination number (a
     // line of other rows has none to check).
     bool numbered(QByteArrayView line) const { return line.sliced(bytes.size()).startsWith(number); }
-    // Whether a line of at least 16 bytes starts with the tag and the row's examination number
-    // (a line of 16 fields is that long).
-    bool headsLong(const char* line) const
-    {
-        quint64 first;
-        quint64 second;
-        std::memcpy(&first, line, 8);
-        std::memcpy(&second, line + 8, 8);
-        return ((first & headMasks[0]) ^ heads[0]) == 0 && ((second & headMasks[1]) ^ heads[1]) == 0;
-    }
+    QByteArray head() const { return bytes + number; }
 
 private:
-    // The bytes from..from+8 of text as a word, and the mask of those that text holds.
-    static quint64 masked(const QByteArray& text, qsizetype from, quint64* maskOut)
-    {
-        char head[8] = {};
-        char ones[8] = {};
-        const qsizetype n = std::clamp<qsizetype>(text.size() - from, 0, 8);
-        if (n > 0) {
-            std::memcpy(head, text.constData() + from, size_t(n));
-            std::memset(ones, 0xFF, size_t(n));
-        }
-        quint64 value;
-        std::memcpy(&value, head, 8);
-        std::memcpy(maskOut, ones, 8);
-        return value;
-    }
-
     QByteArray bytes;
     QByteArray number;
-    quint64 word = 0;
-    quint64 mask = 0;
-    quint64 heads[2] = {};
-    quint64 headMasks[2] = {};
 };
 
 const QList<BlockTag>& blockTags()
@@ -93,17 +50,111 @@ const QList<BlockTag>& blockTags()
     return tags;
 }
 
-// Whether a line is whole as line row of a block (tags: blockTags()): exactly 16 fields, every
-// byte of the code page (both as the split found them), its tag and, in an examination, the
-// examination number of its row (a line repeated or lost in an episode moves the lines after it
-// into other rows, where their numbers tell them out of place), and nothing after the last field
-// (a field more, or text after the last one, would be lost when the episode is saved). Inline: a
-// whole-year scan asks it of every line of every chart. A sound line of 16 fields is longer than
-// 16 bytes (its tag and 15 separators), and it ends with its last "'".
-inline bool blockLineFitsAt(const BlockTag* tags, int row, const char* line, const KarteText::LineSpan& span)
+// The row within its examination of block row r (an examination's row).
+inline int sinsatuRowOf(int r)
 {
-    return span.fields == KarteBlock::FieldCount && span.decodes && span.length >= 16 && tags[row].headsLong(line)
-        && (line[span.length - 1] == '\'' || !KarteText::textAfterLastField(QByteArrayView(line, span.length)));
+    return (r - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+}
+
+// The rows of a block in runs that share their tag and examination number (the Name line, the
+// Data lines, the lines of each examination), each with those as the first 16 bytes of its lines
+// hold them, compared as two words under their masks: a scan checks them on every line of every
+// chart, holding a run's words once for its lines.
+struct BlockRun
+{
+    quint64 words[2] = {};
+    quint64 masks[2] = {};
+    int end = 0;   // the row after the run
+};
+
+const QList<BlockRun>& blockRuns()
+{
+    static const QList<BlockRun> runs = [] {
+        QList<BlockRun> out;
+        const QList<BlockTag>& tags = blockTags();
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            const QByteArray head = tags.at(r).head();
+            if (r > 0 && tags.at(r - 1).head() == head) {
+                out.last().end = r + 1;
+                continue;
+            }
+            Q_ASSERT(head.size() <= 16);
+            char bytes[16] = {};
+            char ones[16] = {};
+            std::memcpy(bytes, head.constData(), size_t(head.size()));
+            std::memset(ones, 0xFF, size_t(head.size()));
+            BlockRun run;
+            std::memcpy(run.words, bytes, 16);
+            std::memcpy(run.masks, ones, 16);
+            run.end = r + 1;
+            out.append(run);
+        }
+        return out;
+    }();
+    return runs;
+}
+
+// Whether a line is whole as a line of a block whose row's words (BlockRun) are given: exactly
+// 16 fields, every byte of the code page (both as the split found them), its tag and, in an
+// examination, the examination number of its row (a line repeated or lost in an episode moves
+// the lines after it into other rows, where their numbers tell them out of place), and nothing
+// after the last field (a field more, or text after the last one, would be lost when the episode
+// is saved). Inline: a whole-year scan asks it of every line of every chart. A line of 16 fields
+// holds 16 "'", so that its first 16 bytes are its own; a sound one ends with its last "'".
+inline bool blockLineFits(const char* line, const KarteText::LineSpan& span, quint64 word0, quint64 mask0,
+                          quint64 word1, quint64 mask1)
+{
+    if (span.fields != KarteBlock::FieldCount || !span.decodes)
+        return false;
+    quint64 first;
+    quint64 second;
+    std::memcpy(&first, line, 8);
+    std::memcpy(&second, line + 8, 8);
+    if ((first & mask0) != word0 || (second & mask1) != word1)
+        return false;
+    return Q_LIKELY(line[span.length - 1] == '\'') || !KarteText::textAfterLastField(QByteArrayView(line, span.length));
+}
+
+// The first row from r to end whose line is not whole (blockLineFits()) under the run's words;
+// end when every one is. A tag of 8 bytes ("Sinsatu'", an examination's 220 lines of a block's
+// 224) fills the first word, compared whole.
+inline int firstUnfitInRun(const KarteText::LineSpan* block, const char* bytes, int r, const BlockRun& run)
+{
+    const quint64 word0 = run.words[0];
+    const quint64 mask0 = run.masks[0];
+    const quint64 word1 = run.words[1];
+    const quint64 mask1 = run.masks[1];
+    const int end = run.end;
+    if (mask0 == ~quint64(0)) {
+        // An examination's run: what each line holds must stand at its row too (KarteGyoNaiyou:
+        // a date in a treatment row is a line moved within its examination, which every window
+        // would show in the wrong box).
+        const int first = end - KarteBlock::SinsatuLines;
+        for (; r < end; ++r)
+            if (!blockLineFits(bytes + block[r].start, block[r], word0, ~quint64(0), word1, mask1)
+                || !KarteGyoNaiyou::sinsatuLineFits(QByteArrayView(bytes + block[r].start, block[r].length), r - first))
+                return r;
+    } else {
+        for (; r < end; ++r)
+            if (!blockLineFits(bytes + block[r].start, block[r], word0, mask0, word1, mask1))
+                return r;
+    }
+    return end;
+}
+
+// The first row of a block (its line spans from block on) whose line is not whole there
+// (blockLineFits()); LineCount when every one is. A function of its own, so that the words and
+// the bytes stay in registers over the block's lines.
+Q_NEVER_INLINE int firstUnfitRow(const KarteText::LineSpan* block, const char* bytes)
+{
+    int r = 0;
+    for (const BlockRun& run : blockRuns()) {
+        const int unfit = firstUnfitInRun(block, bytes, r, run);
+        if (unfit < run.end)
+            return unfit;
+        r = run.end;
+    }
+    return KarteBlock::LineCount;
 }
 
 // Reports the progress of a whole-year scan at its start, at most every interval while it runs,
@@ -332,20 +383,16 @@ void KarteScan::checkBlocks(bool report)
 {
     const int lines = lineCount();
     const int complete = (lines - 2) / KarteBlock::LineCount;
-    const BlockTag* const tags = blockTags().constData();
     const KarteText::LineSpan* const spans = lines_.data();
     const char* const bytes = content_.constData();
     for (int k = 0; k < complete; ++k) {
-        const KarteText::LineSpan* const block = spans + blockStart(k);
-        for (int r = 0; r < KarteBlock::LineCount; ++r) {
-            const KarteText::LineSpan& span = block[r];
-            if (blockLineFitsAt(tags, r, bytes + span.start, span))
-                continue;
-            soundBlocks_ = k;
-            if (report)
-                failBlockLine(blockStart(k) + r, r);
-            return;
-        }
+        const int r = firstUnfitRow(spans + blockStart(k), bytes);
+        if (r == KarteBlock::LineCount)
+            continue;
+        soundBlocks_ = k;
+        if (report)
+            failBlockLine(blockStart(k) + r, r);
+        return;
     }
     soundBlocks_ = complete;
     if ((lines - 2) % KarteBlock::LineCount != 0) {
@@ -383,6 +430,10 @@ void KarteScan::failBlockLine(int line, int row)
         fail(line, QStringLiteral("診察の番号が違います（[診察-%1] の行のはずです）").arg(KarteBlock::tagNumber(row)));
     else if (KarteText::textAfterLastField(rawLine(line)))
         fail(line, QStringLiteral("最後の項目の後に文字があります"));
+    else if (row >= KarteBlock::sinsatuRow(0) && lines_[size_t(line)].decodes
+             && !KarteGyoNaiyou::sinsatuLineFits(rawLine(line), sinsatuRowOf(row)))
+        fail(line, QStringLiteral("[診察-%1] のこの行には置けない内容です（行が入れ替わったか、書き換わっています）")
+                       .arg(KarteBlock::tagNumber(row)));
     else
         fail(line, undecodedReason(rawLine(line)));
 }
