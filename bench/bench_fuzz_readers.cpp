@@ -379,7 +379,7 @@ public:
     {
         DamagedChart d;
         QList<QByteArray> out = lines;
-        const int kind = m.below(15);
+        const int kind = m.below(16);
         if (kind >= 10) {
             outOfPlace(out, m.below(episodes()), d, kind);
         } else if (kind >= 8) {
@@ -450,10 +450,11 @@ private:
         }
         }
     }
-    // Kinds 10 to 14, one line out of its place (never a name or totals line): an examination
+    // Kinds 10 to 15, one line out of its place (never a name or totals line): an examination
     // line's number changed, a line moved five lines up or down within its episode, the same row
     // of the examination ten before or after pasted over it, the next or the one before written
-    // over it, or its number spelled "01", "+1", " 1" or "1 ".
+    // over it, its number spelled "01", "+1", " 1" or "1 ", or it swapped with another line of
+    // its examination.
     void outOfPlace(QList<QByteArray>& out, int k, DamagedChart& d, int kind)
     {
         const int sinsatuRows = KarteBlock::LineCount - KarteBlock::sinsatuRow(0);
@@ -483,6 +484,11 @@ private:
         }
         case 12: out[at] = out.at(lineOf(k, otherRow(10 * KarteBlock::SinsatuLines))); break;
         case 13: out[at] = out.at(lineOf(k, otherRow(KarteBlock::SinsatuLines))); break;
+        case 15: {   // swapped with another line of its examination
+            const int first = row - (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+            out.swapItemsAt(at, lineOf(k, first + m.below(KarteBlock::SinsatuLines)));
+            break;
+        }
         default: {
             static const QList<QByteArray> spellings{"0%1", "+%1", " %1", "%1 "};
             fields[1] = QByteArray(spellings.at(m.below(int(spellings.size())))).replace("%1", fields.at(1));

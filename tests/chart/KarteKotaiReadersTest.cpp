@@ -175,31 +175,44 @@ private slots:
         QCOMPARE(list.notTold.size(), shown.isEmpty() ? 1 : 0);
     }
 
-    // The chart editor tells on opening a chart that every list leaves out as a copy, with the
-    // chart to write into; the original opens without a word.
+    // The chart editor tells on opening a chart that every list leaves out as a copy, and a
+    // former copy with an episode of its own which episodes the lists count under the original,
+    // each with the chart to write into; the original opens without a word.
     void editorTellsACopyOnOpening()
     {
         TempDataRoot root;
         root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
-        QStringList lines = KarteFixture::chart({KarteFixture::block("肺炎", "7.4.1", "咳")});
+        const QStringList shared = KarteFixture::block("肺炎", "7.4.1", "咳");
+        QStringList lines = KarteFixture::chart({shared});
         lines[1] = animalLine("成乳牛'''H30.4.1'雌'はなこ''包''1234'黒白'額");
         const QString copy = "H7_00010001_9106_0.sxd";
+        const QString former = "H7_00010001_9107_0.sxd";   // a copy since given an episode of its own
         TestFixture::writeCp932(root.file("H7/" + Key + ".sxd"), lines);
         TestFixture::writeCp932(root.file("H7/" + copy), lines);
+        QStringList formerLines = KarteFixture::chart({shared, KarteFixture::block("乳房炎", "7.4.5", "張り")});
+        formerLines[1] = lines.at(1);
+        TestFixture::writeCp932(root.file("H7/" + former), formerLines);
         SharedState& s = SharedState::get();
         s.KarteNendo = "7";
-        for (const QString& file : {Key + ".sxd", copy}) {
+        // The chart opened -> what the message starts with and holds (none: no message).
+        const QList<std::pair<QString, QStringList>> told{
+            {Key + ".sxd", {}},
+            {copy, {"カルテ " + copy + " は " + Key + ".sxd の写しです", "診察は元のカルテ " + Key + ".sxd に書いてください。"}},
+            {former,
+             {"カルテ " + former + " の個体の行は " + Key + ".sxd を指しています。" + former + " の病歴 2 件のうち 1 件は",
+              "一覧と集計が " + Key + ".sxd の分として数える病歴: 肺炎（7.4.1）。これらの病歴の診察は " + Key
+                  + ".sxd に書いてください。"}},
+        };
+        for (const auto& [file, parts] : told) {
             s.CurrentKarteFile = file;
             KarteFixture::openExisting("肺炎", "7.4.1");
             NewInputModel editor;
             const NewInputModel::Yomikomi read = editor.KarteReadProc();
             QVERIFY2(read.Ok, qPrintable(read.Message));
-            if (file == copy)
-                QVERIFY2(read.Message.startsWith("カルテ " + copy + " は " + Key + ".sxd の写しです")
-                             && read.Message.contains("診察は元のカルテ " + Key + ".sxd に書いてください。"),
-                         qPrintable(read.Message));
-            else
+            if (parts.isEmpty())
                 QCOMPARE(read.Message, QString());
+            else
+                QVERIFY2(read.Message.startsWith(parts.first()) && read.Message.contains(parts.last()), qPrintable(read.Message));
         }
     }
 };

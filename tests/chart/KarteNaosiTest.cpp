@@ -57,6 +57,7 @@ struct Damaged
     QList<bool> whole;
     bool lossless = true;   // nothing of the chart is gone: the mend gives it back byte for byte
     bool placed = false;    // the damage tells whose every other line is: each that read whole stands in its place
+    bool seen = false;      // every reader must call the chart damaged: read sound, it shows a line in another box
 };
 
 // A sample chart by its file name, or a small chart of the first episode of 1234_0 (第四胃変位:
@@ -94,6 +95,8 @@ bool dateLine(const QByteArray& line, int row)
     return row >= KarteBlock::sinsatuRow(0) && (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines == 0
         && date.match(QString::fromLatin1(KarteText::rawField(line, 2))).hasMatch();
 }
+
+int placeOf(const QByteArray& line, int row);
 
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
 // written twice after itself; a line end lost; a line split in its middle (where a double-byte
@@ -212,6 +215,38 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
                               joined(lines), all, true};
                     d.placed = true;
                     out.append(d);
+                }
+            }
+        }
+    } else if (shape == "lines swapped") {
+        // Two lines of one examination, one of them holding something, written each in the
+        // other's row, where that shows one of them in another box: every line stands where its
+        // place is (placeOf). Where a line's first field (a date, a course, a picture entry)
+        // lands in a row other than the course row (which takes any text), or a line that holds
+        // something lands under the findings row, every reader must call the chart damaged; the
+        // mend puts each line back where it fits.
+        for (int e = 0; e < c.episodes(); ++e) {
+            for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+                const int first = KarteScan::blockStart(e) + KarteBlock::sinsatuRow(j);
+                for (int a = first; a < first + KarteBlock::SinsatuLines; ++a) {
+                    for (int b = a + 1; b < first + KarteBlock::SinsatuLines; ++b) {
+                        const QByteArray& la = c.lines.at(a);
+                        const QByteArray& lb = c.lines.at(b);
+                        const int ra = a - KarteScan::blockStart(e);
+                        const int rb = b - KarteScan::blockStart(e);
+                        if ((!filled(la) && !filled(lb)) || (placeOf(la, ra) == placeOf(la, rb) && placeOf(lb, rb) == placeOf(lb, ra)))
+                            continue;
+                        QList<QByteArray> lines = c.lines;
+                        std::swap(lines[a], lines[b]);
+                        const auto shown = [&](const QByteArray& line, int to) {
+                            const int within = (to - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+                            return (!KarteText::rawField(line, 2).isEmpty() && within != 1) || (filled(line) && within >= 9);
+                        };
+                        Damaged d{QStringLiteral("lines %1 and %2 swapped").arg(a + 1).arg(b + 1), joined(lines), all, false};
+                        d.placed = true;
+                        d.seen = shown(la, rb) || shown(lb, ra);
+                        out.append(d);
+                    }
                 }
             }
         }
@@ -336,7 +371,7 @@ QStringList faultsOf(const SampleChart& c, const Damaged& d, const TensuKeisanPr
 {
     const KarteScan scan = KarteScan::check(QStringLiteral("/nowhere/H7_00010001_1234_0.sxd"), d.bytes);
     if (scan.ok())
-        return {};
+        return d.seen ? QStringList{d.what + ": reads sound"} : QStringList{};
     const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan, keisan);
     if (!naosi) {
         // Nothing to mend is right only where nothing that held something reads whole.
@@ -506,7 +541,7 @@ private slots:
         // next to a hole, at every place over the sample charts.
         for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
                                  "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd"})
-            for (const char* shape : {"name line moved", "examinations swapped", "moved by a hole"})
+            for (const char* shape : {"name line moved", "examinations swapped", "moved by a hole", "lines swapped"})
                 // 4567_0's one visit leaves no line before its date line to move by a hole.
                 if (std::strcmp(file, "H7_00010002_4567_0.sxd") != 0 || std::strcmp(shape, "moved by a hole") != 0)
                     QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);

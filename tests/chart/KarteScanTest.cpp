@@ -2,6 +2,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
@@ -379,8 +380,9 @@ private slots:
         const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2")),
                                                        KarteFixture::block(QStringLiteral("蹄病"), QStringLiteral("7.6.3"))});
         const QString path = QStringLiteral("/nowhere/H7_00010001_1234_0.sxd");
-        // Examination lines without text, in the first and the second episode.
-        for (const int line : {2 + 100, 2 + 224 + 223}) {
+        // Course lines without text (a row that takes any text), in the first and the second
+        // episode.
+        for (const int line : {2 + 93, 2 + 224 + 214}) {
             QVERIFY(lines.at(line).startsWith(QStringLiteral("Sinsatu'")));
             for (int pad = 0; pad < 64; ++pad) {
                 QByteArray content;
@@ -401,6 +403,60 @@ private slots:
                 QCOMPARE(scan.soundBlockCount(), (line - 2) / 224);
             }
         }
+    }
+
+    // Two episodes alike byte for byte are old data, not damage: an older version's 新規診察 saved
+    // a second episode of one disease and first examination as it saved the first. Both read.
+    void episodesAlikeByteForByteBothRead()
+    {
+        const QStringList episode = KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"));
+        const KarteScan scan = KarteScan::check(QStringLiteral("/nowhere/H7_00010001_1234_0.sxd"),
+                                                TestFixture::cp932Bytes(KarteFixture::chart({episode, episode})));
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.soundBlockCount(), 2);
+    }
+
+    // What a line of an examination holds must be what its row holds (a line swapped within its
+    // examination shows in another box): every reader names the line; the course row takes any
+    // text a person may type.
+    void aLineItsRowCannotHoldIsNamed_data()
+    {
+        QTest::addColumn<int>("row");   // within examination 2
+        QTest::addColumn<QStringList>("fields");   // from field 2 on
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("a date typed as the course") << 1 << QStringList{"7.5.10"} << true;
+        QTest::newRow("a dash as the course") << 1 << QStringList{"-"} << true;
+        QTest::newRow("a picture entry and a finding") << 8 << QStringList{"3", "腫脹"} << true;
+        QTest::newRow("a date with its vital signs") << 0 << QStringList{"7.5.10", "T=38.5"} << true;
+        QTest::newRow("a date in a treatment row") << 3 << QStringList{"7.5.10", "T=38.5"} << false;
+        QTest::newRow("a course text in a treatment row") << 5 << QStringList{"食欲不振"} << false;
+        QTest::newRow("a treatment line in the date row") << 0 << QStringList{"", "筋肉内注射", "薬A"} << false;
+        QTest::newRow("a treatment line in the findings row")
+            << 8 << QStringList{"", "筋肉内注射", "薬A", "100ml", "1", "100", "50", "", "40･0･0･0"} << false;
+        QTest::newRow("a finding under the findings row") << 9 << QStringList{"", "腫脹"} << false;
+    }
+    void aLineItsRowCannotHoldIsNamed()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, reads);
+        QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2")),
+                                                 KarteFixture::block(QStringLiteral("蹄病"), QStringLiteral("7.6.3"))});
+        const int line = 2 + KarteBlock::sinsatuRow(1) + row;
+        QStringList cells{QStringLiteral("Sinsatu"), QStringLiteral("2")};
+        cells += fields;
+        while (cells.size() < KarteBlock::FieldCount)
+            cells.append(QString());
+        lines[line] = KarteFixture::line(cells);
+        const QString path = QStringLiteral("/nowhere/H7_00010001_1234_0.sxd");
+        const KarteScan scan = KarteScan::check(path, TestFixture::cp932Bytes(lines));
+        if (reads) {
+            QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+            return;
+        }
+        QCOMPARE(scan.errorLine, line);
+        QCOMPARE(scan.errorText, KarteScan::damageText(path, line, QStringLiteral("[診察-2] のこの行には置けない内容です（行が入れ替わったか、書き換わっています）")));
+        QCOMPARE(scan.soundBlockCount(), 0);
     }
 };
 

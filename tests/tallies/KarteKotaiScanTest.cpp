@@ -119,6 +119,8 @@ struct Held
     int cut = 0;   // lines the chart lost at its end (a chart cut short)
     // Episodes saved through the chart editor as new ones once the folder is written.
     QList<std::pair<QString, QString>> visited = {};
+    // Episodes of the chart given a second examination through the chart editor after that.
+    QList<std::pair<QString, QString>> examined = {};
 };
 
 QStringList heldLines(const Held& held)
@@ -151,6 +153,26 @@ void saveThroughEditor(const QString& file, const std::pair<QString, QString>& e
     juneEpisode(chart, episode.first, episode.second, "薬" + episode.first);
     editor.OpenGrid = KarteEpisode(chart.blocks.first());
     editor.KarteHyojiProc(false);
+    QString error;
+    QVERIFY2(editor.KarteSaveProc(&error), qPrintable(error));
+}
+
+// Writes a second examination, on 7.6.15 with one drug, into the chart's episode through the chart
+// editor: the episode opened, its second panel filled, then saved.
+void examineThroughEditor(const QString& file, const std::pair<QString, QString>& episode)
+{
+    SharedState& s = SharedState::get();
+    s.CurrentKarteFile = file;
+    s.KarteOpenMode = 1;
+    s.CurrentEpisode.ByoName = episode.first;
+    s.CurrentEpisode.SyosinDate = episode.second;
+    NewInputModel editor;
+    const NewInputModel::Yomikomi read = editor.KarteReadProc();
+    QVERIFY2(read.Ok, qPrintable(read.Message));
+    KarteBlock block;
+    TallyChart::exam(block, 1, "7.6.15");
+    TallyChart::tiryo(block, 1, 1, {"調剤要", "薬" + episode.first, "", "2本"});
+    editor.Panels.at(1) = SinsatuBlock::read(block, 1);
     QString error;
     QVERIFY2(editor.KarteSaveProc(&error), qPrintable(error));
 }
@@ -196,6 +218,9 @@ private slots:
         QTest::addColumn<HeldList>("charts");
         QTest::addColumn<QStringList>("counted");   // the ear tag of each episode counted
         QTest::addColumn<QStringList>("reports");   // how each report starts
+        // The ear tag of each examination billed (each of the duplicate check's dates, each
+        // treatment line), where an episode holds more than one.
+        QTest::addColumn<QStringList>("billed");
         const QString k = "H7_00010001_%1_0";
         const std::pair<QString, QString> a{"肺炎", "7.6.1"}, b{"乳房炎", "7.6.2"}, c{"関節炎", "7.6.3"},
             d{"下痢症", "7.6.5"}, e{"第四胃変位", "7.6.7"};
@@ -206,10 +231,12 @@ private slots:
             << HeldList{{k.arg(1322) + ".sxd", k.arg(1323), {a, b, c}}, {k.arg(1323) + ".sxd", k.arg(1322), {d}}}
             << QStringList{"1322", "1322", "1322", "1323"}
             << QStringList{disagrees(k.arg(1322) + ".sxd", k.arg(1323) + ".sxd"),
-                           disagrees(k.arg(1323) + ".sxd", k.arg(1322) + ".sxd")};
+                           disagrees(k.arg(1323) + ".sxd", k.arg(1322) + ".sxd")}
+            << QStringList();
         QTest::newRow("renamed by hand, the old name given to a new animal")
             << HeldList{{k.arg(1325) + ".sxd", k.arg(1324), {a}}, {k.arg(1324) + ".sxd", k.arg(1324), {b}}}
-            << QStringList{"1324", "1325"} << QStringList{disagrees(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd")};
+            << QStringList{"1324", "1325"} << QStringList{disagrees(k.arg(1325) + ".sxd", k.arg(1324) + ".sxd")}
+            << QStringList();
         // The episodes a chart shares with the chart it is tied to are counted there alone; its
         // own under its own key.
         const auto shares = [](const QString& file, const QString& named, int held, int shared) {
@@ -219,30 +246,35 @@ private slots:
         QTest::newRow("moved to another member with a new visit")
             << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}},
                         {"H7_00010002_1234_0.sxd", k.arg(1234), {a, b, c, d}, "00010002"}}
-            << QStringList(4, "1234") << QStringList{shares("H7_00010002_1234_0.sxd", k.arg(1234) + ".sxd", 4, 3)};
+            << QStringList(4, "1234") << QStringList{shares("H7_00010002_1234_0.sxd", k.arg(1234) + ".sxd", 4, 3)}
+            << QStringList();
         QTest::newRow("a copy plus a visit")
             << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, {k.arg(1412) + ".sxd", k.arg(1234), {a, b, c, d}}}
             << QStringList{"1234", "1234", "1234", "1412"}
-            << QStringList{shares(k.arg(1412) + ".sxd", k.arg(1234) + ".sxd", 4, 3) + "…ほかの 1 件を耳標番号「1412」の個体として"};
+            << QStringList{shares(k.arg(1412) + ".sxd", k.arg(1234) + ".sxd", 4, 3) + "…ほかの 1 件を耳標番号「1412」の個体として"}
+            << QStringList();
         Held copy{k.arg(1413) + ".sxd", k.arg(1234), {a, b, c}};
         copy.visited = {d};
         QTest::newRow("a copy given a visit through the chart editor")
             << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, copy}
             << QStringList{"1234", "1234", "1234", "1413"}
-            << QStringList{shares(k.arg(1413) + ".sxd", k.arg(1234) + ".sxd", 4, 3)};
+            << QStringList{shares(k.arg(1413) + ".sxd", k.arg(1234) + ".sxd", 4, 3)}
+            << QStringList();
         // Of two charts naming each other, each holding a visit of its own, the first by name
         // counts the episodes both hold.
         QTest::newRow("two charts naming each other, each with a visit of its own")
             << HeldList{{k.arg(1371) + ".sxd", k.arg(1370), {a, b, c, d}}, {k.arg(1370) + ".sxd", k.arg(1371), {a, b, c, e}}}
             << QStringList{"1370", "1370", "1370", "1370", "1371"}
             << QStringList{shares(k.arg(1371) + ".sxd", k.arg(1370) + ".sxd", 4, 3),
-                           disagrees(k.arg(1370) + ".sxd", k.arg(1371) + ".sxd")};
+                           disagrees(k.arg(1370) + ".sxd", k.arg(1371) + ".sxd")}
+            << QStringList();
         QTest::newRow("two files of one key, each with a visit of its own")
             << HeldList{{k.arg(1380) + ".sxd", k.arg(1380), {a, b, d}}, {k.arg(1380) + ".SXD", k.arg(1380), {a, b, e}}}
             << QStringList(4, "1380")
             << QStringList{"カルテ " + k.arg(1380) + ".sxd と " + k.arg(1380) + ".SXD は",
                            "カルテ " + k.arg(1380) + ".SXD と " + k.arg(1380) + ".sxd は…" + k.arg(1380)
-                               + ".SXD の病歴 3 件のうち 2 件は " + k.arg(1380) + ".sxd と同じ病歴のため"};
+                               + ".SXD の病歴 3 件のうち 2 件は " + k.arg(1380) + ".sxd と同じ病歴のため"}
+            << QStringList();
         // A damaged chart whose sound episodes another chart holds counts none of them.
         QTest::newRow("a damaged copy with a visit cut short")
             << HeldList{{k.arg(1390) + ".sxd", k.arg(1390), {a, b, c}},
@@ -250,71 +282,134 @@ private slots:
             << QStringList(3, "1390")
             << QStringList{"カルテが壊れています: " + k.arg(1391) + ".sxd",
                            "カルテ " + k.arg(1391) + ".sxd の個体の行は " + k.arg(1390) + ".sxd を指しています。" + k.arg(1391)
-                               + ".sxd の病歴 3 件はすべて " + k.arg(1390) + ".sxd と同じ病歴のため"};
+                               + ".sxd の病歴 3 件はすべて " + k.arg(1390) + ".sxd と同じ病歴のため"}
+            << QStringList();
+        // An examination written into the chart kept's version of an episode a copy holds makes the
+        // copy's version its earlier state: counted once, from the version with the examination.
+        const auto earlier = [](const QString& file, const QString& named, int held, int shared) {
+            return "カルテ " + file + " の個体の行は " + named + " を指しています。" + file
+                   + QStringLiteral(" の病歴 %1 件のうち %2 件は ").arg(held).arg(shared) + named
+                   + " と同じ病歴のため（うち 1 件は " + named + " の方に診察が書き足されていて";
+        };
+        Held examined{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}};
+        examined.examined = {a};
+        QTest::newRow("the chart kept given an examination in an episode a copy holds, through the editor")
+            << HeldList{examined, {k.arg(1415) + ".sxd", k.arg(1234), {a, b, c, d}}}
+            << QStringList{"1234", "1234", "1234", "1415"}
+            << QStringList{earlier(k.arg(1415) + ".sxd", k.arg(1234) + ".sxd", 4, 3)}
+            << QStringList{"1234", "1234", "1234", "1234", "1415"};
+        QTest::newRow("the chart kept given an examination in an episode of a whole copy, through the editor")
+            << HeldList{examined, {k.arg(1416) + ".sxd", k.arg(1234), {a, b, c}}}
+            << QStringList(3, "1234")
+            << QStringList{"カルテ " + k.arg(1416) + ".sxd は " + k.arg(1234) + ".sxd の写しです"}
+            << QStringList(4, "1234");
+        // Charts whose lines name one another in a ring: an episode several of them hold counts in
+        // the first of those by name; a chart whose episodes all stand in a chart before it is a
+        // copy of that chart.
+        const auto also = [](const QString& file, const QString& counted, int held, int shared) {
+            return file + QStringLiteral(" の病歴 %1 件のうち %2 件は ").arg(held).arg(shared) + counted + " と同じ病歴のため";
+        };
+        QTest::newRow("a ring of three, each with a visit of its own")
+            << HeldList{{k.arg(1501) + ".sxd", k.arg(1502), {a, b}}, {k.arg(1502) + ".sxd", k.arg(1503), {a, c}},
+                        {k.arg(1503) + ".sxd", k.arg(1501), {a, d}}}
+            << QStringList{"1501", "1501", "1502", "1503"}
+            << QStringList{disagrees(k.arg(1501) + ".sxd", k.arg(1502) + ".sxd"),
+                           disagrees(k.arg(1502) + ".sxd", k.arg(1503) + ".sxd") + "…" + also(k.arg(1502) + ".sxd", k.arg(1501) + ".sxd", 2, 1),
+                           shares(k.arg(1503) + ".sxd", k.arg(1501) + ".sxd", 2, 1)}
+            << QStringList();
+        QTest::newRow("a ring of three, the same episodes")
+            << HeldList{{k.arg(1511) + ".sxd", k.arg(1512), {a, b}}, {k.arg(1512) + ".sxd", k.arg(1513), {a, b}},
+                        {k.arg(1513) + ".sxd", k.arg(1511), {a, b}}}
+            << QStringList(2, "1511")
+            << QStringList{"カルテ " + k.arg(1512) + ".sxd は " + k.arg(1511) + ".sxd の写しです",
+                           "カルテ " + k.arg(1513) + ".sxd は " + k.arg(1511) + ".sxd の写しです"}
+            << QStringList();
+        // Down a chain, an episode counts in the last chart that holds it, past a link that lacks it.
+        QTest::newRow("a chain of three, the middle one lacking the episodes the ends hold")
+            << HeldList{{k.arg(1521) + ".sxd", k.arg(1522), {a, b, e}}, {k.arg(1522) + ".sxd", k.arg(1523), {d}},
+                        {k.arg(1523) + ".sxd", k.arg(1523), {a, b}}}
+            << QStringList{"1521", "1522", "1523", "1523"}
+            << QStringList{disagrees(k.arg(1521) + ".sxd", k.arg(1522) + ".sxd") + "…" + also(k.arg(1521) + ".sxd", k.arg(1523) + ".sxd", 3, 2),
+                           disagrees(k.arg(1522) + ".sxd", k.arg(1523) + ".sxd")}
+            << QStringList();
         QTest::newRow("two files of one key, equal")
             << HeldList{{k.arg(1320) + ".sxd", k.arg(1320), {a, b}}, {k.arg(1320) + ".SXD", k.arg(1320), {a, b}}}
             << QStringList{"1320", "1320"}
-            << QStringList{"カルテ " + k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"};
+            << QStringList{"カルテ " + k.arg(1320) + ".SXD は " + k.arg(1320) + ".sxd の写しです"}
+            << QStringList();
         QTest::newRow("two files of one key, different")
             << HeldList{{k.arg(1326) + ".sxd", k.arg(1326), {a, b, c}}, {k.arg(1326) + ".SXD", k.arg(1326), {d}}}
             << QStringList(4, "1326")
             << QStringList{"カルテ " + k.arg(1326) + ".sxd と " + k.arg(1326) + ".SXD は",
-                           "カルテ " + k.arg(1326) + ".SXD と " + k.arg(1326) + ".sxd は"};
+                           "カルテ " + k.arg(1326) + ".SXD と " + k.arg(1326) + ".sxd は"}
+            << QStringList();
         QTest::newRow("a part of another chart's episodes")
             << HeldList{{k.arg(1328) + ".sxd", k.arg(1328), {a, b}}, {k.arg(9106) + ".sxd", k.arg(1328), {b}}}
             << QStringList{"1328", "1328"}
-            << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです…「削除」"};
+            << QStringList{"カルテ " + k.arg(9106) + ".sxd は " + k.arg(1328) + ".sxd の写しです…「削除」"}
+            << QStringList();
         // Of two charts naming each other with the same episodes, the first by name is kept.
         QTest::newRow("two charts naming each other, the same episodes")
             << HeldList{{k.arg(1341) + ".sxd", k.arg(1340), {a, b, c}}, {k.arg(1340) + ".sxd", k.arg(1341), {a, b, c}}}
-            << QStringList(3, "1340") << QStringList{"カルテ " + k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです"};
+            << QStringList(3, "1340") << QStringList{"カルテ " + k.arg(1341) + ".sxd は " + k.arg(1340) + ".sxd の写しです"}
+            << QStringList();
         QTest::newRow("a chain")
             << HeldList{{k.arg(1342) + ".sxd", k.arg(1343), {a, b}}, {k.arg(1343) + ".sxd", k.arg(1344), {a, b}},
                         {k.arg(1344) + ".sxd", k.arg(1344), {a, b}}}
             << QStringList(2, "1344")
             << QStringList{"カルテ " + k.arg(1342) + ".sxd は " + k.arg(1343) + ".sxd の写しです",
-                           "カルテ " + k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです"};
+                           "カルテ " + k.arg(1343) + ".sxd は " + k.arg(1344) + ".sxd の写しです"}
+            << QStringList();
         // A damaged chart whose bytes are the first of another's holds nothing of its own.
         QTest::newRow("a byte copy of a damaged chart")
             << HeldList{{k.arg(1350) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100},
                         {k.arg(1351) + ".sxd", k.arg(1350), {a, b, c}, "00010001", 100}}
             << QStringList(2, "1350")
             << QStringList{"カルテが壊れています: " + k.arg(1350) + ".sxd", "カルテが壊れています: " + k.arg(1351) + ".sxd",
-                           "カルテ " + k.arg(1351) + ".sxd は " + k.arg(1350) + ".sxd の写しです"};
+                           "カルテ " + k.arg(1351) + ".sxd は " + k.arg(1350) + ".sxd の写しです"}
+            << QStringList();
         QTest::newRow("two files of one key, one cut short")
             << HeldList{{k.arg(1352) + ".sxd", k.arg(1352), {a, b, c}, "00010001", 100},
                         {k.arg(1352) + ".SXD", k.arg(1352), {a, b, c}}}
             << QStringList(3, "1352")
             << QStringList{"カルテが壊れています: " + k.arg(1352) + ".sxd",
-                           "カルテ " + k.arg(1352) + ".sxd は " + k.arg(1352) + ".SXD の写しです"};
+                           "カルテ " + k.arg(1352) + ".sxd は " + k.arg(1352) + ".SXD の写しです"}
+            << QStringList();
         // 個体登録 lists only the charts named with the year: the road named for a copy under
         // another year's name is to move it out of the folder.
         QTest::newRow("a copy named with another year")
             << HeldList{{k.arg(1360) + ".sxd", k.arg(1360), {a, b}}, {"H6_00010001_1361_0.sxd", k.arg(1360), {a, b}}}
             << QStringList(2, "1360")
             << QStringList{"カルテ H6_00010001_1361_0.sxd は " + k.arg(1360)
-                           + ".sxd の写しです…個体登録の一覧には出ません…H6_00010001_1361_0.sxd をほかのフォルダーに移して"};
+                           + ".sxd の写しです…個体登録の一覧には出ません…H6_00010001_1361_0.sxd をほかのフォルダーに移して"}
+            << QStringList();
         QTest::newRow("a chart with no episode naming another")
             << HeldList{{k.arg(1330) + ".sxd", k.arg(1330), {a, b}}, {k.arg(1331) + ".sxd", k.arg(1330), {}}}
             << QStringList{"1330", "1330"}
-            << QStringList{"カルテ " + k.arg(1331) + ".sxd の個体の行は " + k.arg(1330) + ".sxd を指していますが、病歴が一つもない"};
+            << QStringList{"カルテ " + k.arg(1331) + ".sxd の個体の行は " + k.arg(1330) + ".sxd を指していますが、病歴が一つもない"}
+            << QStringList();
     }
     void everyScanTakesACopyByItsEpisodes()
     {
         QFETCH(HeldList, charts);
         QFETCH(QStringList, counted);
         QFETCH(QStringList, reports);
+        QFETCH(QStringList, billed);
         SyukeiInstallation inst;
         for (const Held& held : charts)
             TestFixture::writeCp932(inst.folder() + '/' + held.file, heldLines(held));
         for (const Held& held : charts)
             for (const auto& episode : held.visited)
                 saveThroughEditor(held.file, episode);
+        for (const Held& held : charts)
+            for (const auto& episode : held.examined)
+                examineThroughEditor(held.file, episode);
         SharedState& s = SharedState::get();
         s.refreshKarteFileList();
         const QStringList names = s.KarteFileList.names();
         QCOMPARE(names.size(), charts.size());
         counted.sort();
+        billed = billed.isEmpty() ? counted : sorted(billed);
 
         const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
         QCOMPARE(sorted(column(extracted.lines, 5)), counted);
@@ -325,7 +420,7 @@ private slots:
         for (int i = 0; i < check.keys().size(); ++i)
             for (const CheckSyukei::Entry& entry : check.entries(i))
                 visited.append(entry.mimi);
-        QCOMPARE(sorted(visited), counted);
+        QCOMPARE(sorted(visited), billed);
 
         const TuchiSyukei::Joken joken{"7", "6", {{"山本 一郎", "や"}, {"川口 花子", "か"}}, false};
         const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names);
@@ -338,7 +433,7 @@ private slots:
         j.tenki = SinryoSyukei::Tenki::Subete;
         const SinryoSyukei records = SinryoSyukei::run(
             j, {{"山本 一郎", "00010001"}, {"川口 花子", "00010002"}}, inst.folder(), names);
-        QCOMPARE(sorted(column(records.rows(), SinryoKirokuGroup::MimiCol)), counted);
+        QCOMPARE(sorted(column(records.rows(), SinryoKirokuGroup::MimiCol)), billed);
         reportsAre(records.reports, reports);
 
         QStringList ibarakiReports;

@@ -203,6 +203,57 @@ QStringList KarteKotaiCheck::twins(QStringView fileName) const
 }
 
 namespace {
+// The fields of an episode's name line that writing an examination into the episode changes: the
+// last examination's date, the outcome's date and the outcome, the number of examinations, the
+// veterinarian printed on the certificate and the submission month.
+bool changesWithVisits(qsizetype field)
+{
+    return field == 6 || field == 7 || field == 8 || field == 9 || field == 10 || field == 13;
+}
+
+// Whether examination j of a block (its lines) holds a date.
+bool dated(const QList<QByteArray>& lines, int j)
+{
+    const QByteArray date = lines.at(KarteBlock::sinsatuRow(j)).split('\'').value(2).trimmed();
+    return !date.isEmpty() && date != "-";
+}
+
+// Whether the episode of block later is that of block earlier with examinations written into it
+// since: the same name line but for the fields a new examination changes, every dated examination
+// of earlier the same line for line, and one at least dated that earlier does not date. The data
+// lines hold the totals the examinations make, and are not compared.
+bool extendsEpisode(const QByteArray& later, const QByteArray& earlier)
+{
+    const QList<QByteArray> l = later.split('\n');
+    const QList<QByteArray> e = earlier.split('\n');
+    if (l.size() != e.size() || l.size() < KarteBlock::LineCount)
+        return false;
+    const QList<QByteArray> lName = l.first().split('\'');
+    const QList<QByteArray> eName = e.first().split('\'');
+    if (lName.size() != eName.size())
+        return false;
+    for (qsizetype f = 0; f < lName.size(); ++f)
+        if (!changesWithVisits(f) && lName.at(f) != eName.at(f))
+            return false;
+    int added = 0;
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+        const auto from = KarteBlock::sinsatuRow(j);
+        if (!dated(e, j))
+            added += dated(l, j) ? 1 : 0;
+        else if (!std::equal(e.cbegin() + from, e.cbegin() + from + KarteBlock::SinsatuLines, l.cbegin() + from))
+            return false;
+    }
+    return added > 0;
+}
+
+// Whether another chart's blocks (theirs, and the same as a set) hold the block byte for byte or
+// with examinations written since.
+bool heldIn(const QByteArray& block, const QList<QByteArray>& theirs, const QSet<QByteArray>& held)
+{
+    return held.contains(block)
+        || std::any_of(theirs.cbegin(), theirs.cend(), [&block](const QByteArray& t) { return extendsEpisode(t, block); });
+}
+
 // The bytes of each block of a chart, its lines as read one after another.
 QList<QByteArray> blockBytes(const KarteScan& chart)
 {
@@ -249,25 +300,50 @@ bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString
     const QList<QByteArray> theirs = episodesOf(original).blocks;
     const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
     return std::all_of(mine.blocks.cbegin(), mine.blocks.cend(),
-                       [&held](const QByteArray& block) { return held.contains(block); });
+                       [&](const QByteArray& block) { return heldIn(block, theirs, held); });
 }
+
+namespace {
+// The places of the blocks of mine that theirs holds byte for byte or with examinations written
+// since; laterOnly: only those it holds so.
+QList<int> heldPlaces(const QList<QByteArray>& mine, const QList<QByteArray>& theirs, bool laterOnly)
+{
+    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
+    QList<int> places;
+    for (qsizetype k = 0; k < mine.size(); ++k)
+        if (!(laterOnly && held.contains(mine.at(k))) && heldIn(mine.at(k), theirs, held))
+            places.append(int(k));
+    return places;
+}
+} // namespace
 
 QList<int> KarteKotaiCheck::sharedEpisodes(const QString& fileName, const QString& other) const
 {
     // Copies, as in holdsOnlyEpisodesOf().
     const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    const QList<QByteArray> theirs = episodesOf(other).blocks;
-    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
-    QList<int> shared;
-    for (qsizetype k = 0; k < mine.size(); ++k)
-        if (held.contains(mine.at(k)))
-            shared.append(int(k));
-    return shared;
+    return heldPlaces(mine, episodesOf(other).blocks, false);
+}
+
+QList<int> KarteKotaiCheck::earlierEpisodes(const QString& fileName, const QString& other) const
+{
+    const QList<QByteArray> mine = episodesOf(fileName).blocks;
+    return heldPlaces(mine, episodesOf(other).blocks, true);
 }
 
 int KarteKotaiCheck::episodeCount(const QString& fileName) const
 {
     return int(episodesOf(fileName).blocks.size());
+}
+
+QStringList KarteKotaiCheck::onward(const QString& fileName) const
+{
+    QStringList out;
+    // A chain longer than this is none that a person made by copying charts.
+    constexpr int Longest = 64;
+    for (QString next = namedBy(fileName); !next.isEmpty() && next != fileName && !out.contains(next) && out.size() < Longest;
+         next = namedBy(next))
+        out.append(next);
+    return out;
 }
 
 QString KarteKotaiCheck::namedBy(const QString& fileName) const

@@ -38,21 +38,28 @@ public:
     // The other listed charts whose names differ from fileName only in letter case.
     QStringList twins(QStringView fileName) const;
     // Whether every episode of the chart fileName is, byte for byte, an episode of the chart
-    // original (both listed in the folder): what a copy of original holds. One that holds no
+    // original (both listed in the folder), or an earlier state of one of original's (the same
+    // episode before examinations were written into original's): what a copy of original holds. One that holds no
     // episode (an animal just registered) holds its animal alone: false. A chart that does not
     // read soundly holds only what original holds where its bytes are the first of original's
     // (a byte copy of a damaged chart, or a copy cut short): its damaged part is none of its own.
     bool holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const;
     // Whether the chart reads soundly and holds no episode.
     bool holdsNoEpisode(const QString& fileName) const;
-    // The episodes of the chart fileName that are, byte for byte, episodes of the chart other:
-    // their blocks among those the scans take (KarteScan::takenBlockCount()), in file order.
+    // The episodes of the chart fileName that are, byte for byte, episodes of the chart other, or
+    // earlier states of other's: their blocks among those the scans take
+    // (KarteScan::takenBlockCount()), in file order.
     QList<int> sharedEpisodes(const QString& fileName, const QString& other) const;
+    // Of those, the earlier states: the episodes other holds with examinations written since.
+    QList<int> earlierEpisodes(const QString& fileName, const QString& other) const;
     // How many episodes the scans take of the chart.
     int episodeCount(const QString& fileName) const;
     // The listed chart (as listed) that the animal line of the listed chart fileName names, where
     // it names another file; empty otherwise.
     QString namedBy(const QString& fileName) const;
+    // The listed charts the lines name one after another from the chart fileName's on (namedBy()),
+    // up to one that names none, or one already passed or fileName itself (a ring).
+    QStringList onward(const QString& fileName) const;
 
 private:
     KarteKotaiCheck() = default;

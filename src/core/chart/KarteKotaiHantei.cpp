@@ -42,14 +42,21 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
             // Of two charts whose lines name each other and that hold only each other's episodes
             // (a pair swapped by hand after a byte copy), one is kept and counted, the other its
             // copy, so that their episodes are counted once.
-            if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
+            const QStringList onward = listing.onward(fileName);
+            const bool ring = onward.size() > 1 && listing.namedBy(onward.last()) == fileName;
+            if (ring) {
+                if (!h.inRing(onward, listing))
+                    return h;
+            } else if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
                 h.named = original;
                 h.noEpisode = listing.holdsNoEpisode(fileName);
                 // The episodes both hold are counted by the chart named, unless that chart names
-                // this one back and is its copy or the other of a pair of which this one is kept.
+                // this one back and is its copy or the other of a pair of which this one is kept;
+                // down a chain, those a chart further on holds are counted there.
                 const bool back = listing.namedBy(original) == fileName;
                 if (!back || (!listing.holdsOnlyEpisodesOf(original, fileName) && !keptOf(fileName, original)))
-                    h.shareWith(original, listing);
+                    for (const QString& further : onward)
+                        h.shareWith(further, listing);
             } else if (listing.namedBy(original) != fileName || !listing.holdsOnlyEpisodesOf(original, fileName)
                        || keptOf(original, fileName)) {
                 return copyOf(original);
@@ -71,9 +78,35 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
     return h;
 }
 
-void KarteKotaiHantei::shareWith(const QString& other, const KarteKotaiCheck& listing)
+bool KarteKotaiHantei::inRing(const QStringList& onward, const KarteKotaiCheck& listing)
 {
-    const QList<int> both = listing.sharedEpisodes(fileName, other);
+    QStringList before;
+    std::copy_if(onward.cbegin(), onward.cend(), std::back_inserter(before),
+                 [this](const QString& other) { return keptOf(other, fileName); });
+    std::sort(before.begin(), before.end(), keptOf);
+    for (const QString& other : before) {
+        if (listing.holdsOnlyEpisodesOf(fileName, other)) {
+            outcome = Outcome::Copy;
+            original = other;
+            return false;
+        }
+    }
+    // One whose episodes all stand in the chart it names (of a ring of copies, the first, which
+    // is kept) is named as nothing else.
+    if (!listing.holdsOnlyEpisodesOf(fileName, onward.first())) {
+        named = onward.first();
+        noEpisode = listing.holdsNoEpisode(fileName);
+    }
+    for (const QString& other : before)
+        shareWith(other, listing);
+    for (const QString& other : onward)
+        shareWith(other, listing, false);
+    return true;
+}
+
+void KarteKotaiHantei::shareWith(const QString& other, const KarteKotaiCheck& listing, bool equalToo)
+{
+    const QList<int> both = equalToo ? listing.sharedEpisodes(fileName, other) : listing.earlierEpisodes(fileName, other);
     if (both.isEmpty())
         return;
     if (sharedWith.isEmpty())
@@ -82,6 +115,9 @@ void KarteKotaiHantei::shareWith(const QString& other, const KarteKotaiCheck& li
         if (!shared.contains(k))
             shared.append(k);
     std::sort(shared.begin(), shared.end());
+    for (const int k : listing.earlierEpisodes(fileName, other))
+        if (!earlier.contains(k))
+            earlier.append(k);
     episodeCount = listing.episodeCount(fileName);
 }
 
@@ -193,9 +229,10 @@ QString KarteKotaiHantei::remark() const
     if (!named.isEmpty() && !shared.isEmpty() && sharedWith == named)
         said.append(QStringLiteral("カルテ ") + noCopyText());
     else if (!named.isEmpty())
-        said.append(QStringLiteral("カルテ %1%2 の病歴は耳標番号「%3」の個体として入れています。個体登録で耳標番号「%3」の行を選び、"
-                                   "値を確かめて「登録実行」で個体の行を直してください")
-                        .arg(noCopyText(), fileName, mimiban));
+        said.append(QStringLiteral("カルテ ") + noCopyText()
+                    + (shared.isEmpty() ? QStringLiteral("%1 の病歴は耳標番号「%2」の個体として入れています。").arg(fileName, mimiban)
+                                        : sharedText())
+                    + QStringLiteral("個体登録で耳標番号「%1」の行を選び、値を確かめて「登録実行」で個体の行を直してください").arg(mimiban));
     for (const QString& twin : twins) {
         const QString counted = sharedWith == twin && sharedWith != named
                                     ? QStringLiteral("どちらにも、もう一方にない病歴があるため、どちらも写しではありません。") + sharedText()
@@ -226,18 +263,23 @@ QString KarteKotaiHantei::sharedText() const
 {
     if (shared.isEmpty())
         return QString();
+    // An episode sharedWith holds with examinations written since is counted from that version.
+    const QString later = earlier.isEmpty() ? QString()
+                                            : QStringLiteral("（うち %1 件は %2 の方に診察が書き足されていて、%3 の分はその前の状態です）")
+                                                  .arg(earlier.size())
+                                                  .arg(sharedWith, fileName);
     const qsizetype own = episodeCount - shared.size();
     if (own <= 0)
-        return QStringLiteral("%1 の病歴 %2 件はすべて %3 と同じ病歴のため、二度数えないよう %3 の分として数えています。")
+        return QStringLiteral("%1 の病歴 %2 件はすべて %3 と同じ病歴のため%4、二度数えないよう %3 の分として数えています。")
             .arg(fileName)
             .arg(episodeCount)
-            .arg(sharedWith);
-    return QStringLiteral("%1 の病歴 %2 件のうち %3 件は %4 と同じ病歴のため、二度数えないよう %4 の分として数え、"
-                          "%4 にないほかの %5 件を耳標番号「%6」の個体として入れています。")
+            .arg(sharedWith, later);
+    return QStringLiteral("%1 の病歴 %2 件のうち %3 件は %4 と同じ病歴のため%5、二度数えないよう %4 の分として数え、"
+                          "%4 にないほかの %6 件を耳標番号「%7」の個体として入れています。")
         .arg(fileName)
         .arg(episodeCount)
         .arg(shared.size())
-        .arg(sharedWith)
+        .arg(sharedWith, later)
         .arg(own)
         .arg(kotai().Mimiban);
 }

@@ -31,7 +31,12 @@ class KarteKotaiCheck;
 // it is tied to are counted there alone (shared, counts()): a copy given one more visit counts
 // that visit under its own key and the episodes it shares once, under the chart the lists keep.
 // Of two charts tied both ways (lines naming each other, one key in two letter cases) each holding
-// episodes of its own, the one kept by the rule of a pair counts the episodes both hold.
+// episodes of its own, the one kept by the rule of a pair counts the episodes both hold. Down a
+// chain of charts naming one another, an episode counts in the last chart that holds it; in a
+// ring, in the first of those holding it by the rule of a pair, and a chart whose episodes all
+// stand in one before it is a copy of that one. An episode held as an earlier state of another
+// chart's (the same episode before examinations were written into that chart's version) counts
+// there, from the version with the examinations.
 class KarteKotaiHantei
 {
 public:
@@ -44,8 +49,10 @@ public:
     QStringList twins;  // Here, Shifted: the other files of the key, holding episodes this one lacks or more
     bool noEpisode = false;   // Here, Shifted, with named: the chart holds no episode, its animal alone
     // Here, Shifted: the episodes (blocks a scan takes, in file order) that the chart sharedWith
-    // holds byte for byte and counts, of the episodeCount the scans take of this chart.
+    // (or one further along its ties) holds byte for byte or with examinations written since, and
+    // counts, of the episodeCount the scans take of this chart.
     QList<int> shared;
+    QList<int> earlier;   // of shared, those held with examinations written since
     QString sharedWith;
     int episodeCount = 0;
     KarteKotaiYomi yomi;
@@ -101,6 +108,11 @@ public:
     static QString caption(int p);
 
 private:
-    // Takes the episodes this chart shares with the chart other as counted there.
-    void shareWith(const QString& other, const KarteKotaiCheck& listing);
+    // Takes the episodes this chart shares with the chart other as counted there: those other
+    // holds with examinations written since, and those it holds byte for byte unless only later.
+    void shareWith(const QString& other, const KarteKotaiCheck& listing, bool equalToo = true);
+    // Of charts whose lines name one another in a ring (onward, from the chart this one names on),
+    // the chart whose episodes all stand in one before it by the rule of a pair is a copy of that
+    // one; every other shares what one before it holds.
+    bool inRing(const QStringList& onward, const KarteKotaiCheck& listing);
 };

@@ -3,6 +3,7 @@
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteGyoNaiyou.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
@@ -48,26 +49,6 @@ int naosiGroupOf(QByteArrayView line)
     return number && n >= 1 && n <= KarteBlock::SinsatuCount ? 1 + n : -1;
 }
 
-// A year, a month and a day joined by ".", as an examination's date is written, or "-" (no date).
-bool naosiDate(QByteArrayView field)
-{
-    if (field == "-")
-        return true;
-    int dots = 0;
-    bool digit = false;
-    for (const char c : field) {
-        if (c == '.' && digit) {
-            ++dots;
-            digit = false;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return dots == 2 && digit;
-}
-
 // Whether bytes start with the tag of a block line.
 bool naosiTagged(QByteArrayView bytes)
 {
@@ -107,19 +88,13 @@ struct NaosiPiece
     bool utf8 = false;     // saved as UTF-8: read so, and written in the code page where it can be
     bool endCut = false;   // the file's last line, its line end cut off: its episode is not whole
     TextLine kept;         // what is written of it: the line as read, or its characters that read
-    quint16 filled = 0;    // bit f: field f (2 to 15) holds something
-    bool dated = false;    // field 2 holds a date
-    bool picture = false;  // field 2 starts as a picture entry does: a number, or ":" (none on the left)
-    bool tiryo = false;    // field 10 holds a treatment line's four sums joined by "･"
+    KarteGyoNaiyou content;   // what its fields hold
 
-    bool empty() const { return filled == 0; }
+    bool empty() const { return content.empty(); }
     // What no block line is: cut, joined with part of another, or bytes without a tag.
     bool junk() const { return !shaped; }
-    bool has(int field) const { return (filled >> field) & 1; }
-    bool hasAny(std::initializer_list<int> fields) const
-    {
-        return std::any_of(fields.begin(), fields.end(), [this](int f) { return has(f); });
-    }
+    bool has(int field) const { return content.has(field); }
+    bool dated() const { return content.dated; }
 };
 
 // The characters of a line that read, each byte that starts none left out. "'" is never part of a
@@ -184,18 +159,6 @@ void naosiNumberAsWritten(TextLine& line, int number)
     line.text.replace(open + 1, textClose - open - 1, QString::fromLatin1(written));
 }
 
-// Whether a field holds a treatment line's four sums as the chart editor writes them: numbers
-// joined by "･" (0xA5 in the code page), as "40･36･20･0". No findings text reads so.
-bool naosiSums(QByteArrayView field)
-{
-    const QList<QByteArray> sums = field.toByteArray().split('\xA5');
-    return sums.size() == 4 && std::all_of(sums.begin(), sums.end(), [](const QByteArray& sum) {
-        bool number = false;
-        sum.toDouble(&number);
-        return number;
-    });
-}
-
 NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool chartUtf8)
 {
     NaosiPiece p;
@@ -219,14 +182,7 @@ NaosiPiece naosiPiece(QByteArrayView raw, const QByteArray& end, int line, bool 
         naosiNumberAsWritten(p.kept, p.group - 1);
     const QByteArrayView read = p.kept.bytes;
     p.shaped = encoded && naosiWhole(read);
-    const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(p.kept.bytes);
-    for (int f = 2; f < KarteBlock::FieldCount; ++f)
-        if (!fields[size_t(f)].isEmpty())
-            p.filled |= quint16(1u << f);
-    p.dated = naosiDate(fields[2]);
-    const QByteArrayView entry = fields[2];
-    p.picture = !entry.isEmpty() && ((entry.front() >= '0' && entry.front() <= '9') || entry.front() == '-' || entry.front() == ':');
-    p.tiryo = naosiSums(fields[10]);
+    p.content = KarteGyoNaiyou::of(p.kept.bytes);
     return p;
 }
 
@@ -267,29 +223,10 @@ std::vector<NaosiPiece> naosiPieces(const std::vector<NaosiRaw>& raws, const QLi
 }
 
 // Whether what a line holds may stand at row (counted within its group), by the fields each row
-// of a block fills. A line whose fields are empty, or that is written blank, stands anywhere.
+// of a block fills (KarteGyoNaiyou::fits, the readers' rule). A line written blank stands anywhere.
 bool naosiFits(const NaosiPiece& p, int group, int row)
 {
-    if (!p.shaped || p.empty())
-        return true;
-    if (group == 1) {
-        if (row == 0)   // disease 2 and the breeding dates
-            return !p.hasAny({8, 10, 11, 14, 15});
-        if (row == 1)   // texts and switches
-            return !p.hasAny({3, 4, 6, 7, 10, 12, 14, 15});
-        return !p.hasAny({10, 11, 12, 13, 14, 15});   // the totals
-    }
-    if (p.hasAny({11, 12, 13, 14, 15}))
-        return false;
-    if (row == 0)   // date, vital signs, times, veterinarian, call time
-        return !p.hasAny({4, 7, 8}) && (!p.has(2) || p.dated);
-    if (row >= 9)
-        return false;
-    // The picture entry (a number) and the findings in fields 3 to 10; never a treatment line.
-    if (row == 8)
-        return !p.dated && !p.tiryo && (!p.has(2) || p.picture);
-    // The course text (row 1) in field 2; treatment lines in fields 3 to 10.
-    return !p.dated && (row == 1 || !p.has(2));
+    return !p.shaped || p.content.fits(group, row);
 }
 
 // What a line means at row: lines of one meaning (a treatment line in any of the seven rows that
@@ -308,7 +245,7 @@ int naosiMeaning(const NaosiPiece& p, int group, int row)
 // A date written "y.m.d" as a number that orders dates; nothing where the field holds none.
 std::optional<int> naosiDay(QByteArrayView field)
 {
-    if (!naosiDate(field) || field == "-")
+    if (!KarteGyoNaiyou::date(field) || field == "-")
         return std::nullopt;
     int day = 0;
     int part = 0;
@@ -492,6 +429,76 @@ private:
     }
 };
 
+// Whether a line may stay at row of its group where it stands in the file, as every reader takes
+// it: an examination's line where it stands at that row (KarteGyoNaiyou::standsAt); a line written
+// blank anywhere.
+bool naosiStands(const NaosiPiece& p, int group, int row)
+{
+    return !p.shaped || group < 2 || p.content.standsAt(row);
+}
+
+// Whether an examination's lines are all there, each a whole line, and one of them does not stand
+// at the row where it stands in the file: lines moved within their examination (a date line after
+// a treatment line).
+bool naosiShuffled(const std::vector<const NaosiPiece*>& pieces, int group)
+{
+    if (group < 2 || int(pieces.size()) != naosiRowCount(group))
+        return false;
+    bool moved = false;
+    for (int i = 0; i < int(pieces.size()); ++i) {
+        if (!pieces[size_t(i)]->shaped)
+            return false;
+        moved = moved || !naosiStands(*pieces[size_t(i)], group, i);
+    }
+    return moved;
+}
+
+// The rows of a shuffled examination's lines (naosiShuffled): the placement that moves the fewest
+// lines, a line staying where it stands at its row, each line moved to a row where what it holds
+// fits; a line that fits no row left is left out (-1). Of as few moves, a line without a picture
+// entry goes to a treatment row before the findings row (the editor writes a picture entry, "0"
+// for none, with every findings line), then the earlier row is taken.
+QList<int> naosiUnshuffled(const std::vector<const NaosiPiece*>& pieces, int group)
+{
+    const int n = int(pieces.size());
+    const int masks = 1 << n;
+    constexpr int moveCost = 10;
+    constexpr int leftOutCost = 100 * moveCost;
+    constexpr int unreached = std::numeric_limits<int>::max() / 2;
+    // best[i][mask]: the least cost of the lines from i on in the rows not in mask; choice: the
+    // row line i takes there (-1: left out).
+    std::vector<std::vector<int>> best(size_t(n) + 1, std::vector<int>(size_t(masks), unreached));
+    std::vector<std::vector<int>> choice(size_t(n), std::vector<int>(size_t(masks), -1));
+    std::fill(best[size_t(n)].begin(), best[size_t(n)].end(), 0);
+    for (int i = n - 1; i >= 0; --i) {
+        const NaosiPiece& p = *pieces[size_t(i)];
+        for (int mask = 0; mask < masks; ++mask) {
+            int& b = best[size_t(i)][size_t(mask)];
+            b = leftOutCost + best[size_t(i + 1)][size_t(mask)];
+            for (int r = 0; r < n; ++r) {
+                if (mask & (1 << r))
+                    continue;
+                const bool stays = r == i && naosiStands(p, group, r);
+                if (!stays && !naosiFits(p, group, r))
+                    continue;
+                const int moved = stays ? 0 : moveCost + (r == SinsatuBlock::TiryoCount + 1 && !p.has(2) ? 1 : 0);
+                const int cost = moved + best[size_t(i + 1)][size_t(mask | (1 << r))];
+                if (cost < b) {
+                    b = cost;
+                    choice[size_t(i)][size_t(mask)] = r;
+                }
+            }
+        }
+    }
+    QList<int> rowOf(n, -1);
+    for (int i = 0, mask = 0; i < n; ++i) {
+        rowOf[i] = choice[size_t(i)][size_t(mask)];
+        if (rowOf[i] >= 0)
+            mask |= 1 << rowOf[i];
+    }
+    return rowOf;
+}
+
 // The rows (within the group) at which the group's lines are written: -1 for a line that is not.
 // The group the file ends in (a chart cut short) keeps its lines from its first row; any other is
 // placed by NaosiPlacement.
@@ -499,11 +506,14 @@ QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, b
 {
     const int m = int(pieces.size());
     if (fileEndsHere && m < naosiRowCount(group)) {
+        // A line that does not stand at its row there is left out: no reader would take it.
         QList<int> rowOf(m);
         for (int i = 0; i < m; ++i)
-            rowOf[i] = i;
+            rowOf[i] = naosiStands(*pieces[size_t(i)], group, i) ? i : -1;
         return rowOf;
     }
+    if (naosiShuffled(pieces, group))
+        return naosiUnshuffled(pieces, group);
     return NaosiPlacement(pieces, group).rowsOf();
 }
 
@@ -595,7 +605,7 @@ private:
         const int from = std::max(0, p - KarteBlock::SinsatuLines);
         const int to = std::min(int(pieces.size()), p + KarteBlock::SinsatuLines);
         for (int q = from; q < to; ++q)
-            if (piece(q).group == group && piece(q).shaped && !piece(q).dated
+            if (piece(q).group == group && piece(q).shaped && !piece(q).dated()
                 && KarteText::rawField(piece(q).kept.bytes, 2).startsWith(word))
                 return true;
         return false;
@@ -1109,20 +1119,24 @@ private:
             out.unplacedLines.append(piece.line);
     }
 
-    // Whether the part's 224 lines stand whole in a row in the file, each group holding its own.
+    // Whether the part's 224 lines stand whole in a row in the file, each group holding its own and
+    // each line standing at its row as every reader takes it.
     bool whole(const NaosiPart& part) const
     {
         if (part.name < 0 || !part.odd.empty())
             return false;
         int line = pieces[size_t(part.name)].line;
+        int row = 0;   // within its group
+        int g = 0;
         const auto sound = [&](int p) {
             const NaosiPiece& piece = pieces[size_t(p)];
-            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut;
+            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut && naosiStands(piece, g, row++);
         };
         if (!sound(part.name))
             return false;
-        for (int g = 1; g < naosiGroupCount; ++g) {
+        for (g = 1; g < naosiGroupCount; ++g) {
             const std::vector<int>& group = part.groups[size_t(g)];
+            row = 0;
             if (int(group.size()) != naosiRowCount(g) || !std::all_of(group.begin(), group.end(), sound))
                 return false;
         }

@@ -1,5 +1,6 @@
 #include "core/chart/KarteScan.h"
 
+#include "core/chart/KarteGyoNaiyou.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteSakiyomi.h"
@@ -47,6 +48,12 @@ const QList<BlockTag>& blockTags()
         return out;
     }();
     return tags;
+}
+
+// The row within its examination of block row r (an examination's row).
+inline int sinsatuRowOf(int r)
+{
+    return (r - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
 }
 
 // The rows of a block in runs that share their tag and examination number (the Name line, the
@@ -119,8 +126,13 @@ inline int firstUnfitInRun(const KarteText::LineSpan* block, const char* bytes, 
     const quint64 mask1 = run.masks[1];
     const int end = run.end;
     if (mask0 == ~quint64(0)) {
+        // An examination's run: what each line holds must stand at its row too (KarteGyoNaiyou:
+        // a date in a treatment row is a line moved within its examination, which every window
+        // would show in the wrong box).
+        const int first = end - KarteBlock::SinsatuLines;
         for (; r < end; ++r)
-            if (!blockLineFits(bytes + block[r].start, block[r], word0, ~quint64(0), word1, mask1))
+            if (!blockLineFits(bytes + block[r].start, block[r], word0, ~quint64(0), word1, mask1)
+                || !KarteGyoNaiyou::sinsatuLineFits(QByteArrayView(bytes + block[r].start, block[r].length), r - first))
                 return r;
     } else {
         for (; r < end; ++r)
@@ -418,6 +430,10 @@ void KarteScan::failBlockLine(int line, int row)
         fail(line, QStringLiteral("診察の番号が違います（[診察-%1] の行のはずです）").arg(KarteBlock::tagNumber(row)));
     else if (KarteText::textAfterLastField(rawLine(line)))
         fail(line, QStringLiteral("最後の項目の後に文字があります"));
+    else if (row >= KarteBlock::sinsatuRow(0) && lines_[size_t(line)].decodes
+             && !KarteGyoNaiyou::sinsatuLineFits(rawLine(line), sinsatuRowOf(row)))
+        fail(line, QStringLiteral("[診察-%1] のこの行には置けない内容です（行が入れ替わったか、書き換わっています）")
+                       .arg(KarteBlock::tagNumber(row)));
     else
         fail(line, undecodedReason(rawLine(line)));
 }

@@ -37,6 +37,21 @@ std::array<QString, SinsatuBlock::SyokenCount> compacted(const std::array<QStrin
     return out;
 }
 
+// What the editor tells on opening a chart some of whose episodes every list counts under the
+// chart it is tied to: which episodes, and that their examinations go into that chart, where the
+// lists look.
+QString sharedNote(const KarteFile& file, const KarteKotaiHantei& animal)
+{
+    const QList<KarteNameRecord> names = file.nameRecords();
+    QStringList episodes;
+    for (const int k : animal.shared)
+        if (k < names.size())
+            episodes.append(QStringLiteral("%1（%2）").arg(names.at(k).ByoName, names.at(k).SyosinDate));
+    return animal.remark()
+        + QStringLiteral("\n一覧と集計が %1 の分として数える病歴: %2。これらの病歴の診察は %1 に書いてください。")
+              .arg(animal.sharedWith, episodes.join(QStringLiteral("、")));
+}
+
 } // namespace
 
 bool NewInputModel::Settei::docNameShown() const
@@ -138,8 +153,9 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
         readOnlyLines_ = gathered.blockLines();
         warning = readOnlyText();
     }
-    // A copy every list leaves out is told on opening: a visit written here would be counted
-    // apart from the original's.
+    // A copy every list leaves out, and a chart some of whose episodes every list counts under
+    // the chart it is tied to, are told on opening: a visit written into those episodes here
+    // would be counted apart from the other chart's.
     if (!copyNote_.isEmpty())
         warning = warning.isEmpty() ? copyNote_ : warning + QStringLiteral("\n\n") + copyNote_;
     return {true, warning};
@@ -209,6 +225,8 @@ void NewInputModel::setKoteiLabels()
             notTold_ = animal.notToldText();
         break;
     }
+    if (animal.outcome != KarteKotaiHantei::Outcome::Copy && !animal.shared.isEmpty())
+        copyNote_ = sharedNote(File, animal);
     const KarteKotaiRecord kotai = animal.kotai();
     Header.NoukaTiku = nouka ? nouka->NoukaTiku : NewInputHeader::dash();
     Header.NoukaName = nouka ? nouka->NoukaName : NewInputHeader::dash();
