@@ -390,7 +390,9 @@ QList<YearScan> yearScans()
                  .size();
          }},
         {"duplicate check",
-         [=](const QStringList&, bool) { return qsizetype(CheckSyukei::CheckProc(*checkRows, folder).keys().size()); },
+         [=](const QStringList& names, bool) {
+             return qsizetype(CheckSyukei::CheckProc(*checkRows, folder, names).keys().size());
+         },
          [=](const QStringList& names, bool matching) {
              // The workbench's list of month 6; without matching, of a disease no chart holds.
              QList<QStringList> lines = KarteTyusyutuProc::run({nen, QStringLiteral("6"), false}, folder, names).lines;

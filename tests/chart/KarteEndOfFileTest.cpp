@@ -84,7 +84,7 @@ QList<YearScan> yearScans()
                      lines.append(line);
                  }
              }
-             const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(lines).rows, folder);
+             const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(lines).rows, folder, names);
              return Found{check.keys().isEmpty() ? QList<QStringList>() : check.table(), check.reports};
          }},
         {"notification tally",

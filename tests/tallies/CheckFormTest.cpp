@@ -36,6 +36,14 @@ QStringList checkRow(const QString& name, const QString& byo, const QString& syo
     return row;
 }
 
+// The check over the year's charts as the program lists them.
+CheckSyukei checked(const QList<QStringList>& rows)
+{
+    SharedState& s = SharedState::get();
+    s.refreshKarteFileList();
+    return CheckSyukei::CheckProc(rows, s.karteFolder(), s.KarteFileList.names());
+}
+
 // The entries of a result as "key: name/ear tag/disease" in result order.
 QStringList entryTexts(const CheckSyukei& check)
 {
@@ -129,7 +137,7 @@ private slots:
     void entriesByDate()
     {
         CheckData data;
-        const CheckSyukei check = CheckSyukei::CheckProc(data.rows, SharedState::get().karteFolder());
+        const CheckSyukei check = checked(data.rows);
         QVERIFY2(check.reports.isEmpty(), qPrintable(check.reports.join("\n")));
         QCOMPARE(check.keys(), (QStringList{"50612", "51231", "60105", "91203", "100105"}));
         QCOMPARE(entryTexts(check), (QStringList{
@@ -164,7 +172,7 @@ private slots:
         b.write(root.path(), "H7_00010001_2222_0.sxd");
         const QList<QStringList> rows{checkRow("山本 一郎", "乳房炎", "5.06.12", "H7_00010001_1111_0.sxd"),
                                       checkRow("山本 一郎", "肺炎", "5.6.12", "H7_00010001_2222_0.sxd")};
-        const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
+        const CheckSyukei check = checked(rows);
         QCOMPARE(check.keys(), (QStringList{"50612", "50701", "51001"}));
         QCOMPARE(entryTexts(check), (QStringList{"50612: 山本 一郎/1111/乳房炎", "50612: 山本 一郎/2222/肺炎",
                                                  "50701: 山本 一郎/1111/乳房炎", "51001: 山本 一郎/2222/肺炎"}));
@@ -191,7 +199,7 @@ private slots:
             rows.append(checkRow(QStringLiteral("農家%1").arg(i, 3, 10, QChar(u'0')), "乳房炎", "5.1.1", "H7_0.sxd"));
         TestFixture::writeCp932(root.file("H7/H7_bad.sxd"), {"Main'東谷'"});
         rows.append(checkRow("田中", "肺炎", "5.1.1", "H7_bad.sxd"));
-        const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
+        const CheckSyukei check = checked(rows);
         QCOMPARE(check.keys().size(), 120);
         QCOMPARE(check.keys().first(), QStringLiteral("50101"));
         QCOMPARE(check.keys().last(), QStringLiteral("50620"));
@@ -244,7 +252,7 @@ private slots:
 
         const QList<QStringList> rows{checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
                                       checkRow("山本 一郎", "乳房炎", "5.6.12", bad)};
-        const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
+        const CheckSyukei check = checked(rows);
         QCOMPARE(check.reports,
                  QStringList{KarteScan::damageText(bad, badLine, QStringLiteral("読み取れない文字があります"))});
         QCOMPARE(entryTexts(check), (QStringList{"50612: 山本 一郎/1111/乳房炎", "50613: 山本 一郎/1111/乳房炎"}));
@@ -273,8 +281,7 @@ private slots:
         TallyChart::exam(b, 0, "5.6.12");
         TallyChart::tiryo(b, 0, 6, cells);
         chart.write(root.path(), "H7_00010001_1111_0.sxd");
-        const CheckSyukei check = CheckSyukei::CheckProc(
-            {checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd")}, SharedState::get().karteFolder());
+        const CheckSyukei check = checked({checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd")});
         QCOMPARE(entryTexts(check), QStringList{"50612: 山本 一郎/" + mimi + "/乳房炎"});
     }
 

@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(sorted(column(extracted.lines, 5)), counted);
         reportsAre(extracted.reports, reports);
         // The duplicate check visits the episodes the extraction took.
-        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder(), names);
         QStringList visited;
         for (int i = 0; i < check.keys().size(); ++i)
             for (const CheckSyukei::Entry& entry : check.entries(i))
@@ -577,7 +577,7 @@ private slots:
         QCOMPARE(sorted(used), once);
         onlyTheCopy(drugs.reports);
 
-        const CheckSyukei check = CheckSyukei::CheckProc(list.rows, inst.folder());
+        const CheckSyukei check = CheckSyukei::CheckProc(list.rows, inst.folder(), names);
         QStringList visited;
         for (int i = 0; i < check.keys().size(); ++i)
             for (const CheckSyukei::Entry& entry : check.entries(i))

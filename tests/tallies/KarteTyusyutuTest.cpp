@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(column(extracted.lines, 6), (QStringList{"病0", "病1"}));
         QCOMPARE(extracted.reports, QStringList{report});
 
-        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder(),
+                                                            SharedState::get().KarteFileList.names());
         QCOMPARE(check.keys(), (QStringList{"70601", "70602"}));
         QCOMPARE(check.reports, QStringList{report});
 
@@ -340,7 +341,8 @@ private slots:
         SharedState::get().refreshKarteFileList();
         const auto extracted = scan(inst, {"7", "全", false});
         QCOMPARE(column(extracted.lines, 17), (QStringList{"0/2", "1/2"}));
-        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder(),
+                                                            SharedState::get().KarteFileList.names());
         QCOMPARE(check.keys(), (QStringList{"70601", "70603", "70605"}));
         QCOMPARE((QList<qsizetype>{check.entries(0).size(), check.entries(1).size(), check.entries(2).size()}),
                  (QList<qsizetype>{2, 1, 1}));

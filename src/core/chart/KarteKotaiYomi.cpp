@@ -37,7 +37,17 @@ struct YomiFields
     int count() const { return int(starts.size()); }
     // Fields a to b as stored, with the separators between them.
     QStringView span(int a, int b) const { return line.sliced(starts[a], ends[b] - starts[a]); }
-    QString trimmed(int a, int b) const { return KarteText::trim(span(a, b).toString()); }
+    // Fields a to b without the blanks around them (KarteText::trim), in place.
+    QStringView trimmedView(int a, int b) const
+    {
+        QStringView v = span(a, b);
+        while (!v.isEmpty() && v.front() == u' ')
+            v = v.sliced(1);
+        while (!v.isEmpty() && v.back() == u' ')
+            v.chop(1);
+        return v;
+    }
+    QString trimmed(int a, int b) const { return trimmedView(a, b).toString(); }
 };
 
 // The fields place p's value stands in, its region's first place lo at field base, with e extra
@@ -133,13 +143,14 @@ QString listWord(const QString& value, bool (*isWord)(const QString&))
 int namePlaceOf(const YomiFields& f, QStringView fileName)
 {
     const QStringView base = fileName.endsWith(u".sxd", Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
-    const std::array<std::function<bool(const QString&)>, 3> names{
-        [&base](const QString& v) { return !v.isEmpty() && QStringView(v).compare(base, Qt::CaseInsensitive) == 0; },
-        [](const QString& v) { return KarteFileName::parse(v + QStringLiteral(".sxd")).has_value(); },
-        [](const QString& v) { return v.startsWith(QLatin1Char('H'), Qt::CaseInsensitive) && v.contains(u'_'); }};
+    // Each field is looked at in place; only the file-name test builds a name of it.
+    const std::array<std::function<bool(QStringView)>, 3> names{
+        [&base](QStringView v) { return !v.isEmpty() && (v == base || v.compare(base, Qt::CaseInsensitive) == 0); },
+        [](QStringView v) { return KarteFileName::parse(v.toString() + QStringLiteral(".sxd")).has_value(); },
+        [](QStringView v) { return v.startsWith(QLatin1Char('H'), Qt::CaseInsensitive) && v.contains(u'_'); }};
     for (const auto& named : names)
         for (int i = YomiNamePlace; i < f.count(); ++i)
-            if (named(f.trimmed(i, i)))
+            if (named(f.trimmedView(i, i)))
                 return i;
     return f.count() >= KarteKotaiRecord::RegisterFields ? f.count() - 4 : f.count() - 1;
 }

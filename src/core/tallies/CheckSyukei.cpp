@@ -219,7 +219,7 @@ QList<QStringList> CheckSyukei::table() const
 }
 
 CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,
-                                   const CountProgress& progress)
+                                   const QStringList& names, const CountProgress& progress)
 {
     CheckSyukei check;
     // The episodes in member order, then their places grouped by chart in the order of the
@@ -241,7 +241,7 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
 
     int done = 0;
     int chart = 0;
-    const KarteKotaiCheck listing = KarteKotaiCheck::folder(folder);
+    const KarteKotaiCheck listing(folder, names);
     KarteScan::forEachRead(
         folder, qsizetype(starts.size() - 1), [&](qsizetype c) { return file(places[size_t(starts[size_t(c)])]); },
         [&](const KarteScan& scan) {

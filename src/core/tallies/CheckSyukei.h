@@ -64,11 +64,13 @@ public:
 
     // The check of the extracted list's rows (columns 2 name, 7 disease, 9 first exam, 17 file, 18
     // the episode's place;
-    // rows without a name, such as the totals row, left out). Each chart is read once, however
-    // many of the list's episodes it holds: the charts are read in the order of their names, and
-    // what each episode adds is put back in its place in the member order.
+    // rows without a name, such as the totals row, left out), over the charts of folder as the
+    // program lists them (names, the listing the other scans read: a chart's animal and the other
+    // files of its key are looked up in it, the folder never listed again). Each chart is read
+    // once, however many of the list's episodes it holds: the charts are read in the order of
+    // their names, and what each episode adds is put back in its place in the member order.
     static CheckSyukei CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,
-                                 const CountProgress& progress = {});
+                                 const QStringList& names, const CountProgress& progress = {});
 
 private:
     // Where a finding stands in the member order: the episode's place, then the finding's place

@@ -122,7 +122,9 @@ void CheckForm::run()
         infoGd->setText(infoText() + QStringLiteral(" %1/%2").arg(done).arg(total));
         QCoreApplication::processEvents();
     };
-    const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder(), progress);
+    SharedState& s = SharedState::get();
+    s.refreshKarteFileList();
+    const CheckSyukei check = CheckSyukei::CheckProc(rows, s.karteFolder(), s.KarteFileList.names(), progress);
     showTable(check.table());
     setRunning(false);
     MsgBox::show(QStringLiteral("終了しました。")
