@@ -17,8 +17,10 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -749,6 +751,59 @@ private slots:
         QCOMPARE(QStringList({box.at(0)->text(), box.at(1)->text(), box.at(2)->text()}), boxes);
         QCOMPARE(ime.shownIn(QApplication::focusWidget()), QString());
         QVERIFY(box.at(focus)->hasFocus());
+    }
+
+    // A word typed ahead of a program that lags, then the window manager's close request (Alt+F4):
+    // the program reads the letters and the request at once, and the input method answers the
+    // letters while the close waits for it. The window closes with the whole word in its box, never
+    // a part of it nor none. The Alt of Alt+F4 reaches the program as a key the input method hands
+    // back after its answers (pressed before they showed), and hides the word while it acts.
+    void closeRequestAfterAWord_data()
+    {
+        QTest::addColumn<ImeTyping::Method>("method");
+        QTest::addColumn<bool>("altHandedBack");
+        for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
+            QTest::addRow("%s: letters answered", name) << method << false;
+            QTest::addRow("%s: letters answered, Alt handed back", name) << method << true;
+        }
+    }
+    void closeRequestAfterAWord()
+    {
+        QFETCH(ImeTyping::Method, method);
+        QFETCH(bool, altHandedBack);
+        QWidget window;
+        window.resize(300, 80);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(10, 10, 200, 24);
+        ImeTyping ime(method);
+        QVERIFY(WindowMouse::click(box));
+        const QStringList growing{QStringLiteral("ｙ"), QStringLiteral("や"), QStringLiteral("やｍ"), QStringLiteral("やま")};
+        for (int i = 0; i < int(growing.size()); ++i)
+            ime.pressed(Qt::Key_K);
+        if (altHandedBack)
+            ime.pressed(Qt::Key_Alt);
+        QTimer::singleShot(0, box, [&] {
+            for (const QString& word : growing)
+                ime.preedit(box, word);
+            if (altHandedBack)
+                ime.keyActs(box, Qt::Key_Alt);
+        });
+        // The window's own close command sees what its box holds.
+        QString atClose;
+        bool closed = false;
+        TojiruCmd::set(&window, [&] {
+            atClose = box->text();
+            closed = true;
+        });
+        // The close as the window system hands it to the window at a window manager's request.
+        QCloseEvent request;
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        QCoreApplication::instance()->notify(&window, &request);
+        QVERIFY(EntryTime::waitFor([&] { return closed; }));
+        QCOMPARE(atClose, growing.last());
+        QVERIFY(EntryTime::waitFor([&] { return ime.shownIn(box).isEmpty() && box->text() == growing.last(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), growing.last());
     }
 
     // A box's own Enter opens a message; the Enter that closes it is held on, its repeats and its

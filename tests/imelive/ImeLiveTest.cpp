@@ -35,7 +35,7 @@ enum class ImeEnding { Converting, Erased };
 // word and a click on the command that stores it (個体登録's 登録実行, the drug register's 登録実行,
 // 共済外処置's OK) or searches for it (the drug register's 検索); keys that move on with words typed
 // after them (個体登録's 名号, 共済外処置's name, the drug register's name); a word and Enter with
-// the window manager's Alt+F4 after them (獣医師名's 医師名). A word shown, then erased (BackSpace,
+// the window manager's Alt+F4 after them, and a word with no Enter and Alt+F4 (獣医師名's 医師名). A word shown, then erased (BackSpace,
 // Escape, Ctrl+BackSpace) and a click into another box (the drug register's name, 稟告), and a
 // word, a click into another box and the next word (the drug register's name).
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
@@ -43,7 +43,7 @@ enum class ImeEnding { Converting, Erased };
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
-    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadDrugBackSpaceClick,
+    AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadWordClose, AheadDrugBackSpaceClick,
     AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
@@ -561,10 +561,11 @@ class ImeLiveTest : public QObject
     }
 
     // 獣医師名・その他 under a window manager: yamadajirou typed at the end of 医師名, Enter (commits
-    // やまだじろう) and Alt+F4, all while the program gets no processor time. The window manager's
-    // close request acts after the keys before it, and takes the road of メインメニューに戻る: the
-    // window closes and the name is stored with the word.
-    void closeTypedAhead(const ImeSession& s)
+    // やまだじろう) or no Enter (the word stays in conversion), and Alt+F4, all while the program
+    // gets no processor time. The window manager's close request acts once the input method has
+    // answered the keys before it, and takes the road of メインメニューに戻る: the window closes and
+    // the name is stored with the whole word, never a part of it.
+    void closeTypedAhead(const ImeSession& s, bool enter)
     {
         const QString form = QStringLiteral("MasterForm");
         const QString box = QStringLiteral("J_InpTx0");
@@ -572,7 +573,7 @@ class ImeLiveTest : public QObject
         QVERIFY(openMasterPage(s, QStringLiteral("獣医師名・その他")));
         QVERIFY(clickedAtEnd(s, form, box) && s.inputMethodOn());
         QVERIFY(s.whileProgramWaits(
-            [&] { return s.type(imeLiveYamada.romaji) && s.key(QStringLiteral("Return")) && s.key(QStringLiteral("alt+F4")); }));
+            [&] { return s.type(imeLiveYamada.romaji) && (!enter || s.key(QStringLiteral("Return"))) && s.key(QStringLiteral("alt+F4")); }));
         QVERIFY2(s.windowShows(form, false), qPrintable(s.text(form, box) + s.log()));
         const QString sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file).value(0);
         QCOMPARE(TestFixture::readCp932(s.dataRoot() + file).value(0), sample + imeLiveYamada.kana);
@@ -1396,6 +1397,7 @@ private slots:
             {KeyRoad::AheadClickWord, KeyTime::Busy, "個体登録, 名号, a word, a click into 特徴 and the next word, the program busy"},
             {KeyRoad::AheadNextBoxesClick, KeyTime::Busy, "個体登録, 名号, ko Enter Enter kuro Enter, a click into 個体番号, 5, the program busy"},
             {KeyRoad::AheadClose, KeyTime::Busy, "獣医師名, 医師名, a word, Enter and Alt+F4 under a window manager, the program busy"},
+            {KeyRoad::AheadWordClose, KeyTime::Busy, "獣医師名, 医師名, a word and Alt+F4 under a window manager, the program busy"},
             {KeyRoad::AheadDrugBackSpaceClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, erased with BackSpace and a click into 検索, the program busy"},
             {KeyRoad::AheadDrugEscapeClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, erased with Escape and a click into 検索, the program busy"},
             {KeyRoad::AheadDrugCtrlBackSpaceClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, Ctrl+BackSpace and a click into 検索, the program busy"},
@@ -1418,7 +1420,7 @@ private slots:
         QFETCH(KeyRoad, road);
         QFETCH(KeyTime, time);
         // The close request comes from a window manager; the other roads run without one.
-        const bool windowManager = road == KeyRoad::AheadClose;
+        const bool windowManager = road == KeyRoad::AheadClose || road == KeyRoad::AheadWordClose;
         ImeSession* s = session(method, windowManager);
         if (!s)
             QFAIL(qPrintable(startError(method, windowManager)));
@@ -1448,7 +1450,8 @@ private slots:
         case KeyRoad::AheadNextBoxesClick: nextBoxesTypedAhead(*s, road == KeyRoad::AheadNextBoxesClick); break;
         case KeyRoad::AheadSyochiEnter: syochiEnterTypedAhead(*s); break;
         case KeyRoad::AheadDrugDown: drugDownTypedAhead(*s); break;
-        case KeyRoad::AheadClose: closeTypedAhead(*s); break;
+        case KeyRoad::AheadClose: closeTypedAhead(*s, true); break;
+        case KeyRoad::AheadWordClose: closeTypedAhead(*s, false); break;
         case KeyRoad::AheadDrugBackSpaceClick:
             erasedOrWordThenClicked(*s, false, QStringList(imeLiveKusuri.kana.size(), QStringLiteral("BackSpace")));
             break;

@@ -39,6 +39,7 @@ quint8 imeTypingCode(Qt::Key key)
     case Qt::Key_Escape: return 9;
     case Qt::Key_K: return 45;
     case Qt::Key_X: return 53;
+    case Qt::Key_Alt: return 64;
     case Qt::Key_0: return 19;
     default: return key >= Qt::Key_1 && key <= Qt::Key_9 ? quint8(10 + (key - Qt::Key_1)) : 0;
     }

@@ -730,10 +730,28 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (watched == box && !text.isEmpty())
             commit();
         break;
-    case QEvent::Close:
-        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && holdsPreedit(window))
+    case QEvent::Close: {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow())
+            break;
+        // A close the window system asks for (a window manager's close request: its close button,
+        // Alt+F4) acts on what the input method made of the keys pressed before it, as a click does:
+        // a program that lags reads the keys and the request at once, and the input method answers
+        // the keys after the request has been read.
+        if (event->spontaneous()) {
+            const QPointer<QWidget> closing = window;
+            awaitAnswers(handedCount);
+            if (!closing)
+                return true;
+            // A key the input method handed back meanwhile (the Alt of Alt+F4) hid the word while it
+            // acted: it shows again now, to be committed before the window closes.
+            if (const auto* from = qobject_cast<QWidget*>(carried.from.data()); from && window->isAncestorOf(from))
+                showCarried();
+        }
+        if (holdsPreedit(window))
             commit();
         break;
+    }
     default:
         break;
     }
