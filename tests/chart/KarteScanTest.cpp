@@ -428,6 +428,9 @@ private slots:
         QTest::newRow("a dash as the course") << 1 << QStringList{"-"} << true;
         QTest::newRow("a picture entry and a finding") << 8 << QStringList{"3", "腫脹"} << true;
         QTest::newRow("a date with its vital signs") << 0 << QStringList{"7.5.10", "T=38.5"} << true;
+        QTest::newRow("no date picked") << 0 << QStringList{"..", "T=38.5"} << true;
+        QTest::newRow("a date without its year") << 0 << QStringList{".5.10"} << true;
+        QTest::newRow("a word in the date row") << 0 << QStringList{"食欲不振"} << false;
         QTest::newRow("a date in a treatment row") << 3 << QStringList{"7.5.10", "T=38.5"} << false;
         QTest::newRow("a course text in a treatment row") << 5 << QStringList{"食欲不振"} << false;
         QTest::newRow("a treatment line in the date row") << 0 << QStringList{"", "筋肉内注射", "薬A"} << false;

@@ -14,7 +14,7 @@ KarteGyoNaiyou KarteGyoNaiyou::of(QByteArrayView line)
             c.filled |= quint16(1u << f);
     const QByteArrayView entry = fields[2];
     c.dated = date(entry);
-    c.picture = !entry.isEmpty() && ((entry.front() >= '0' && entry.front() <= '9') || entry.front() == '-' || entry.front() == ':');
+    c.picture = pictureEntry(entry);
     c.tiryo = sums(fields[10]);
     return c;
 }
@@ -48,23 +48,43 @@ bool KarteGyoNaiyou::fits(int group, int row) const
     return !dated && (row == 1 || !has(2));
 }
 
+bool KarteGyoNaiyou::shownStandsAt(QByteArrayView line, int row)
+{
+    const auto fields = KarteText::rawFields<11>(line);
+    const auto shown = [&fields](int f) { return !fields[size_t(f)].isEmpty(); };
+    bool any = false;
+    for (int f = 2; f <= 10; ++f)
+        any = any || shown(f);
+    if (!any)
+        return true;
+    if (row >= 9)
+        return false;
+    const QByteArrayView entry = fields[2];
+    const bool dated = date(entry);
+    if (row == 0)
+        return !shown(4) && !shown(7) && !shown(8) && (!shown(2) || dated);
+    return !dated && !(shown(10) && sums(fields[10])) && (!shown(2) || pictureEntry(entry));
+}
+
+bool KarteGyoNaiyou::pictureEntry(QByteArrayView field)
+{
+    return !field.isEmpty() && ((field.front() >= '0' && field.front() <= '9') || field.front() == '-' || field.front() == ':');
+}
+
 bool KarteGyoNaiyou::date(QByteArrayView field)
 {
+    // A part the picker left empty stays empty between its dots: ".." is an examination with no
+    // date picked, and ".5.12" one whose year was left out.
     if (field == "-")
         return true;
     int dots = 0;
-    bool digit = false;
     for (const char c : field) {
-        if (c == '.' && digit) {
+        if (c == '.')
             ++dots;
-            digit = false;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
+        else if (c < '0' || c > '9')
             return false;
-        }
     }
-    return dots == 2 && digit;
+    return dots == 2;
 }
 
 bool KarteGyoNaiyou::sums(QByteArrayView field)

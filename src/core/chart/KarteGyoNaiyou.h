@@ -40,9 +40,11 @@ public:
         return row == 1 || shown.fits(2, row);
     }
 
-    // A year, a month and a day joined by ".", as an examination's date is written, or "-" (no
-    // date).
+    // A year, a month and a day joined by ".", as an examination's date is written (any of them
+    // empty where the picker left it so, ".." for none picked), or "-" (no date).
     static bool date(QByteArrayView field);
+    // Whether a field starts as a picture entry does: a number, "-" or ":".
+    static bool pictureEntry(QByteArrayView field);
     // A treatment line's four sums as the chart editor writes them: numbers joined by "･" (0xA5
     // in the code page), as "40･36･20･0". No findings text reads so.
     static bool sums(QByteArrayView field);
@@ -53,6 +55,27 @@ public:
     {
         // "Sinsatu'", the number (1 or 2 digits) and its "'", then 14 fields each ended by "'".
         const qsizetype number = line.size() > 9 && line[9] == '\'' ? 10 : 11;
-        return line.size() == number + 14 || of(line).standsAt(row);
+        if (line.size() == number + 14 || row == 1)
+            return true;
+        // A treatment row stands where its field 2 is blank, whatever it holds after: looked at
+        // without splitting the line, since a chart's lines that hold something are mostly these.
+        if (row >= 2 && row <= 7)
+            return field2Blank(line);
+        return shownStandsAt(line, row);
+    }
+
+private:
+    // standsAt(row) of a line of the date row, the findings row or the two unused rows, from the
+    // fields a window shows alone (2 to 10).
+    static bool shownStandsAt(QByteArrayView line, int row);
+    // Whether field 2 of a line (after its tag's and its number's "'") holds only blanks.
+    static bool field2Blank(QByteArrayView line)
+    {
+        qsizetype at = 0;
+        for (int separators = 0; at < line.size() && separators < 2; ++at)
+            separators += line[at] == '\'' ? 1 : 0;
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        return at >= line.size() || line[at] == '\'';
     }
 };

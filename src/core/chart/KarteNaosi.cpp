@@ -242,23 +242,31 @@ int naosiMeaning(const NaosiPiece& p, int group, int row)
     return 10 + row;
 }
 
-// A date written "y.m.d" as a number that orders dates; nothing where the field holds none.
+// A date written "y.m.d" as a number that orders dates; nothing where the field holds none, or
+// a part of it is empty (".." where no date was picked).
 std::optional<int> naosiDay(QByteArrayView field)
 {
     if (!KarteGyoNaiyou::date(field) || field == "-")
         return std::nullopt;
     int day = 0;
     int part = 0;
+    bool digits = false;
     for (const char c : field) {
         if (c == '.') {
+            if (!digits)
+                return std::nullopt;
             day = day * 100 + part;
             part = 0;
+            digits = false;
         } else {
             part = part * 10 + (c - '0');
+            digits = true;
             if (part > 9999)
                 return std::nullopt;
         }
     }
+    if (!digits)
+        return std::nullopt;
     return day * 100 + part;
 }
 
