@@ -683,7 +683,6 @@ bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QString& fileNa
 
 bool KotaiPage::Sakujyo()
 {
-    const SharedState& s = SharedState::get();
     const QString k0 = currentKey(false);
     const QString k1 = currentKey(true);
     // The animal clicked last is the chart its row was read from.
