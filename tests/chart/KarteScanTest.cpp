@@ -430,6 +430,7 @@ private slots:
         QTest::newRow("a date with its vital signs") << 0 << QStringList{"7.5.10", "T=38.5"} << true;
         QTest::newRow("no date picked") << 0 << QStringList{"..", "T=38.5"} << true;
         QTest::newRow("a date without its year") << 0 << QStringList{".5.10"} << true;
+        QTest::newRow("a day above the treatment book's first date") << 0 << QStringList{"dm", "T= P= R="} << true;
         QTest::newRow("a word in the date row") << 0 << QStringList{"食欲不振"} << false;
         QTest::newRow("a date in a treatment row") << 3 << QStringList{"7.5.10", "T=38.5"} << false;
         QTest::newRow("a course text in a treatment row") << 5 << QStringList{"食欲不振"} << false;

@@ -1,7 +1,14 @@
+#include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteNaosi.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/NewInputModel.h"
 #include "core/chart/ToridasiInport.h"
+#include "core/common/Ken.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 
@@ -106,6 +113,46 @@ private slots:
         QVERIFY(inport.LeftOut.at(1).contains(QStringLiteral("「10」")));
         QVERIFY(inport.LeftOut.at(2).contains(QStringLiteral("7.5.21")));
         QVERIFY(inport.LeftOut.at(4).contains(QStringLiteral("d22b")));
+    }
+
+    // The editor opened from the treatment book saves the episode the hand-over builds, and
+    // every reader takes that chart for sound: records above the book's first date (their day
+    // key "dm" becomes the examination's date), a day after them, findings each followed by ":".
+    void handOverChartReadsSound_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("above the first date, then a day")
+            << QStringList{toridasiRow("dm", "a"), toridasiRow("dm", "b"), toridasiRow("0:7.4.1", "c", "黄体:卵胞:")};
+        QTest::newRow("eight findings") << QStringList{toridasiRow("0:7.4.1", "a", "1:2:3:4:5:6:7:8:")};
+    }
+    void handOverChartReadsSound()
+    {
+        QFETCH(QStringList, rows);
+        TestFixture::resetGlobals();
+        TempDataRoot root;
+        const QString path = KarteFixture::writeEditorChart(root, {});
+        root.write("set/ToridasiData.ini", handOver(rows));
+        SharedState& s = SharedState::get();
+        s.ken = Ken::Ibaraki;
+        s.KarteOpenMode = 0;
+        s.Hand.BunruiOut = 1;
+        NewInputModel::Settei set;
+        set.ken = Ken::Ibaraki;
+        set.TiryoboMode = true;
+        set.Pict = PictEntry::Scheme::Annotated;
+        NewInputModel model(set);
+        const NewInputModel::Yomikomi read = model.KarteReadProc();
+        QVERIFY2(read.Ok && read.Message.isEmpty(), qPrintable(read.Message));
+        QString error;
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        const KarteScan scan = KarteScan::read(path);
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.blockCount(), 1);
+        const KarteScan checked = KarteScan::check(path, TestFixture::readBytes(path));
+        QVERIFY2(checked.ok(), qPrintable(checked.errorText));
+        const KarteFile file = KarteFile::read(path);
+        QVERIFY2(file.ok(), qPrintable(file.errorText));
+        QVERIFY(!KarteNaosi::of(scan).has_value());
     }
 
     void readsTheHandOverFile()

@@ -13,7 +13,7 @@ KarteGyoNaiyou KarteGyoNaiyou::of(QByteArrayView line)
         if (!fields[size_t(f)].isEmpty())
             c.filled |= quint16(1u << f);
     const QByteArrayView entry = fields[2];
-    c.dated = date(entry);
+    c.dated = dateEntry(entry);
     c.picture = pictureEntry(entry);
     c.tiryo = sums(fields[10]);
     return c;
@@ -60,7 +60,7 @@ bool KarteGyoNaiyou::shownStandsAt(QByteArrayView line, int row)
     if (row >= 9)
         return false;
     const QByteArrayView entry = fields[2];
-    const bool dated = date(entry);
+    const bool dated = dateEntry(entry);
     if (row == 0)
         return !shown(4) && !shown(7) && !shown(8) && (!shown(2) || dated);
     return !dated && !(shown(10) && sums(fields[10])) && (!shown(2) || pictureEntry(entry));

@@ -16,7 +16,7 @@ class KarteGyoNaiyou
 {
 public:
     quint16 filled = 0;    // bit f: field f (2 to 15) holds something
-    bool dated = false;    // field 2 holds a date (or "-", no date)
+    bool dated = false;    // field 2 holds what an examination's date holds (dateEntry)
     bool picture = false;  // field 2 starts as a picture entry does: a number, "-" or ":"
     bool tiryo = false;    // field 10 holds a treatment line's four sums joined by "･"
 
@@ -43,6 +43,9 @@ public:
     // A year, a month and a day joined by ".", as an examination's date is written (any of them
     // empty where the picker left it so, ".." for none picked), or "-" (no date).
     static bool date(QByteArrayView field);
+    // What an examination's date may hold: a date, "-", or "dm", the day key the treatment book
+    // hands over for rows above its first date, which becomes the examination's date as it is.
+    static bool dateEntry(QByteArrayView field) { return field == "dm" || date(field); }
     // Whether a field starts as a picture entry does: a number, "-" or ":".
     static bool pictureEntry(QByteArrayView field);
     // A treatment line's four sums as the chart editor writes them: numbers joined by "･" (0xA5
