@@ -63,7 +63,8 @@ struct Damaged
 // A sample chart by its file name, or a small chart of the first episode of 1234_0 (第四胃変位:
 // four visits 7.4.3 to 7.4.12, the last one the closing 治癒 visit, which the last-examination
 // date 7.4.6 skips; outcome date 7.4.12) changed so: "治癒 visit, no outcome date" (the outcome
-// date not written) or "across the era change" (its visits 31.4.29, 31.4.30, 1.5.2 and 1.5.4).
+// date not written), "across the era change" (its visits 31.4.29, 31.4.30, 1.5.2 and 1.5.4) or "a
+// day above the treatment book's first date" (the first visit and the first date "dm").
 SampleChart chartNamed(const QString& name)
 {
     if (name.endsWith(QStringLiteral(".sxd")))
@@ -75,6 +76,8 @@ SampleChart chartNamed(const QString& name)
         QList<QByteArray> fields = lines.at(i).split('\'');
         if (name == QStringLiteral("治癒 visit, no outcome date") && i == 2)
             fields[7].clear();
+        else if (name == QStringLiteral("a day above the treatment book's first date") && (i == 2 || i == 6))
+            fields[i == 2 ? 5 : 2] = "dm";
         else if (name == QStringLiteral("across the era change"))
             for (QByteArray& field : fields)
                 field = era.value(field, field);
@@ -549,6 +552,10 @@ private slots:
         // no outcome date written) or across the era change: the lines after it are the episode's.
         for (const char* chart : {"治癒 visit, no outcome date", "across the era change"})
             QTest::addRow("%s hole in a line", chart) << QString::fromUtf8(chart) << QStringLiteral("hole in a line");
+        // The treatment book's day key "dm" as the first examination's date (and so the
+        // episode's first date): every line swapped within its examination goes back.
+        QTest::newRow("a day above the treatment book's first date lines swapped")
+            << QStringLiteral("a day above the treatment book's first date") << QStringLiteral("lines swapped");
     }
     // A chart of about 175,000 copies of one empty examination line (4.5 MB): mended, each copy
     // beyond its row left out, the chart given back byte for byte.
