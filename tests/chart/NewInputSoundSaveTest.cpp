@@ -11,6 +11,7 @@
 #include "core/chart/SinsatuEdit.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
+#include "core/dialogs/HinagataFile.h"
 #include "core/dialogs/PickerText.h"
 #include "core/dialogs/Pict2Code.h"
 #include "core/dialogs/SyokenTable.h"
@@ -419,6 +420,68 @@ private slots:
             QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
             QCOMPARE(TestFixture::readBytes(path), bytes);
         }
+    }
+
+    // A template composed in the template mode (no dates or times there), registered, and loaded
+    // into a new episode whose examinations are then dated: every reader takes the chart for
+    // sound, and the editor reads the episode back as it wrote it.
+    void templateChartsReadSound_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < secchiKinds().size(); ++kind)
+            QTest::addRow("%s", secchiKinds().at(kind).first) << kind;
+    }
+    void templateChartsReadSound()
+    {
+        QFETCH(int, kind);
+        const Secchi& secchi = secchiKinds().at(kind).second;
+        Nyuryoku in{quint32(kind + 1)};
+        TempDataRoot root;
+        const QString path = KarteFixture::writeEditorChart(root, {});
+        SharedState& s = SharedState::get();
+        s.ken = secchi.ken;
+
+        s.Hand.KarteHinagataMode = 1;
+        NewInputModel::Settei set = secchi.settei(0);
+        set.Hinagata = true;
+        NewInputModel composing(set);
+        composing.Header.setByoName(0, QStringLiteral("乳房炎"), QStringLiteral("07-1-1"));
+        const int count = 1 + in.below(NewInputModel::SinsatuCount);
+        for (int j = 0; j < count; ++j) {
+            fillPanel(composing, j, j, secchi, in);
+            SinsatuBlock& p = composing.Panels.at(size_t(j));
+            p.SinsatuDate = p.StartTime = p.EndTime = QStringLiteral("-");   // hidden in the template mode
+        }
+        QVERIFY(composing.KarteSaveProc());
+        QString error;
+        QVERIFY2(HinagataFile::write(QStringLiteral("乳房炎"), composing.blockLines(), &error), qPrintable(error));
+        QStringList lines;
+        QVERIFY2(HinagataFile::read(QStringLiteral("乳房炎"), lines, &error), qPrintable(error));
+
+        s.Hand.KarteHinagataMode = 0;
+        s.KarteOpenMode = 0;
+        s.Hand.BunruiOut = 1;
+        NewInputModel model(secchi.settei(0));
+        QVERIFY(model.KarteReadProc().Ok);
+        model.loadHinagata(lines);
+        for (int j = 0; j < count; ++j)
+            model.Panels.at(size_t(j)).SinsatuDate = hiduke(j);
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        const QStringList written = model.blockLines();
+
+        const KarteScan scan = KarteScan::read(path);
+        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
+        QCOMPARE(scan.blockCount(), 1);
+        const KarteScan checked = KarteScan::check(path, TestFixture::readBytes(path));
+        QVERIFY2(checked.ok(), qPrintable(checked.errorText));
+        const KarteFile file = KarteFile::read(path);
+        QVERIFY2(file.ok(), qPrintable(file.errorText));
+        QVERIFY(!KarteNaosi::of(scan).has_value());
+        KarteFixture::openExisting(QStringLiteral("乳房炎"), hiduke(0));
+        NewInputModel reopened(secchi.settei(1));
+        const NewInputModel::Yomikomi read = reopened.KarteReadProc();
+        QVERIFY2(read.Ok && read.Message.isEmpty(), qPrintable(read.Message));
+        QCOMPARE(reopened.blockLines(), written);
     }
 };
 
