@@ -1,9 +1,8 @@
 #include "KarteFixture.h"
+#include "KarteSoundCheck.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/chart/KarteFile.h"
-#include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/NewInputModel.h"
 #include "core/chart/NewInputRules.h"
@@ -385,14 +384,9 @@ private slots:
 
         // Every reader takes the chart for sound.
         const QByteArray bytes = TestFixture::readBytes(path);
-        const KarteScan scan = KarteScan::read(path);
-        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
-        QCOMPARE(scan.blockCount(), episodeCount);
-        const KarteScan checked = KarteScan::check(path, bytes);
-        QVERIFY2(checked.ok(), qPrintable(checked.errorText));
-        const KarteFile file = KarteFile::read(path);
-        QVERIFY2(file.ok(), qPrintable(file.errorText));
-        QVERIFY(!KarteNaosi::of(scan).has_value());
+        const QString damage = KarteSoundCheck::damage(path);
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+        QCOMPARE(KarteScan::read(path).blockCount(), episodeCount);
         // The scans of the year's charts list every episode, in the chart's order.
         QStringList reports;
         QStringList listed;
@@ -469,14 +463,9 @@ private slots:
         QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
         const QStringList written = model.blockLines();
 
-        const KarteScan scan = KarteScan::read(path);
-        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
-        QCOMPARE(scan.blockCount(), 1);
-        const KarteScan checked = KarteScan::check(path, TestFixture::readBytes(path));
-        QVERIFY2(checked.ok(), qPrintable(checked.errorText));
-        const KarteFile file = KarteFile::read(path);
-        QVERIFY2(file.ok(), qPrintable(file.errorText));
-        QVERIFY(!KarteNaosi::of(scan).has_value());
+        const QString damage = KarteSoundCheck::damage(path);
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+        QCOMPARE(KarteScan::read(path).blockCount(), 1);
         KarteFixture::openExisting(QStringLiteral("乳房炎"), hiduke(0));
         NewInputModel reopened(secchi.settei(1));
         const NewInputModel::Yomikomi read = reopened.KarteReadProc();

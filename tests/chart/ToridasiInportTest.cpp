@@ -1,9 +1,8 @@
 #include "KarteFixture.h"
+#include "KarteSoundCheck.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/chart/KarteFile.h"
-#include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/NewInputModel.h"
 #include "core/chart/ToridasiInport.h"
@@ -145,14 +144,9 @@ private slots:
         QVERIFY2(read.Ok && read.Message.isEmpty(), qPrintable(read.Message));
         QString error;
         QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
-        const KarteScan scan = KarteScan::read(path);
-        QVERIFY2(scan.ok(), qPrintable(scan.errorText));
-        QCOMPARE(scan.blockCount(), 1);
-        const KarteScan checked = KarteScan::check(path, TestFixture::readBytes(path));
-        QVERIFY2(checked.ok(), qPrintable(checked.errorText));
-        const KarteFile file = KarteFile::read(path);
-        QVERIFY2(file.ok(), qPrintable(file.errorText));
-        QVERIFY(!KarteNaosi::of(scan).has_value());
+        const QString damage = KarteSoundCheck::damage(path);
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+        QCOMPARE(KarteScan::read(path).blockCount(), 1);
     }
 
     void readsTheHandOverFile()
