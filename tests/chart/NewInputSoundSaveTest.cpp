@@ -417,8 +417,8 @@ private slots:
     }
 
     // A template composed in the template mode (no dates or times there), registered, and loaded
-    // into a new episode whose examinations are then dated: every reader takes the chart for
-    // sound, and the editor reads the episode back as it wrote it.
+    // into a new episode whose examinations are then dated but the last: every reader takes the
+    // chart for sound, and the editor reads the episode back as it wrote it.
     void templateChartsReadSound_data()
     {
         QTest::addColumn<int>("kind");
@@ -458,7 +458,8 @@ private slots:
         NewInputModel model(secchi.settei(0));
         QVERIFY(model.KarteReadProc().Ok);
         model.loadHinagata(lines);
-        for (int j = 0; j < count; ++j)
+        // The last of several examinations stays undated, with the template's lines in it.
+        for (int j = 0; j < std::max(1, count - 1); ++j)
             model.Panels.at(size_t(j)).SinsatuDate = hiduke(j);
         QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
         const QStringList written = model.blockLines();
