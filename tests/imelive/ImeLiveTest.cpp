@@ -256,7 +256,7 @@ class ImeLiveTest : public QObject
         QVERIFY(openMasterPage(s, QStringLiteral("畜主登録")));
         QVERIFY(s.click(form, QStringLiteral("|東谷")));
         QVERIFY(s.click(form, QStringLiteral("inpTx9")));
-        QVERIFY(s.inputMethodOn());
+        QVERIFY(s.readyToConvert(form, QStringLiteral("inpTx9")));
         QVERIFY(s.type(QStringLiteral("ya")));
         QVERIFY(s.key(QStringLiteral("Return")));
         QVERIFY(s.click(form, QStringLiteral("inpTx6")));
@@ -378,7 +378,7 @@ class ImeLiveTest : public QObject
     {
         const QString form = QStringLiteral("MasterForm");
         QVERIFY(hanakoOpened(s));
-        QVERIFY(clickedAtEnd(s, form, QStringLiteral("inpTx2")) && s.inputMethodOn());
+        QVERIFY(clickedAtEnd(s, form, QStringLiteral("inpTx2")) && s.readyToConvert(form, QStringLiteral("inpTx2")));
         QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveHanako.romaji) && s.click(form, QStringLiteral("登録実行")); }));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
@@ -394,7 +394,7 @@ class ImeLiveTest : public QObject
         QList<QStringList> drugs;
         QVERIFY(startedWithKusuriDrug(s, drugs, 1) >= 0);
         QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(form));
-        QVERIFY(s.click(form, search) && s.focused(form, search) && s.inputMethodOn());
+        QVERIFY(s.click(form, search) && s.focused(form, search) && s.readyToConvert(form, search));
         QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(form, QStringLiteral("検索")); }));
         QVERIFY2(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("1個あります")), qPrintable(s.text(form, search) + s.log()));
         QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
@@ -408,7 +408,7 @@ class ImeLiveTest : public QObject
         const QString box = imeLiveDrugBox;
         QList<QStringList> expected = sampleDrugs();
         QVERIFY(openedOnSecondName(s));
-        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.inputMethodOn());
+        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.readyToConvert(form, box));
         QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(form, QStringLiteral("登録実行")); }));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
@@ -447,7 +447,7 @@ class ImeLiveTest : public QObject
             return QStringList{s.text(form, meigou), s.text(form, QStringLiteral("inpTx0")), s.text(form, QStringLiteral("inpTx1"))};
         };
         QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
-        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.readyToConvert(form, meigou));
         QCOMPARE(texts(), QStringList({QString(), QString(), QString()}));
         QVERIFY(sentWhileWaiting(s,
                                  {QStringLiteral("ko"), QStringLiteral("Return"), QStringLiteral("Return"), imeLiveKuro.romaji,
@@ -466,7 +466,7 @@ class ImeLiveTest : public QObject
         const QString book = QStringLiteral("IbaragiForm");
         const QString dialog = QStringLiteral("IbaragiSyochiForm");
         QVERIFY(syochiOpened(s));
-        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.inputMethodOn());
+        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.readyToConvert(dialog, QStringLiteral("inpTx0")));
         QVERIFY(sentWhileWaiting(s, {imeLiveKusuri.romaji, QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("2")}));
         const auto texts = [&] { return s.text(dialog, QStringLiteral("inpTx0")) + QLatin1Char('|') + s.text(dialog, QStringLiteral("inpTx1")); };
         QVERIFY2(imeLiveWaitFor([&] { return texts() == imeLiveKusuri.kana + QStringLiteral("|2"); }), qPrintable(texts() + s.log()));
@@ -487,7 +487,7 @@ class ImeLiveTest : public QObject
         QList<QStringList> expected = sampleDrugs();
         QVERIFY(expected.size() > 3);
         QVERIFY(openedOnSecondName(s));
-        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.inputMethodOn());
+        QVERIFY(s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box) && s.readyToConvert(form, box));
         QVERIFY(sentWhileWaiting(s, {imeLiveKusuri.romaji, QStringLiteral("Return"), QStringLiteral("Down"), imeLiveKuro.romaji,
                                      QStringLiteral("Return"), QStringLiteral("Down")}));
         QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == drugLine(expected, 3, 1); }), qPrintable(s.text(form, box) + s.log()));
@@ -506,7 +506,7 @@ class ImeLiveTest : public QObject
         QVERIFY(syochiOpened(s));
         QVERIFY(s.click(dialog, QStringLiteral("inpTx1")) && s.focused(dialog, QStringLiteral("inpTx1")));
         QVERIFY(s.type(QStringLiteral("2")) && s.holds(dialog, QStringLiteral("inpTx1"), QStringLiteral("2")));
-        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.inputMethodOn());
+        QVERIFY(s.click(dialog, QStringLiteral("inpTx0")) && s.focused(dialog, QStringLiteral("inpTx0")) && s.readyToConvert(dialog, QStringLiteral("inpTx0")));
         QVERIFY(s.whileProgramWaits([&] { return s.type(imeLiveKusuri.romaji) && s.click(dialog, QStringLiteral("OK")); }));
         QVERIFY2(s.windowShows(dialog, false), qPrintable(s.text(dialog, QStringLiteral("inpTx0")) + s.log()));
         const QList<TiryoboRow> rows = bookRows(s, book);
@@ -571,7 +571,7 @@ class ImeLiveTest : public QObject
         const QString box = QStringLiteral("J_InpTx0");
         const QString file = QStringLiteral("/set/DoctorName.ini");
         QVERIFY(openMasterPage(s, QStringLiteral("獣医師名・その他")));
-        QVERIFY(clickedAtEnd(s, form, box) && s.inputMethodOn());
+        QVERIFY(clickedAtEnd(s, form, box) && s.readyToConvert(form, box));
         QVERIFY(s.whileProgramWaits(
             [&] { return s.type(imeLiveYamada.romaji) && (!enter || s.key(QStringLiteral("Return"))) && s.key(QStringLiteral("alt+F4")); }));
         QVERIFY2(s.windowShows(form, false), qPrintable(s.text(form, box) + s.log()));
@@ -953,7 +953,7 @@ class ImeLiveTest : public QObject
         const QString tokutyo = QStringLiteral("inpTx0");
         const ImeWord& word = imeLiveHanako;
         QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
-        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.inputMethodOn());
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.readyToConvert(form, meigou));
         QCOMPARE(s.text(form, meigou), QString());
         const bool shownFirst = road == KeyRoad::AheadShownBackSpace;
         if (shownFirst)
@@ -1019,7 +1019,7 @@ class ImeLiveTest : public QObject
             QVERIFY(openedOnSecondName(s) && s.focused(form, box) && s.key(QStringLiteral("End")) && s.caretAtEnd(form, box));
         const QString held = s.text(form, box);
         if (erase.isEmpty()) {
-            QVERIFY(s.inputMethodOn());
+            QVERIFY(s.readyToConvert(form, box));
             QVERIFY(s.whileProgramWaits([&] { return s.type(word.romaji) && s.click(form, other) && s.type(imeLiveKuro.romaji); }));
             QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, other) == imeLiveKuro.kana; }),
                      qPrintable(shownIn(s, form, box) + QLatin1Char('\n') + shownIn(s, form, other) + s.log()));
@@ -1084,7 +1084,7 @@ class ImeLiveTest : public QObject
         const QString box = imeLiveDrugBox;
         const QList<QStringList> drugs = sampleDrugs();
         QVERIFY(openedOnSecondName(s));
-        QVERIFY(s.focused(form, box) && s.inputMethodOn());
+        QVERIFY(s.focused(form, box) && s.readyToConvert(form, box));
         const qint64 before = s.pressedKeys();
         QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
         QVERIFY(s.type(QStringLiteral("k")));

@@ -197,10 +197,24 @@ bool ImeSession::eraseInConversion(const QString& window, const QString& name, c
 bool ImeSession::inputMethodOn() const
 {
     QString state;
-    if (method == Method::Ibus)
-        return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
-    return runTool(QStringLiteral("fcitx5-remote"), {QStringLiteral("-o")})
-           && EntryTime::waitFor([&] {
-                  return runTool(QStringLiteral("fcitx5-remote"), {}, &state) && state.trimmed() == QStringLiteral("2");
-              });
+    bool on = false;
+    if (method == Method::Ibus) {
+        on = runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
+    } else {
+        // Switched on, and asked again while it does not say so (fcitx5 busy, or started anew by
+        // the bus after it ended).
+        on = EntryTime::waitFor([&] {
+            return runTool(QStringLiteral("fcitx5-remote"), {QStringLiteral("-o")}, &state)
+                   && runTool(QStringLiteral("fcitx5-remote"), {}, &state) && state.trimmed() == QStringLiteral("2");
+        });
+    }
+    if (!on)
+        qWarning().noquote() << "the input method is not on:" << state.trimmed() << "\n" << log();
+    return on;
+}
+
+bool ImeSession::readyToConvert(const QString& window, const QString& name) const
+{
+    return inputMethodOn() && typeInConversion(window, name, QStringLiteral("a"), QStringLiteral("あ"))
+           && eraseInConversion(window, name, QStringLiteral("あ"));
 }

@@ -29,6 +29,11 @@ public:
     bool eraseInConversion(const QString& window, const QString& name, const QString& word) const;
     // The input method on (mozc, hiragana) for the focused box.
     bool inputMethodOn() const;
+    // The input method on and serving the focused box: a letter typed stands in conversion there
+    // and is erased, the box as it was. A letter that went into the box as typed (the input method
+    // not yet serving the box's window) is taken out and typed again. Keys sent while the program
+    // gets no processor time reach the input method only where it already serves the box.
+    bool readyToConvert(const QString& window, const QString& name) const;
 
 protected:
     QStringList needed() const override;

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The exit status of a child whose change to the test's user failed before the tool ran.
+constexpr int desktopUserChangeFailed = 99;
+
 // The ordinary user the session runs as when the test runs as root; made by the test.
 const char* const desktopSessionUser = "nolvari-imetest";
 // The variable that marks every process of a session: its value is the session's folder.
@@ -168,7 +171,7 @@ void DesktopSession::startAsUser(QProcess& process, const QString& name, const Q
         const gid_t g = gid;
         process.setChildProcessModifier([u, g] {
             if (setgroups(0, nullptr) != 0 || setgid(g) != 0 || setuid(u) != 0)
-                _exit(99);
+                _exit(desktopUserChangeFailed);
         });
     }
     process.start(name, arguments);
@@ -208,13 +211,28 @@ QString DesktopSession::processAccount(QProcess& process, int seconds)
 
 bool DesktopSession::runTool(const QString& name, const QStringList& arguments, QString* output) const
 {
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(tool, name, arguments);
-    const bool ok = tool.waitForFinished(EntryTime::remaining()) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (output)
-        *output = QString::fromLocal8Bit(tool.readAll());
-    return ok;
+    // A tool that could not start (the busy machine out of processes or memory for a moment, or
+    // the change to the test's user refused) is started again while the entry has time: it never
+    // ran, so it sent nothing. A tool that ran answers as it ended.
+    QElapsedTimer started;
+    started.start();
+    for (int attempt = 1;; ++attempt) {
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        startAsUser(tool, name, arguments);
+        const bool finished = tool.waitForFinished(EntryTime::remaining());
+        const bool ran = tool.error() != QProcess::FailedToStart
+                         && !(finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == desktopUserChangeFailed);
+        if (ran || EntryTime::remaining() == 0) {
+            if (!ran || attempt > 1)
+                qWarning().noquote() << name << arguments.join(QLatin1Char(' ')) << (ran ? "ran at attempt" : "did not start in")
+                                     << attempt << "after" << started.elapsed() << "ms:" << tool.errorString();
+            if (output)
+                *output = QString::fromLocal8Bit(tool.readAll());
+            return ran && finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+        }
+        QTest::qWait(200);
+    }
 }
 
 bool DesktopSession::whileProgramWaits(const std::function<bool()>& steps) const
@@ -580,14 +598,20 @@ bool DesktopSession::type(const QString& text) const
 
 bool DesktopSession::key(const QString& name) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
-    desktopSettle();
-    return done;
+    return sent(QStringLiteral("key"), name);
 }
 
 bool DesktopSession::keyDown(const QString& name) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), name});
+    return sent(QStringLiteral("keydown"), name);
+}
+
+bool DesktopSession::sent(const QString& command, const QString& name) const
+{
+    QString output;
+    const bool done = runTool(QStringLiteral("xdotool"), {command, name}, &output);
+    if (!done)
+        qWarning().noquote() << "xdotool" << command << name << "failed:" << output.trimmed() << "\n" << log();
     desktopSettle();
     return done;
 }

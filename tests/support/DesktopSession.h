@@ -104,6 +104,9 @@ public:
     // taken the keyboard.
     bool openSampleChart() const;
     static constexpr const char* sampleChart = "H7/H7_00010001_1234_0.sxd";
+    // xdotool's command (key, keydown) for the key: false, with its output and the test's log,
+    // when it failed.
+    bool sent(const QString& command, const QString& name) const;
     // Runs a tool of the session (xdotool, the window manager's tools) as its user; its output.
     bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
     // Runs the steps while the program gets no processor time, as on a machine too busy to run
