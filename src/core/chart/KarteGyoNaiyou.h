@@ -45,7 +45,7 @@ public:
     static bool date(QByteArrayView field);
     // What an examination's date may hold: a date, "-", or "dm", the day key the treatment book
     // hands over for rows above its first date, which becomes the examination's date as it is.
-    static bool dateEntry(QByteArrayView field) { return field == "dm" || date(field); }
+    static bool dateEntry(QByteArrayView field) { return date(field) || field == "dm"; }
     // Whether a field starts as a picture entry does: a number, "-" or ":".
     static bool pictureEntry(QByteArrayView field);
     // A treatment line's four sums as the chart editor writes them: numbers joined by "･" (0xA5
