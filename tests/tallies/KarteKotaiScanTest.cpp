@@ -303,6 +303,29 @@ private slots:
             << QStringList(3, "1234")
             << QStringList{"カルテ " + k.arg(1416) + ".sxd は " + k.arg(1234) + ".sxd の写しです"}
             << QStringList(4, "1234");
+        // The other way round: an examination written into the copy's version makes the version
+        // of the chart its line names the earlier state, counted nowhere, whichever of the two a
+        // scan reads first.
+        Held copyExamined{k.arg(1417) + ".sxd", k.arg(1234), {a, b, c}};
+        copyExamined.examined = {a};
+        QTest::newRow("a copy given an examination in an episode it shares, through the editor")
+            << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, copyExamined}
+            << QStringList{"1234", "1234", "1417"}
+            << QStringList{shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…ほかの 1 件（うち 1 件は "
+                               + k.arg(1234) + ".sxd の病歴に診察が書き足されたもの",
+                           "カルテ " + k.arg(1234) + ".sxd の病歴 3 件のうち 1 件は、同じ個体のカルテ " + k.arg(1417)
+                               + ".sxd の方に診察が書き足されています"}
+            << QStringList{"1234", "1234", "1417", "1417"};
+        Held firstExamined{k.arg(1236) + ".sxd", k.arg(1419), {a}};
+        firstExamined.examined = {a};
+        QTest::newRow("a copy named before its original given an examination in its one episode")
+            << HeldList{{k.arg(1419) + ".sxd", k.arg(1419), {a}}, firstExamined}
+            << QStringList{"1236"}
+            << QStringList{disagrees(k.arg(1236) + ".sxd", k.arg(1419) + ".sxd") + "…" + k.arg(1236) + ".sxd の病歴（うち 1 件は "
+                               + k.arg(1419) + ".sxd の病歴に診察が書き足されたもの",
+                           "カルテ " + k.arg(1419) + ".sxd の病歴 1 件はすべて、同じ個体のカルテ " + k.arg(1236)
+                               + ".sxd の方に診察が書き足されています"}
+            << QStringList{"1236", "1236"};
         // Charts whose lines name one another in a ring: an episode several of them hold counts in
         // the first of those by name; a chart whose episodes all stand in a chart before it is a
         // copy of that chart.

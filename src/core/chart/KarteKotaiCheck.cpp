@@ -330,6 +330,67 @@ QList<int> KarteKotaiCheck::earlierEpisodes(const QString& fileName, const QStri
     return heldPlaces(mine, episodesOf(other).blocks, true);
 }
 
+QList<std::pair<int, int>> KarteKotaiCheck::writtenSince(const QString& fileName, const QString& later) const
+{
+    // Copies, as in holdsOnlyEpisodesOf().
+    const QList<QByteArray> mine = episodesOf(fileName).blocks;
+    const QList<QByteArray> theirs = episodesOf(later).blocks;
+    QList<std::pair<int, int>> pairs;
+    for (qsizetype j = 0; j < mine.size(); ++j) {
+        if (theirs.contains(mine.at(j)))
+            continue;
+        for (qsizetype k = 0; k < theirs.size(); ++k) {
+            if (extendsEpisode(theirs.at(k), mine.at(j))) {
+                pairs.append({int(j), int(k)});
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
+void KarteKotaiCheck::tellWritten(const QString& fileName, const QString& in, const QList<int>& places) const
+{
+    QList<Kakitasi>& told = kakitasi[fileName];
+    for (Kakitasi& earlier : told) {
+        if (earlier.in == in) {   // told again in a second pass
+            earlier.places = places;
+            return;
+        }
+    }
+    told.append({in, places, false});
+}
+
+QList<KarteKotaiCheck::Kakitasi> KarteKotaiCheck::writtenIn(const QString& fileName) const
+{
+    if (kakitasi.isEmpty())   // every chart of most folders: nothing told
+        return {};
+    const auto told = kakitasi.find(fileName);
+    if (told == kakitasi.end())
+        return {};
+    for (Kakitasi& one : *told)
+        one.heard = true;
+    return *told;
+}
+
+bool KarteKotaiCheck::eachPass(const std::function<bool()>& pass) const
+{
+    for (int round = 0;; ++round) {
+        for (QList<Kakitasi>& told : kakitasi)
+            for (Kakitasi& one : told)
+                one.heard = false;
+        if (!pass())
+            return false;
+        const bool unheard = std::any_of(kakitasi.cbegin(), kakitasi.cend(), [](const QList<Kakitasi>& told) {
+            return std::any_of(told.cbegin(), told.cend(), [](const Kakitasi& one) { return !one.heard; });
+        });
+        // A chart told but never judged (one the scan passes over) stays unheard: the second
+        // pass is the last.
+        if (!unheard || round > 0)
+            return true;
+    }
+}
+
 int KarteKotaiCheck::episodeCount(const QString& fileName) const
 {
     return int(episodesOf(fileName).blocks.size());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -61,6 +62,32 @@ public:
     // up to one that names none, or one already passed or fileName itself (a ring).
     QStringList onward(const QString& fileName) const;
 
+    // Of the chart fileName, the episodes that the chart later holds with examinations written
+    // since: pairs of their blocks (in fileName, in later), in fileName's order. One that later
+    // holds byte for byte as well is not among them.
+    QList<std::pair<int, int>> writtenSince(const QString& fileName, const QString& later) const;
+
+    // Episodes of a chart that a chart tied to it (its line naming that chart, or one key) holds
+    // with examinations written since and counts: the chart judged after tells the chart judged
+    // before (the check keeps what it was told, a few entries for the few charts so tied), so
+    // that the earlier state is not counted as well.
+    struct Kakitasi
+    {
+        QString in;          // the chart holding the examinations written since
+        QList<int> places;   // the blocks of the chart told, counted in `in`
+        bool heard = false;  // asked by the chart told in this pass
+    };
+    void tellWritten(const QString& fileName, const QString& in, const QList<int>& places) const;
+    // What the charts judged so far told of the chart fileName (heard from then on).
+    QList<Kakitasi> writtenIn(const QString& fileName) const;
+    // Runs a whole-year scan's pass (a pass that sets its totals afresh and asks this check of
+    // every chart it counts; false where the person ended it), and once more where a chart was
+    // told of examinations written elsewhere only after the pass had judged it: the second pass
+    // knows from its first chart on what the first was told, so each episode counts once
+    // whatever order the scan reads the charts in. Most folders hold no such charts and are read
+    // once.
+    bool eachPass(const std::function<bool()>& pass) const;
+
 private:
     KarteKotaiCheck() = default;
     // The listed names equal to fileName but for letter case.
@@ -87,4 +114,5 @@ private:
     mutable qsizetype next = 0;           // sorted: the place after the name last asked after
     mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // names not sorted: case-folded -> places
     mutable QHash<QString, Episodes> episodes;   // file -> episodesOf()
+    mutable QHash<QString, QList<Kakitasi>> kakitasi;   // chart told -> tellWritten()
 };

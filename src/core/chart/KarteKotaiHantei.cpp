@@ -35,6 +35,7 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
         h.original = original;
         return h;
     };
+    QStringList tied;   // the charts tied to this one that it is no copy of
     const QString& named = h.yomi.values.KarteName;
     if (!KarteFileName::names(named, fileName) && !named.isEmpty()) {
         const QString original = listing.listed(QString(named + QStringLiteral(".sxd")));
@@ -47,7 +48,9 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
             if (ring) {
                 if (!h.inRing(onward, listing))
                     return h;
+                tied = onward;
             } else if (!listing.holdsOnlyEpisodesOf(fileName, original)) {
+                tied = onward;
                 h.named = original;
                 h.noEpisode = listing.holdsNoEpisode(fileName);
                 // The episodes both hold are counted by the chart named, unless that chart names
@@ -70,12 +73,47 @@ KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& file
             return copyOf(twin);
         if (!mine && !theirs) {
             h.twins.append(twin);
+            tied.append(twin);
             if (!keptOf(fileName, twin))
                 h.shareWith(twin, listing);
         }
     }
+    h.hearWritten(listing);
+    h.tellWritten(tied, listing);
     h.outcome = h.yomi.shifted ? Outcome::Shifted : Outcome::Here;
     return h;
+}
+
+void KarteKotaiHantei::tellWritten(const QStringList& tied, const KarteKotaiCheck& listing)
+{
+    for (const QString& other : tied) {
+        QList<int> theirs;
+        for (const auto& [j, k] : listing.writtenSince(other, fileName)) {
+            if (!counts(k))
+                continue;
+            theirs.append(j);
+            if (!writtenHere.contains(k))
+                writtenHere.append(k);
+            if (writtenFrom.isEmpty())
+                writtenFrom = other;
+        }
+        if (!theirs.isEmpty())
+            listing.tellWritten(other, fileName, theirs);
+    }
+    std::sort(writtenHere.begin(), writtenHere.end());
+}
+
+void KarteKotaiHantei::hearWritten(const KarteKotaiCheck& listing)
+{
+    for (const KarteKotaiCheck::Kakitasi& told : listing.writtenIn(fileName)) {
+        if (writtenIn.isEmpty())
+            writtenIn = told.in;
+        for (const int k : told.places)
+            if (!writtenThere.contains(k))
+                writtenThere.append(k);
+        std::sort(writtenThere.begin(), writtenThere.end());
+        episodeCount = listing.episodeCount(fileName);
+    }
 }
 
 bool KarteKotaiHantei::inRing(const QStringList& onward, const KarteKotaiCheck& listing)
@@ -220,7 +258,7 @@ QString KarteKotaiHantei::notToldText() const
 
 QString KarteKotaiHantei::remark() const
 {
-    if (named.isEmpty() && twins.isEmpty())   // most charts: nothing to say, no animal to build
+    if (named.isEmpty() && twins.isEmpty() && writtenIn.isEmpty())   // most charts: nothing to say, no animal to build
         return QString();
     QStringList said;
     const QString mimiban = kotai().Mimiban;
@@ -230,7 +268,8 @@ QString KarteKotaiHantei::remark() const
         said.append(QStringLiteral("カルテ ") + noCopyText());
     else if (!named.isEmpty())
         said.append(QStringLiteral("カルテ ") + noCopyText()
-                    + (shared.isEmpty() ? QStringLiteral("%1 の病歴は耳標番号「%2」の個体として入れています。").arg(fileName, mimiban)
+                    + (shared.isEmpty() ? QStringLiteral("%1 の病歴%3は耳標番号「%2」の個体として入れています。")
+                                              .arg(fileName, mimiban, writtenHereText())
                                         : sharedText())
                     + QStringLiteral("個体登録で耳標番号「%1」の行を選び、値を確かめて「登録実行」で個体の行を直してください").arg(mimiban));
     for (const QString& twin : twins) {
@@ -242,6 +281,8 @@ QString KarteKotaiHantei::remark() const
                     + counted
                     + QStringLiteral("個体登録で二つの行を確かめ、要らない方を消すか別の耳標番号に変えてください"));
     }
+    if (!writtenIn.isEmpty())
+        said.append(writtenText());
     return said.join(QLatin1Char('\n'));
 }
 
@@ -274,14 +315,41 @@ QString KarteKotaiHantei::sharedText() const
             .arg(fileName)
             .arg(episodeCount)
             .arg(sharedWith, later);
-    return QStringLiteral("%1 の病歴 %2 件のうち %3 件は %4 と同じ病歴のため%5、二度数えないよう %4 の分として数え、"
-                          "%4 にないほかの %6 件を耳標番号「%7」の個体として入れています。")
-        .arg(fileName)
-        .arg(episodeCount)
-        .arg(shared.size())
-        .arg(sharedWith, later)
-        .arg(own)
-        .arg(kotai().Mimiban);
+    // The own episodes that are the other's with examinations written since are in it too, in
+    // their earlier state.
+    const QString others = writtenHere.isEmpty() ? QStringLiteral("%1 にないほかの %2 件").arg(sharedWith).arg(own)
+                                                 : QStringLiteral("ほかの %1 件").arg(own) + writtenHereText();
+    return QStringLiteral("%1 の病歴 %2 件のうち %3 件は %4 と同じ病歴のため%5、二度数えないよう %4 の分として数え、")
+               .arg(fileName)
+               .arg(episodeCount)
+               .arg(shared.size())
+               .arg(sharedWith, later)
+        + others + QStringLiteral("を耳標番号「%1」の個体として入れています。").arg(kotai().Mimiban);
+}
+
+QString KarteKotaiHantei::writtenHereText() const
+{
+    if (writtenHere.isEmpty())
+        return QString();
+    return QStringLiteral("（うち %1 件は %2 の病歴に診察が書き足されたもので、%2 の分はその前の状態として入れていません）")
+        .arg(writtenHere.size())
+        .arg(writtenFrom);
+}
+
+QString KarteKotaiHantei::writtenText() const
+{
+    if (writtenIn.isEmpty())
+        return QString();
+    const QString held = writtenThere.size() >= episodeCount
+                             ? QStringLiteral("カルテ %1 の病歴 %2 件はすべて、").arg(fileName).arg(episodeCount)
+                             : QStringLiteral("カルテ %1 の病歴 %2 件のうち %3 件は、")
+                                   .arg(fileName)
+                                   .arg(episodeCount)
+                                   .arg(writtenThere.size());
+    return held
+        + QStringLiteral("同じ個体のカルテ %1 の方に診察が書き足されています。二度数えないよう、診察の多い %1 の分として数え、"
+                         "%2 の分（書き足す前の状態）は入れていません")
+              .arg(writtenIn, fileName);
 }
 
 QString KarteKotaiHantei::copyText() const

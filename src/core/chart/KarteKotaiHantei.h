@@ -36,7 +36,9 @@ class KarteKotaiCheck;
 // ring, in the first of those holding it by the rule of a pair, and a chart whose episodes all
 // stand in one before it is a copy of that one. An episode held as an earlier state of another
 // chart's (the same episode before examinations were written into that chart's version) counts
-// there, from the version with the examinations.
+// there, from the version with the examinations, whichever of the two names the other: a copy
+// given an examination in an episode it shares counts that episode, the chart its line names
+// not (told by the copy's verdict through the listing, KarteKotaiCheck::tellWritten).
 class KarteKotaiHantei
 {
 public:
@@ -54,6 +56,14 @@ public:
     QList<int> shared;
     QList<int> earlier;   // of shared, those held with examinations written since
     QString sharedWith;
+    // Here, Shifted: the episodes a chart tied to this one (its line naming this one, or one
+    // key) holds with examinations written since and counts, told by that chart (writtenIn).
+    QList<int> writtenThere;
+    QString writtenIn;
+    // Here, Shifted: the episodes this chart counts that hold examinations written since into an
+    // episode the chart writtenFrom (tied to it) holds in its earlier state, counted here alone.
+    QList<int> writtenHere;
+    QString writtenFrom;
     int episodeCount = 0;
     KarteKotaiYomi yomi;
 
@@ -89,8 +99,8 @@ public:
     // the road on (個体登録's 登録実行 writes the line anew); empty when the line tells every value.
     QString notToldText() const;
     // Whether a scan counts the chart's episode in block k: every one of a chart neither a copy nor
-    // sharing episodes with the chart it is tied to.
-    bool counts(int k) const { return outcome != Outcome::Copy && !shared.contains(k); }
+    // sharing episodes with the chart it is tied to (shared, writtenThere).
+    bool counts(int k) const { return outcome != Outcome::Copy && !shared.contains(k) && !writtenThere.contains(k); }
     // What a scan says of a chart counted as its file's key whose line names another listed chart,
     // or whose key another file holds too (named, twins); empty for any other chart.
     QString remark() const;
@@ -100,6 +110,10 @@ public:
     // How the episodes shared with sharedWith are counted ("… の病歴 4 件のうち 3 件は … と同じ病歴
     // のため、…"); empty for a chart that shares none.
     QString sharedText() const;
+    // How the episodes writtenIn holds with examinations written since are counted ("カルテ … の病歴
+    // 3 件のうち 1 件は、同じ個体のカルテ … の方に診察が書き足されています…"); empty for a chart
+    // told of none.
+    QString writtenText() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;
     static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);
@@ -115,4 +129,12 @@ private:
     // the chart whose episodes all stand in one before it by the rule of a pair is a copy of that
     // one; every other shares what one before it holds.
     bool inRing(const QStringList& onward, const KarteKotaiCheck& listing);
+    // Tells each chart tied to this one (tied) whose episode this one counts with examinations
+    // written since that it is counted here, and takes what the charts judged before were told
+    // of this one's.
+    void tellWritten(const QStringList& tied, const KarteKotaiCheck& listing);
+    void hearWritten(const KarteKotaiCheck& listing);
+    // The words on this chart's own episodes written since into writtenFrom's ("（うち 1 件は …
+    // の病歴に診察が書き足されたもので、…）"); empty where none is.
+    QString writtenHereText() const;
 };

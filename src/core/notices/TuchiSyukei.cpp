@@ -240,15 +240,19 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     const int total = int(names.size());
     int done = 0;
     const KarteKotaiCheck kotaiCheck(folder, names);
-    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-        ++done;
-        if (const QString damage = chart.takenReport(); !damage.isEmpty())
-            syukei.addDamaged(damage);
-        if (chart.taken())
-            syukei.addKarte(chart, kotaiCheck);
-        if (progress)
-            progress(done, total);
-        return true;
+    kotaiCheck.eachPass([&] {
+        syukei = TuchiSyukei(tiiki, joken);
+        done = 0;
+        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+            ++done;
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                syukei.addDamaged(damage);
+            if (chart.taken())
+                syukei.addKarte(chart, kotaiCheck);
+            if (progress)
+                progress(done, total);
+            return true;
+        });
     });
     syukei.finish();
     return syukei;

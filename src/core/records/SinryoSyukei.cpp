@@ -335,16 +335,21 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
         return fileNames.at(runs[r].from + (i - runStarts[r]));
     };
     const KarteKotaiCheck kotaiCheck(folder, fileNames);
-    KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
-        const int m = runs[runOf(done++)].member;
-        announceUpTo(m);
-        if (const QString damage = chart.takenReport(); !damage.isEmpty())
-            syukei.addDamaged(damage);
-        if (chart.taken())
-            syukei.addKarte(members.at(m), chart, kotaiCheck);
-        if (progress)
-            progress(done, total);
-        return true;
+    kotaiCheck.eachPass([&] {
+        syukei = SinryoSyukei(joken);
+        done = 0;
+        announced = 0;
+        return KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
+            const int m = runs[runOf(done++)].member;
+            announceUpTo(m);
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                syukei.addDamaged(damage);
+            if (chart.taken())
+                syukei.addKarte(members.at(m), chart, kotaiCheck);
+            if (progress)
+                progress(done, total);
+            return true;
+        });
     });
     announceUpTo(members.size() - 1);
     syukei.finish();

@@ -134,20 +134,24 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
     int done = 0;
     const KarteNoukaCheck noukaCheck;
     const KarteKotaiCheck kotaiCheck(folder, names);
-    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-        const QString& fileName = names.at(done++);
-        if (fileName != sampleFile()) {
-            if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                result.reports.append(damage);
-            QString report;
-            if (chart.taken())
-                result.lines += chartLines(joken, chart, fileName, noukaCheck, kotaiCheck, &report);
-            if (!report.isEmpty())
-                result.reports.append(report);
-        }
-        if (progress)
-            progress(done, total);
-        return true;
+    kotaiCheck.eachPass([&] {
+        result = Result();
+        done = 0;
+        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+            const QString& fileName = names.at(done++);
+            if (fileName != sampleFile()) {
+                if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                    result.reports.append(damage);
+                QString report;
+                if (chart.taken())
+                    result.lines += chartLines(joken, chart, fileName, noukaCheck, kotaiCheck, &report);
+                if (!report.isEmpty())
+                    result.reports.append(report);
+            }
+            if (progress)
+                progress(done, total);
+            return true;
+        });
     });
     return result;
 }

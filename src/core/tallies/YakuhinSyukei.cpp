@@ -129,16 +129,20 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
     const int total = int(names.size());
     int done = 0;
     const KarteKotaiCheck listing(folder, names);
-    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-        if (!isSample(names.at(done++))) {
-            if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                syukei.addDamaged(damage);
-            if (chart.taken())
-                syukei.addKarte(chart, listing);
-        }
-        if (progress)
-            progress(done, total);
-        return true;
+    listing.eachPass([&] {
+        syukei = YakuhinSyukei(joken);
+        done = 0;
+        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+            if (!isSample(names.at(done++))) {
+                if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                    syukei.addDamaged(damage);
+                if (chart.taken())
+                    syukei.addKarte(chart, listing);
+            }
+            if (progress)
+                progress(done, total);
+            return true;
+        });
     });
     return syukei;
 }

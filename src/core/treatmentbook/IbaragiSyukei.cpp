@@ -154,30 +154,37 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
     int i = 0;
     const QString folder = DataPath::resolve(SharedState::get().karteFolder());
     const KarteKotaiCheck kotaiCheck(folder, karteFiles);
-    KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
-        const QString& fileName = karteFiles.at(i);
-        if (progress)
-            progress(i, karteFiles.size());
-        ++i;
-        if (fileName == QStringLiteral("H15_Sample.sxd"))
+    const qsizetype reported = reports ? reports->size() : 0;
+    kotaiCheck.eachPass([&] {
+        rows.clear();
+        i = 0;
+        if (reports)
+            reports->resize(reported);
+        return KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
+            const QString& fileName = karteFiles.at(i);
+            if (progress)
+                progress(i, karteFiles.size());
+            ++i;
+            if (fileName == QStringLiteral("H15_Sample.sxd"))
+                return true;
+            if (const QString damage = chart.takenReport(); reports && !damage.isEmpty())
+                reports->append(damage);
+            if (!chart.taken())
+                return true;
+            const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+            switch (animal.outcome) {
+            case KarteKotaiHantei::Outcome::Here:
+            case KarteKotaiHantei::Outcome::Shifted: break;
+            case KarteKotaiHantei::Outcome::Copy:
+                if (reports)
+                    reports->append(animal.copyText());
+                return true;
+            }
+            if (const QString remark = animal.remark(); reports && !remark.isEmpty())
+                reports->append(remark);
+            addChartRows(chart, animal, period, doctors, chosen, rows, reports, texts);
             return true;
-        if (const QString damage = chart.takenReport(); reports && !damage.isEmpty())
-            reports->append(damage);
-        if (!chart.taken())
-            return true;
-        const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
-        switch (animal.outcome) {
-        case KarteKotaiHantei::Outcome::Here:
-        case KarteKotaiHantei::Outcome::Shifted: break;
-        case KarteKotaiHantei::Outcome::Copy:
-            if (reports)
-                reports->append(animal.copyText());
-            return true;
-        }
-        if (const QString remark = animal.remark(); reports && !remark.isEmpty())
-            reports->append(remark);
-        addChartRows(chart, animal, period, doctors, chosen, rows, reports, texts);
-        return true;
+        });
     });
     return rows;
 }
