@@ -154,9 +154,12 @@ class KotaiPageTest : public QObject
             {'E', {"第四胃変位", "7.5.7"}}};
         QString text = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(held.at(1), held.at(2)) + "\r\n";
         for (const QChar letter : held.at(3)) {
+            // A small letter: the episode of the capital with an examination written into it.
             KarteBlock block;
-            block.setCell(0, 2, episodes.value(letter).first);
-            block.setCell(0, 5, episodes.value(letter).second);
+            block.setCell(0, 2, episodes.value(letter.toUpper()).first);
+            block.setCell(0, 5, episodes.value(letter.toUpper()).second);
+            if (letter.isLower())
+                block.setCell(KarteBlock::sinsatuRow(0), 2, "7.5.10");
             text += block.lines().join("\r\n") + "\r\n";
         }
         const QByteArray bytes = Cp932::encode(text).value();
@@ -722,6 +725,13 @@ private slots:
         QTest::newRow("a copy plus a visit")
             << QList<QStringList>{{k.arg(1234) + ".sxd", k.arg(1234), "1234", "ABC"}, {k.arg(1412) + ".sxd", k.arg(1234), "1234", "ABCD"}}
             << QStringList{"1234", "1412"} << QStringList{plain, shares(k.arg(1412) + ".sxd", k.arg(1234) + ".sxd", "4 件のうち 3 件")};
+        // A copy given an examination in an episode it shares counts it; the chart its line names
+        // says so on its question.
+        QTest::newRow("a copy given an examination in an episode it shares")
+            << QList<QStringList>{{k.arg(1234) + ".sxd", k.arg(1234), "1234", "ABC"}, {k.arg(1417) + ".sxd", k.arg(1234), "1234", "aBC"}}
+            << QStringList{"1234", "1417"}
+            << QStringList{k.arg(1234) + ".sxd の病歴 3 件のうち 1 件は、同じ個体のカルテ " + k.arg(1417) + ".sxd の方に診察が書き足されています",
+                           shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", "3 件のうち 2 件")};
         QTest::newRow("two charts naming each other, each with a visit of its own")
             << QList<QStringList>{{k.arg(1371) + ".sxd", k.arg(1370), "1370", "ABCD"}, {k.arg(1370) + ".sxd", k.arg(1371), "1371", "ABCE"}}
             << QStringList{"1371", "1370"}

@@ -282,7 +282,7 @@ QString KarteKotaiHantei::remark() const
                     + QStringLiteral("個体登録で二つの行を確かめ、要らない方を消すか別の耳標番号に変えてください"));
     }
     if (!writtenIn.isEmpty())
-        said.append(writtenText());
+        said.append(QStringLiteral("カルテ ") + writtenText());
     return said.join(QLatin1Char('\n'));
 }
 
@@ -341,8 +341,8 @@ QString KarteKotaiHantei::writtenText() const
     if (writtenIn.isEmpty())
         return QString();
     const QString held = writtenThere.size() >= episodeCount
-                             ? QStringLiteral("カルテ %1 の病歴 %2 件はすべて、").arg(fileName).arg(episodeCount)
-                             : QStringLiteral("カルテ %1 の病歴 %2 件のうち %3 件は、")
+                             ? QStringLiteral("%1 の病歴 %2 件はすべて、").arg(fileName).arg(episodeCount)
+                             : QStringLiteral("%1 の病歴 %2 件のうち %3 件は、")
                                    .arg(fileName)
                                    .arg(episodeCount)
                                    .arg(writtenThere.size());

@@ -110,9 +110,9 @@ public:
     // How the episodes shared with sharedWith are counted ("… の病歴 4 件のうち 3 件は … と同じ病歴
     // のため、…"); empty for a chart that shares none.
     QString sharedText() const;
-    // How the episodes writtenIn holds with examinations written since are counted ("カルテ … の病歴
-    // 3 件のうち 1 件は、同じ個体のカルテ … の方に診察が書き足されています…"); empty for a chart
-    // told of none.
+    // How the episodes writtenIn holds with examinations written since are counted ("… の病歴 3 件
+    // のうち 1 件は、同じ個体のカルテ … の方に診察が書き足されています…"); empty for a chart told of
+    // none.
     QString writtenText() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;

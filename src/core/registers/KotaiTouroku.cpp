@@ -170,6 +170,11 @@ QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QStri
             .arg(fileName, own.twins.join(QStringLiteral("、")), own.named.isEmpty() ? own.sharedText() : QString());
     if (!own.named.isEmpty())
         return own.noCopyText() + QLatin1Char('\n');
+    // The others judged, a chart holding some of this one's episodes with examinations written
+    // since has told the check so.
+    const KarteKotaiHantei told = KarteKotaiHantei::of(kotaiLines.value(fileName), fileName, listing);
+    if (!told.writtenIn.isEmpty())
+        return told.writtenText() + QStringLiteral("。\n");
     return QString();
 }
 
