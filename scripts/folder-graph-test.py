@@ -9,7 +9,7 @@ import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'folder-graph.py')
 
-README = '''# Made up
+LAYOUT = '''# Made up
 
 ## The source layout
 
@@ -22,6 +22,18 @@ In `src/core` a folder includes only folders above it in this list.
 ## Another section
 
     notalist       an indented line of another section
+'''
+
+# The same list as the title of a page of its own, whose later sections hold indented lines too.
+LAYOUT_PAGE = '''# The source layout
+
+    common         shared pieces
+    chart          the charts
+    print          the layouts
+
+## A recipe
+
+    notalist       an indented line of a later section
 '''
 
 # A tree that keeps every rule: core/print includes core/chart and core/common, core/chart
@@ -48,7 +60,7 @@ PRIVATE_RULE = '#pragma once\n// Private to its folder: the fit goes through Fit
 
 
 class FolderGraphTest(unittest.TestCase):
-    def run_on(self, files, readme=README):
+    def run_on(self, files, layout=LAYOUT):
         """Writes the files (under src/ unless under tests/ or bench/) and runs the check as the
         tests do: over src, tests and bench, with tests/support as an include directory."""
         with tempfile.TemporaryDirectory() as root:
@@ -60,14 +72,15 @@ class FolderGraphTest(unittest.TestCase):
                     f.write(text)
             for folder in ('src', 'tests', 'bench'):
                 os.makedirs(os.path.join(root, folder), exist_ok=True)
-            with open(os.path.join(root, 'README.md'), 'w', encoding='utf-8') as f:
-                f.write(readme)
+            os.makedirs(os.path.join(root, 'doc'))
+            with open(os.path.join(root, 'doc', 'source-layout.md'), 'w', encoding='utf-8') as f:
+                f.write(layout)
             run = subprocess.run([sys.executable, SCRIPT] + [os.path.join(root, f) for f in ('src', 'tests', 'bench')]
                                  + ['-I', os.path.join(root, 'tests', 'support')], capture_output=True, text=True)
             return run.returncode, run.stdout
 
-    def assertFails(self, files, message, readme=README):
-        code, out = self.run_on(files, readme)
+    def assertFails(self, files, message, layout=LAYOUT):
+        code, out = self.run_on(files, layout)
         self.assertEqual(code, 1, out)
         self.assertIn(message, out)
         return out
@@ -82,17 +95,24 @@ class FolderGraphTest(unittest.TestCase):
         files = dict(GOOD)
         files['core/chart/KarteFile.h'] += '#include "core/print/Layout.h"\n'
         files['core/print/Layout.h'] = '#pragma once\n'
-        out = self.assertFails(files, 'not above it in the README\'s list: core/chart -> core/print')
+        out = self.assertFails(files, 'not above it in the layout\'s list: core/chart -> core/print')
         self.assertIn('core/chart/KarteFile.h includes core/print/Layout.h', out)
 
     def test_a_core_folder_missing_from_the_list_fails(self):
         files = dict(GOOD)
         files['core/notalist/Extra.cpp'] = '#include "core/common/DataPath.h"\n'
-        out = self.assertFails(files, 'folder missing from the README\'s list: core/notalist')
+        out = self.assertFails(files, 'folder missing from the layout\'s list: core/notalist')
         self.assertIn('core/notalist -> core/common', out)
 
-    def test_a_readme_without_the_list_fails(self):
-        self.assertFails(GOOD, 'no list of folders', readme='# Made up\n')
+    def test_a_page_without_the_list_fails(self):
+        self.assertFails(GOOD, 'no list of folders', layout='# Made up\n')
+
+    def test_a_page_titled_by_the_list_reads_the_list_alone(self):
+        code, out = self.run_on(GOOD, layout=LAYOUT_PAGE)
+        self.assertEqual(code, 0, out)
+        files = dict(GOOD)
+        files['core/notalist/Extra.cpp'] = '#include "core/common/DataPath.h"\n'
+        self.assertFails(files, 'folder missing from the layout\'s list: core/notalist', layout=LAYOUT_PAGE)
 
     def test_a_circle_fails(self):
         files = dict(GOOD)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Prints which folders of src/ include which, and fails where the includes break the README's rule.
+"""Prints which folders of src/ include which, and fails where the includes break the source layout's rule.
 
-    scripts/folder-graph.py [SRC [FOLDER...]] [-I DIR]... [-e] [--readme README]
+    scripts/folder-graph.py [SRC [FOLDER...]] [-I DIR]... [-e] [--layout doc/source-layout.md]
 
 A folder is a library and a top folder under it (core/chart, ui/chart, ...). A header of a library
 is included from src/ with its library named ("core/chart/KarteFile.h"). An #include "x" is followed
@@ -10,8 +10,9 @@ root of both libraries); in the FOLDERs outside src/ (tests, bench) the include 
 with -I come between the two (tests/support). It fails when
 - an include in src/ or a FOLDER reaches a header of a library without naming its library: "X.h"
   from the header's own folder, "../common/X.h", or "chart/X.h" for core/chart/X.h;
-- a folder of src/core includes a folder below it, or one missing from, the README's list of
-  folders (the section "The source layout");
+- a folder of src/core includes a folder below it, or one missing from, the list of folders of
+  the source layout's page (the indented list under its heading "The source layout", before the
+  next heading);
 - the folders include each other in a circle;
 - a file under src/core includes a window header or a header under src/ui;
 - a header path exists in both libraries (src/core/chart/X.h and src/ui/chart/X.h);
@@ -64,11 +65,15 @@ def read_sources(src):
     return files
 
 
-def read_order(readme):
-    """The folders of the README's list under "The source layout", from the bottom up."""
-    with open(readme, encoding='utf-8') as f:
+def read_order(layout):
+    """The folders of the list under the heading "The source layout" (the page's title "# " or a
+    section "## "), up to the next heading, from the bottom up."""
+    with open(layout, encoding='utf-8') as f:
         text = f.read()
-    section = text.split('## The source layout', 1)[-1].split('\n## ', 1)[0]
+    heading = re.search(r'^#{1,2} The source layout\s*$', text, re.M)
+    if not heading:
+        return []
+    section = re.split(r'^#', text[heading.end():], maxsplit=1, flags=re.M)[0]
     return ORDER_ITEM.findall(section)
 
 
@@ -214,7 +219,7 @@ def print_file_edges(edges, keep):
 
 
 def order_breaks(edges, order):
-    """The edges between folders of src/core that go to a folder not above in the README's list."""
+    """The edges between folders of src/core that go to a folder not above in the layout's list."""
     rank = {name: n for n, name in enumerate(order)}
     breaks = []
     for a, b in sorted(edges):
@@ -227,12 +232,12 @@ def order_breaks(edges, order):
 
 
 def read_arguments(args):
-    """(src, other folders, include directories, readme, whether to list every edge)."""
-    readme, include_dirs, paths = None, [], []
+    """(src, other folders, include directories, layout page, whether to list every edge)."""
+    layout, include_dirs, paths = None, [], []
     k = 0
     while k < len(args):
-        if args[k] == '--readme':
-            readme = args[k + 1]
+        if args[k] == '--layout':
+            layout = args[k + 1]
             k += 1
         elif args[k] == '-I':
             include_dirs.append(args[k + 1])
@@ -242,12 +247,12 @@ def read_arguments(args):
         k += 1
     here = os.path.dirname(os.path.abspath(__file__))
     src = paths[0] if paths else os.path.join(here, '..', 'src')
-    readme = readme or os.path.join(src, '..', 'README.md')
-    return src, paths[1:], include_dirs, readme, '-e' in args
+    layout = layout or os.path.join(src, '..', 'doc', 'source-layout.md')
+    return src, paths[1:], include_dirs, layout, '-e' in args
 
 
 def main():
-    src, others, include_dirs, readme, every_edge = read_arguments(sys.argv[1:])
+    src, others, include_dirs, layout, every_edge = read_arguments(sys.argv[1:])
     global SRC_NAME
     SRC_NAME = os.path.basename(os.path.abspath(src))
     files = read_sources(src)
@@ -266,16 +271,16 @@ def main():
     for path, header, target in unnamed_includes(files, include_dirs):
         print(f'include without its library: {path} includes "{header}", write "{target}"')
         failed = True
-    order = read_order(readme)
+    order = read_order(layout)
     if not order:
-        print(f'no list of folders under "The source layout" in {readme}')
+        print(f'no list of folders under "The source layout" in {layout}')
         failed = True
     for f in folders:
         if f.startswith('core/') and order and f[5:] not in order:
-            print(f'folder missing from the README\'s list: {f}')
+            print(f'folder missing from the layout\'s list: {f}')
             failed = True
     for a, b in order_breaks(edges, order) if order else []:
-        print(f'core folder includes a folder not above it in the README\'s list: {a} -> {b}')
+        print(f'core folder includes a folder not above it in the layout\'s list: {a} -> {b}')
         print_file_edges(edges, lambda x, y: (x, y) == (a, b))
         failed = True
     for path, header in window_includes:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The guide check on made-up trees: each case writes a README with a staff guide and a source, and
-says whether scripts/guide-check.py passes them and which words it reports."""
+"""The guide check on made-up trees: each case writes a page with a staff guide and a source, and
+says whether scripts/guide-check.py passes them and which words it reports: the guide as a section
+of a longer page, or as a page of its own whose sections are the guide's."""
 import os
 import subprocess
 import sys
@@ -30,14 +31,19 @@ def readme(guide):
     return '# Program\n\n## 医院の方へ：毎日の使い方\n\n' + guide + '\n\n## Commands\n\n「コマンド」 is not checked.\n'
 
 
+def guide_page(guide):
+    """The guide as a page of its own: its title the guide's heading, its sections part of it."""
+    return '# 医院の方へ：毎日の使い方\n\n## 1日の流れ\n\n' + guide + '\n\n## 見落としやすい操作\n\n「登録」\n'
+
+
 class GuideCheckTest(unittest.TestCase):
-    def check(self, guide):
+    def check(self, guide, page=readme):
         with tempfile.TemporaryDirectory() as tree:
             os.makedirs(os.path.join(tree, 'src', 'ui'))
             with open(os.path.join(tree, 'src', 'ui', 'Form.cpp'), 'w', encoding='utf-8') as f:
                 f.write(SOURCE)
             with open(os.path.join(tree, 'README.md'), 'w', encoding='utf-8') as f:
-                f.write(readme(guide))
+                f.write(page(guide))
             run = subprocess.run([sys.executable, SCRIPT, os.path.join(tree, 'README.md'), os.path.join(tree, 'src')],
                                  capture_output=True, text=True)
             return run.returncode, run.stdout
@@ -77,6 +83,12 @@ class GuideCheckTest(unittest.TestCase):
 
     def test_only_the_guide_is_checked(self):
         self.assertEqual(self.check('「登録」')[0], 0)
+
+    def test_a_page_of_its_own_is_checked_in_every_section(self):
+        self.assertEqual(self.check('「登録」と[氏名]', page=guide_page), (0, ''))
+        code, out = self.check('「登録」\n\n## 月末の集計\n\n「登録する」を押す。', page=guide_page)
+        self.assertEqual(code, 1)
+        self.assertIn('README.md:9: quotes 「登録する」', out)
 
     def test_a_readme_without_the_guide_fails(self):
         with tempfile.TemporaryDirectory() as tree:

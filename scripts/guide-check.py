@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Fails when the README's guide for the clinic's staff quotes a word the program does not show.
+"""Fails when the guide for the clinic's staff quotes a word the program does not show.
 
-    scripts/guide-check.py README.md SRC
+    scripts/guide-check.py doc/guide/README.md SRC
 
-The guide is the README's section whose heading starts with "## 医院の方へ", up to the next "## "
-heading. Every text it quotes in 「…」 (a message, the word of a button, a window or an option)
+The guide is the section of the page whose heading starts with "医院の方へ", up to the next heading
+of its level or above: a page whose title is that heading ("# 医院の方へ…") is the guide whole, its
+"## " sections included; a section "## 医院の方へ…" of a longer page ends at the next "## ". Every text it quotes in 「…」 (a message, the word of a button, a window or an option)
 and every heading it names in […], 【…】 or <…> (outside the quotes) must be a text of the program:
 a string literal of the C++ sources under SRC (adjacent literals joined, escapes read), or one line
 of such a literal. A literal that takes values ("[診察-%1]") stands for every text it makes. A
@@ -12,7 +13,7 @@ quoted message (ending in 。, ？ or ！) may be the part a longer message star
 a quoted single kana may be one of a literal (the kana of the kana lists). The pictures' names
 (![…](…)) and the placeholder "…" are no quotes. An example that is not the program's own text
 (what a person types, a value of the data) is written without the quotes. Each word that is not the
-program's is named with its line of the README.
+program's is named with its line of the page.
 """
 import os
 import re
@@ -62,13 +63,13 @@ def patterns(texts):
             for text in texts if PLACEHOLDER.search(text) and re.search(r'[^\s\d\W]', PLACEHOLDER.sub('', text))]
 
 
-def guide_section(readme):
-    start = re.search(r'^## 医院の方へ.*$', readme, re.M)
+def guide_section(page):
+    start = re.search(r'^(#{1,2}) 医院の方へ.*$', page, re.M)
     if not start:
         return None, 0
-    end = re.search(r'^## ', readme[start.end():], re.M)
-    section = readme[start.start():start.end() + end.start() if end else len(readme)]
-    return section, readme.count('\n', 0, start.start()) + 1
+    end = re.search(r'^#{1,%d} ' % len(start.group(1)), page[start.end():], re.M)
+    section = page[start.start():start.end() + end.start() if end else len(page)]
+    return section, page.count('\n', 0, start.start()) + 1
 
 
 def quoted_words(section, first_line):
@@ -101,10 +102,10 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     with open(argv[1], encoding='utf-8') as f:
-        readme = f.read()
-    section, first_line = guide_section(readme)
+        page = f.read()
+    section, first_line = guide_section(page)
     if section is None:
-        print('%s: no section "## 医院の方へ"' % argv[1])
+        print('%s: no heading "# 医院の方へ" or "## 医院の方へ"' % argv[1])
         return 1
     texts = program_texts(argv[2])
     made = patterns(texts)

@@ -31,7 +31,7 @@ using OpKind = RecordingPrintDevice::Kind;
 struct FormField
 {
     enum Kind { Text, Circle, Picture, PlMark };
-    QString field;   // as the README's table names it
+    QString field;   // as the table of departures names it
     Kind kind = Text;
     QString text;
     double size = 0;   // points; a circle's radius in mm
@@ -58,7 +58,7 @@ FormField plMark(const char* field, double x, double y)
     return {QString::fromUtf8(field), FormField::PlMark, QString(), 0, PrintAlign::Left, x, y};
 }
 
-// Where a field printed instead of its form's place, as the README's table declares it: the same
+// Where a field printed instead of its form's place, as the table of departures declares it: the same
 // kind of place, and its size in points (0: the form's size).
 struct Departure
 {
@@ -146,13 +146,13 @@ bool within(const std::optional<QPointF>& at, double x, double y)
     return at && std::abs(at->x() - x) <= 0.1 && std::abs(at->y() - y) <= 0.1;
 }
 
-// Every field of a layout at its form's place within 0.1 mm and at its size, or where the README
+// Every field of a layout at its form's place within 0.1 mm and at its size, or where the table
 // declares it prints instead; a declared departure that no longer departs is a fault as well.
 // The faults, one line each.
 QStringList compareFields(const RecordingPrintDevice& device, const QString& layout, const QList<FormField>& fields,
                           const QMap<QString, Departure>& departures)
 {
-    const QList<QPair<QString, QString>> readme = readmeDepartures(QStringLiteral("三重県, 佐賀県 and 沖縄県"));
+    const QList<QPair<QString, QString>> listed = departureTableRows(QStringLiteral("三重県, 佐賀県 and 沖縄県"));
     QStringList faults;
     for (const FormField& f : fields) {
         double size = 0;
@@ -182,8 +182,8 @@ QStringList compareFields(const RecordingPrintDevice& device, const QString& lay
         if (!within(moved, d.x, d.y) || !sizedAsDeclared)
             faults.append(where + placeText(moved, declaredSize) + QStringLiteral(", declared at (%1, %2) %3")
                                       .arg(d.x, 0, 'f', 2).arg(d.y, 0, 'f', 2).arg(wantSize));
-        else if (!readme.contains(QPair<QString, QString>(layout, f.field)))
-            faults.append(where + QStringLiteral("as declared, but the README's table has no row for it"));
+        else if (!listed.contains(QPair<QString, QString>(layout, f.field)))
+            faults.append(where + QStringLiteral("as declared, but doc/printing.md's table has no row for it"));
     }
     return faults;
 }
@@ -620,7 +620,7 @@ void checkFields(const RecordingPrintDevice& device, const QString& layout, cons
 
 // Every field of the pre-printed forms of 三重県 (B4, both editions) and 佐賀県 (B4), and of the
 // forms drawn whole (三重県 A4, 沖縄県), printed with ordinary values, is compared with the place
-// the association's form gives it: within 0.1 mm and at its size, or where the README's table
+// the association's form gives it: within 0.1 mm and at its size, or where the table of departures
 // of departures says it prints instead.
 class FormPlaceMieSagaTest : public QObject
 {

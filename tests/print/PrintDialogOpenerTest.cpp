@@ -75,11 +75,11 @@ private slots:
         }
     }
 
-    // The README's tables of departures are what the layouts of every kind of certificate declare
+    // The tables of departures of doc/printing.md are what the layouts of every kind of certificate declare
     // (with the 大分県 power of attorney and the 鹿児島県 notification book, lists that no kind
-    // prints), row for row and word for word: a row of a new kind's layout missing from the README
-    // fails, as a row the README keeps after the code stopped moving the value does.
-    void departuresAreTheReadmeTables()
+    // prints), row for row and word for word: a row of a new kind's layout missing from the page
+    // fails, as a row the page keeps after the code stopped moving the value does.
+    void departuresAreThePrintingPageTables()
     {
         QList<PrintDeparture> departures = IninjyoOitaPrintProc::departures() + TuchiLayout::departures();
         for (const SindansyoSyurui& syurui : SindansyoSyurui::table())

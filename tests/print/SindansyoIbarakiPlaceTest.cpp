@@ -17,7 +17,7 @@
 // on blank paper, printed with ordinary values, against the place its form gives it: the item
 // point (the left end of a left-aligned text, the right end of a right-aligned one, the middle
 // of a circle) within 0.1 mm, in the form's size or smaller. A field that prints elsewhere is
-// listed in the README's table of departures (section "### 茨城県", layout and field), and a
+// listed in doc/printing.md's table of departures (section "### 茨城県", layout and field), and a
 // field listed there prints elsewhere.
 
 namespace {
@@ -28,7 +28,7 @@ const QString PlaceFarm2A = QStringLiteral(
     "IBF2A,茨城県,SiteIbarakiFarm2A,DoctorName1=田中 一郎,ClinicLine=北町1-1 北診療所,OwnerName=北牧場 第二農場,"
     "OwnerAddress=北町/大字北/1-1,AreaNumber=12,KumiaiNumber=345");
 
-// A text item: the field's name (as the README names it), the page, the text, the form's size and
+// A text item: the field's name (as the table of departures names it), the page, the text, the form's size and
 // alignment (0 digit box, 1 left, 2 right) and its point in millimetres from the paper's corner.
 struct Place
 {
@@ -396,8 +396,8 @@ private slots:
                             return SindansyoIbarakiProc::print(d, c, entry, {}, layout);
                         });
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
-        const QList<QPair<QString, QString>> listed = readmeDepartures(QStringLiteral("茨城県"));
-        QVERIFY(QFile::exists(TestFixture::sourceDir() + "/README.md"));
+        const QList<QPair<QString, QString>> listed = departureTableRows(QStringLiteral("茨城県"));
+        QVERIFY(QFile::exists(TestFixture::sourceDir() + "/doc/printing.md"));
         const QString name = layoutName(layout);
         const QList<Place> places = layout == Layout::Kyu ? kyuPlaces() : newPlaces(layout == Layout::Hakusi);
         const QList<Mark> marks = layout == Layout::Kyu ? kyuMarks() : newMarks(layout == Layout::Hakusi);
@@ -407,7 +407,7 @@ private slots:
             if (!placed && !declared)
                 wrong.append(field + ": " + where);
             if (placed && declared)
-                wrong.append(field + ": at its place, but listed in the README");
+                wrong.append(field + ": at its place, but listed in doc/printing.md");
         };
         for (const Place& p : places) {
             const bool printed = countText(device, p.text, p.page) > 0;
@@ -417,7 +417,7 @@ private slots:
         for (const Mark& m : marks)
             judge(m.field, markAtPlace(device, m), QStringLiteral("no mark at %1, %2").arg(m.x).arg(m.y));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        // Every departure the README lists for the layout is one of its fields (rows of other
+        // Every departure the page lists for the layout is one of its fields (rows of other
         // layouts, or of what only some values do, name the layout otherwise).
         for (const QPair<QString, QString>& row : listed) {
             if (row.first != name)
@@ -425,7 +425,7 @@ private slots:
             const QString field = row.second;
             const bool known = std::any_of(places.begin(), places.end(), [&](const Place& p) { return p.field == field; })
                                || std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.field == field; });
-            QVERIFY2(known, qPrintable("the README lists an unknown field: " + field));
+            QVERIFY2(known, qPrintable("doc/printing.md lists an unknown field: " + field));
         }
     }
 };

@@ -158,9 +158,9 @@ QString whiteAround(const RecordingPrintDevice& device, const QString& text, con
         .arg(right.left());
 }
 
-QStringList readmeDepartureLines(const QString& section)
+QStringList departureTableLines(const QString& section)
 {
-    QFile file(TestFixture::sourceDir() + QStringLiteral("/README.md"));
+    QFile file(TestFixture::sourceDir() + QStringLiteral("/doc/printing.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines;
@@ -177,10 +177,10 @@ QStringList readmeDepartureLines(const QString& section)
     return lines;
 }
 
-QList<QPair<QString, QString>> readmeDepartures(const QString& section)
+QList<QPair<QString, QString>> departureTableRows(const QString& section)
 {
     QList<QPair<QString, QString>> rows;
-    for (const QString& line : readmeDepartureLines(section)) {
+    for (const QString& line : departureTableLines(section)) {
         const QStringList cells = line.split(QLatin1Char('|'));
         if (cells.size() > 3)
             rows.append({cells.at(1).trimmed(), cells.at(2).trimmed()});
@@ -195,7 +195,7 @@ QString departureLine(const PrintDeparture& d)
 
 QString departureTableFaults(const QList<PrintDeparture>& departures)
 {
-    const QStringList readme = readmeDepartureLines(QString());
+    const QStringList listed = departureTableLines(QString());
     QStringList made;
     for (const PrintDeparture& d : departures) {
         if (!made.contains(departureLine(d)))
@@ -203,12 +203,12 @@ QString departureTableFaults(const QList<PrintDeparture>& departures)
     }
     QStringList faults;
     for (const QString& line : made) {
-        if (!readme.contains(line))
-            faults.append(QStringLiteral("the code departs, the README's table has not: ") + line);
+        if (!listed.contains(line))
+            faults.append(QStringLiteral("the code departs, doc/printing.md's table has not: ") + line);
     }
-    for (const QString& line : readme) {
+    for (const QString& line : listed) {
         if (!made.contains(line))
-            faults.append(QStringLiteral("the README's table lists, no row of the code departs: ") + line);
+            faults.append(QStringLiteral("doc/printing.md's table lists, no row of the code departs: ") + line);
     }
     return faults.join(QLatin1Char('\n'));
 }

@@ -42,16 +42,16 @@ PrintCheck endsAt(const RecordingPrintDevice& device, const QString& text, int p
 // after on its line (words of other texts, a caption's "金" and "円"); otherwise where they are.
 QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
                     const QString& after, double white, int page = 1);
-// The rows (layout, field) of the README's table of the values printed away from their form's
-// place, in its subsection headed "### " + section; none when the README cannot be read.
-QList<QPair<QString, QString>> readmeDepartures(const QString& section);
-// The same rows as they stand in the README ("| layout | field | form | printed | why |"); an
+// The rows (layout, field) of the table of the values printed away from their form's place in
+// doc/printing.md, in its subsection headed "### " + section; none when the page cannot be read.
+QList<QPair<QString, QString>> departureTableRows(const QString& section);
+// The same rows as they stand on the page ("| layout | field | form | printed | why |"); an
 // empty section: the rows of every subsection of the chapter.
-QStringList readmeDepartureLines(const QString& section);
+QStringList departureTableLines(const QString& section);
 // A departure as a row of that table.
 QString departureLine(const PrintDeparture& departure);
 // Empty when the departures the layouts' code declares (a row declared twice counted once) are
-// the rows of the README's tables of departures, every subsection of its chapter "Where a printed
+// the rows of doc/printing.md's tables of departures, every subsection of its chapter "Where a printed
 // value departs from its form's place"; otherwise each row one side has and the other lacks, a
 // line each.
 QString departureTableFaults(const QList<PrintDeparture>& departures);

@@ -43,7 +43,7 @@ public:
     static QString kotaiBango(const QString& meigou);
     // The members' addresses of the farmer register's lines (field 2 code, field 3 address).
     static QHash<QString, QString> addresses(const QStringList& noukaLines);
-    // The values the sheet prints away from their form's place, as the README's table lists them.
+    // The values the sheet prints away from their form's place, as doc/printing.md's table lists them.
     static QList<PrintDeparture> departures();
 
     static void print(PrintDevice& device, const IninjyoOitaData& data);

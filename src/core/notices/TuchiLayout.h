@@ -76,7 +76,7 @@ public:
     static const TuchiLayout& kagosimaNotice();
     // The Kagoshima book "家畜共済病傷事故発生通知簿", 25 cases a page, with the notice date.
     static const TuchiLayout& kagosimaBook();
-    // Where the Kagoshima book prints a mark away from its form's place, as the README's table of
+    // Where the Kagoshima book prints a mark away from its form's place, as doc/printing.md's table of
     // departures lists it (y from the row's line).
     static QList<PrintDeparture> departures();
     // The book of the other prefectures, 31 cases a page.

@@ -13,8 +13,8 @@ class SindansyoPrintDialog;
 // the chart editor's print command does there, and the values its layouts print away from their
 // form's place. The table of the kinds (table()) is the one list of the certificates: the print
 // command opens the dialogs through it, and every test over the certificates takes them from it
-// (the README's table of departures among them), so that a new certificate is its own files and
-// one row.
+// (the table of departures of doc/printing.md among them), so that a new certificate is its own
+// files and one row.
 struct SindansyoSyurui
 {
     // What the chart editor's print command does in the prefecture: opens the dialog, refuses
@@ -28,7 +28,7 @@ struct SindansyoSyurui
     const char* dialogName;
     std::unique_ptr<SindansyoPrintDialog> (*dialog)(QWidget* parent);
     // The departures of every layout the dialog prints (its layouts' departures()), the rows of
-    // the README's table "Where a printed value departs from its form's place".
+    // the table "Where a printed value departs from its form's place" of doc/printing.md.
     QList<PrintDeparture> (*departures)();
 
     // Builds the dialog over parent and shows it modally: its result, 0 where there is none.

@@ -14,7 +14,7 @@ struct FormPlace
     bool departs() const { return !why.isEmpty(); }
 };
 
-// A departure as the README's table of departures lists it (one row of a family's subsection):
+// A departure as doc/printing.md's table of departures lists it (one row of a family's subsection):
 // the layout, the field, the form's place, where it prints and why. A row of a layout's table
 // gives its places as "x, y" (PrintRowDepartures); a departure of a band or a rule that no one
 // row holds is written as such a constant beside the code that makes it.

@@ -112,7 +112,7 @@ inline QString PrintPlaceText(float x, float y)
     return QStringLiteral("%1, %2").arg(double(x)).arg(double(y));
 }
 
-// The departures of a table as the README's table lists them, named after the layout.
+// The departures of a table as doc/printing.md's table lists them, named after the layout.
 template <class Source>
 QList<PrintDeparture> PrintRowDepartures(const QString& layout, const PrintRowTable<Source>& table)
 {

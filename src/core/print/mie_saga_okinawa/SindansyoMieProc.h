@@ -35,6 +35,6 @@ public:
     // A time as the visit rows print it, with a two-digit minute (JikanText: "9:0" → "9:00").
     static QString jikanText(const QString& time);
 
-    // The values printed away from their places of the form, B4 and A4, as the README lists them.
+    // The values printed away from their places of the form, B4 and A4, as doc/printing.md lists them.
     static QList<PrintDeparture> departures();
 };

@@ -25,7 +25,7 @@ public:
     // Mode 0 prints; any other mode reads and stages the episode and hands back the identity only.
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, int mode = 0);
-    // What prints away from its place on the association's form, and why, as the README's table of
+    // What prints away from its place on the association's form, and why, as doc/printing.md's table of
     // departures lists it.
     static QList<PrintDeparture> departures();
 };

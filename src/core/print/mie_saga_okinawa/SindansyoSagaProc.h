@@ -41,7 +41,7 @@ public:
     // office's address is the site's text KyosaiAd<office>. Empty when no municipality matches.
     static QString KyosaiAdSagaProc(const QString& address, const SiteProfile& site);
 
-    // What prints away from its place on the association's form, and why, as the README's table of
+    // What prints away from its place on the association's form, and why, as doc/printing.md's table of
     // departures lists it.
     static QList<PrintDeparture> departures();
     // The departure of the first row of table named row, as the table of departures words it

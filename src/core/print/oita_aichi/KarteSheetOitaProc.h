@@ -29,7 +29,7 @@ public:
     // Sheets for the number of the last dated visit: 0, or 1 for 1 to 3, then one for each
     // further seven, at most 4.
     static int sheets(int lastSinsatu);
-    // The values the sheets print away from their form's place, as the README's table lists them.
+    // The values the sheets print away from their form's place, as doc/printing.md's table lists them.
     static QList<PrintDeparture> departures();
 
     // A stored date with its era letter: "R" when its year is at most the current Reiwa year

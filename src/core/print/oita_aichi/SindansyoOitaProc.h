@@ -28,7 +28,7 @@ public:
     // printed, or the refusal of an episode that was not read.
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, Layout layout);
-    // The values both forms print away from their form's place, as the README's table lists them.
+    // The values both forms print away from their form's place, as doc/printing.md's table lists them.
     static QList<PrintDeparture> departures();
 
     // The band's texts: the category shortened (筋肉内注射 → 筋肉注射, 静脈内注射 → 静脈注射,

@@ -39,7 +39,7 @@ public:
                                                             const PrintJobEntry& entry,
                                                             const SindansyoMiyazakiOptions& options);
 
-    // The values the certificate prints away from their form's place (the README's table).
+    // The values the certificate prints away from their form's place (doc/printing.md's table).
     static QList<PrintDeparture> departures();
 
     // The year part of a split date made a Western year's last two digits: a year below 20 (a
