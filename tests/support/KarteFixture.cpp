@@ -208,6 +208,7 @@ Damage damaged(const QStringList& lines, const QString& kind)
         const QByteArray bytes = Cp932::encode(lines.at(i)).value();
         return bytes.left(bytes.size() / 2);
     };
+    const DamageKind& named = damageKind(kind);
     QStringList header = lines.mid(0, 2);
     Damage d;
     d.line = 0;
@@ -263,14 +264,18 @@ Damage damaged(const QStringList& lines, const QString& kind)
     } else if (kind == "animal line of 10 fields") {
         header[1] = line(lines.at(1).split('\'').mid(0, 10));
         d.line = 1;
-    } else {
-        d.bytes = (kind.contains("with byte order mark") ? QByteArray("\xEF\xBB\xBF") : QByteArray())
+    } else if (kind == "UTF-8 with byte order mark" || kind == "UTF-8 without byte order mark") {
+        d.bytes = (kind == "UTF-8 with byte order mark" ? QByteArray("\xEF\xBB\xBF") : QByteArray())
                   + (lines.at(0) + "\r\n" + lines.at(1) + "\r\n").toUtf8() + cp932(lines.mid(2));
         d.utf8 = true;
+    } else {
+        // A kind of the table whose bytes no branch above makes: the test of every kind stops here
+        // rather than take another kind's damage for it.
+        qFatal("damaged() makes no bytes for the damage kind %s: give it its branch", qPrintable(kind));
     }
     if (d.bytes.isEmpty())
         d.bytes = cp932(header + lines.mid(2));
-    switch (damageKind(kind).mended) {
+    switch (named.mended) {
     case Mended::Sound:
         d.mended = d.sound;
         break;
