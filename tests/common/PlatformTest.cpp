@@ -1,3 +1,4 @@
+#include "EveryKen.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -95,6 +96,23 @@ private slots:
         s.setKen("宮崎県");
         QVERIFY(s.ken == Ken::Miyazaki && s.KenName == "宮崎県");
         SharedState::reset();
+    }
+
+    // Every prefecture of the enumeration has its row in Ken.cpp's table and reads back from its
+    // name: a prefecture added to Ken without its row would read as Sonota when info.ini names it.
+    void everyPrefectureHasItsName()
+    {
+        const QList<Ken> all = everyKen();
+        QCOMPARE(all.first(), Ken::Sonota);
+        QVERIFY(KenInfo::name(Ken::Sonota).isEmpty());
+        QSet<QString> names;
+        for (const Ken ken : all.mid(1)) {
+            const QString name = KenInfo::name(ken);
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("Ken %1 has no row in Ken.cpp's table").arg(int(ken))));
+            QCOMPARE(KenInfo::fromName(name), ken);
+            names.insert(name);
+        }
+        QCOMPARE(names.size(), all.size() - 1);
     }
 
     void siteProfileLookup_data()
