@@ -1,9 +1,12 @@
+#include "EveryKen.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "KotaiFixture.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/MimibanVariant.h"
+#include "core/chart/NewKarteEntry.h"
 #include "core/common/Cp932.h"
 #include "core/common/Ken.h"
 #include "core/registers/CsvTouroku.h"
@@ -12,6 +15,7 @@
 #include "core/registers/KotaiTable.h"
 #include "core/registers/KotaiTouroku.h"
 #include "core/registers/KotaiYomikomi.h"
+#include "core/registers/MasterVariant.h"
 #include "core/registers/SibouKensaku.h"
 #include "core/shell/KotaiList.h"
 
@@ -99,6 +103,32 @@ private slots:
         const TourokuCheck c = KotaiTouroku::check(boxes, in, KenInfo::fromName(ken), nouka, "東谷  山本 一郎  00010001  中央市東谷1-2");
         QCOMPARE(c.text, message);
         QCOMPARE(c.title, message.startsWith("地域") ? QStringLiteral("入力確認") : message.isEmpty() ? QString() : QStringLiteral("確認"));
+    }
+
+    // What the ear-tag place holds is one question of the prefecture (MimibanVariant), and in every
+    // prefecture the register's check, the new chart's check and the register window's names of
+    // the place follow its answer: a number of two digits is an individual number only where the
+    // place holds one (鹿児島県), and an ear tag of the wrong length everywhere else.
+    void tagPlaceFollowsItsOneQuestion()
+    {
+        for (const Ken ken : everyKen()) {
+            const MimibanVariant mimiban = MimibanVariant::of(ken);
+            const QString where = QStringLiteral("Ken %1").arg(int(ken));
+            QStringList boxes(15);
+            boxes[3] = "12";
+            const TourokuCheck touroku =
+                KotaiTouroku::check(boxes, animal("12"), ken, farmer(), "東谷  山本 一郎  00010001  中央市東谷1-2");
+            QVERIFY2(touroku.ok() == mimiban.KotaiBango, qPrintable(where + ": " + touroku.text));
+            NewKarteEntry::Input entry;
+            entry.Mimiban = "12";
+            const TourokuCheck newKarte = NewKarteEntry::check(entry, "00010001", ken);
+            QVERIFY2(newKarte.ok() == mimiban.KotaiBango, qPrintable(where + ": " + newKarte.text));
+            const MasterVariant master = MasterVariant::of(ken, 0, SiteProfile());
+            QCOMPARE(master.mimiCaption(), "[" + mimiban.name() + "]");
+            QCOMPARE(master.renameCaption(), mimiban.name() + "変更");
+        }
+        QVERIFY(MimibanVariant::of(Ken::Kagoshima).KotaiBango);
+        QVERIFY(!MimibanVariant::of(Ken::Tottori).KotaiBango);
     }
 
     // A character the chart cannot hold is refused naming the box, with the box to correct.

@@ -5,6 +5,7 @@
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
+#include "core/chart/MimibanVariant.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
@@ -116,7 +117,7 @@ TourokuCheck NewKarteEntry::check(const Input& input, const QString& noukaCode, 
     if (noukaCode.isEmpty() || noukaCode == QStringLiteral("-"))
         return TourokuCheck::refuse(QStringLiteral("組合員（農家）が選択されていません。"), QStringLiteral("入力確認"));
     const int length = int(KarteText::trim(input.Mimiban).size());
-    if (ken != Ken::Kagoshima && !input.Mimiban.contains(QLatin1Char('-')) && length != 4 && length != 10)
+    if (!MimibanVariant::of(ken).KotaiBango && !input.Mimiban.contains(QLatin1Char('-')) && length != 4 && length != 10)
         return TourokuCheck::refuse(QStringLiteral("耳標は4桁か10桁を入力してください。"), kakunin, 0);
     const QString boxes[] = {input.Mimiban, input.Meigou, input.KotaiBango};
     for (int i = 0; i < 3; ++i) {

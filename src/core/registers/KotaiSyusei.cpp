@@ -4,6 +4,7 @@
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteText.h"
+#include "core/chart/MimibanVariant.h"
 #include "core/common/Cp932.h"
 #include "core/common/Ken.h"
 #include "core/registers/KotaiTable.h"
@@ -21,7 +22,7 @@ QString kotaiCaption(int place, Ken ken)
     case 5: return QStringLiteral("性別");
     case 6: return QStringLiteral("名号");
     case 8: return QStringLiteral("保険種類");
-    case 10: return ken == Ken::Kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    case 10: return MimibanVariant::of(ken).name();
     case 11: return QStringLiteral("毛色");
     case 12: return QStringLiteral("特徴");
     case SekininPlace: return QStringLiteral("責任開始日");

@@ -8,9 +8,9 @@
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
+#include "core/chart/MimibanVariant.h"
 #include "core/common/DataPath.h"
 #include "core/registers/MasterBox.h"
-#include "core/common/Ken.h"
 #include "core/common/SharedUtil.h"
 #include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiTable.h"
@@ -20,7 +20,8 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
                                  const NoukaInfo& nouka, const QString& nameHyoji)
 {
     const QString mimi = in.Mimi.trimmed();
-    if (ken != Ken::Kagoshima) {
+    const MimibanVariant mimiban = MimibanVariant::of(ken);
+    if (!mimiban.KotaiBango) {
         if (in.Mimi.isEmpty())
             return TourokuCheck::refuse(QStringLiteral("耳標番号は必ず必要です。"), TourokuCheck::Kakunin,
                                         boxIndex(MasterBox::Mimi));
@@ -46,9 +47,8 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
     const TourokuCheck code = noukaCodeCheck(nouka);
     if (!code.ok())
         return code;
-    const QString mimiCaption = ken == Ken::Kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
     const QList<std::tuple<QString, QString, MasterBox>> stored{
-        {QStringLiteral("名号"), in.Meigou, MasterBox::Meigou}, {mimiCaption, in.Mimi, MasterBox::Mimi},
+        {QStringLiteral("名号"), in.Meigou, MasterBox::Meigou}, {mimiban.name(), in.Mimi, MasterBox::Mimi},
         {QStringLiteral("個体番号"), in.KotaiNo, MasterBox::KotaiNo}, {QStringLiteral("毛色"), in.Keiro, MasterBox::Keiro},
         {QStringLiteral("特徴"), in.Tokutyo, MasterBox::Tokutyo}};
     for (const auto& [caption, text, box] : stored) {

@@ -1,4 +1,6 @@
 #include "core/registers/MasterVariant.h"
+
+#include "core/chart/MimibanVariant.h"
 #include "core/common/Ken.h"
 
 namespace {
@@ -59,7 +61,6 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
         break;
     case Ken::Kagoshima:
         v.KotaiBangoShown = false;
-        v.Kagosima = true;
         break;
     case Ken::Ibaraki:
         v.Ibaraki = true;
@@ -97,17 +98,17 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
 
 QString MasterVariant::mimiCaption() const
 {
-    return Kagosima ? QStringLiteral("[個体番号]") : QStringLiteral("[耳標番号]");
+    return QStringLiteral("[%1]").arg(mimiHeading());
 }
 
 QString MasterVariant::mimiHeading() const
 {
-    return Kagosima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    return MimibanVariant::of(ken).name();
 }
 
 QString MasterVariant::renameCaption() const
 {
-    return Kagosima ? QStringLiteral("個体番号変更") : QStringLiteral("耳標番号変更");
+    return mimiHeading() + QStringLiteral("変更");
 }
 
 QString MasterVariant::meigouHeading() const

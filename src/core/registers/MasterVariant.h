@@ -18,7 +18,6 @@ public:
     QStringList TikushuCaptions;     // 16 captions, "-" for the unused ones
     QList<bool> TikushuVisible;      // 16
     bool KotaiBangoShown = false;    // the individual-number box and the heading "名号:個体番号"
-    bool Kagosima = false;           // the ear-tag box holds the individual number
     bool SekininShown = false;       // the start-of-cover label and date
     bool SekininColumn = false;      // the start-of-cover column of the animal grid
     bool ManryoMenu = false;         // "掛金期間満了日登録"
@@ -33,9 +32,12 @@ public:
 
     static MasterVariant of(Ken ken, int manryoFlag, const SiteProfile& site);
 
-    QString mimiCaption() const;     // "[耳標番号]" / "[個体番号]"
-    QString mimiHeading() const;     // "耳標番号" / "個体番号"
-    QString renameCaption() const;   // "耳標番号変更" / "個体番号変更"
+    // The ear-tag box, its grid column and its renumber command, named as MimibanVariant names
+    // the place: "[耳標番号]", "耳標番号", "耳標番号変更"; "[個体番号]" ... where it holds the
+    // individual number.
+    QString mimiCaption() const;
+    QString mimiHeading() const;
+    QString renameCaption() const;
     QString meigouHeading() const;   // "名号" / "名号:個体番号"
     QString kumiaiCaption() const;   // "[組合番号]" / "[区分]"
     QString kumiaiHeading() const;   // "組合" / "区分"

@@ -27,7 +27,6 @@ MainVariant MainVariant::of(Ken ken)
         break;
     case Ken::Kagoshima:
         v.TuchiboMenu = true;
-        v.KotaiBangoHeading = true;
         break;
     case Ken::Tottori:
         v.KenanCheck = true;

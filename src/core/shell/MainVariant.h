@@ -19,7 +19,6 @@ public:
     bool YakkaKakuninMenu = false; // "薬価確認"
     bool SinryoKirokuMenu = true;  // "診療記録印刷" opens the treatment records
     Kensaku KotaiKensaku = Kensaku::Mimiban;
-    bool KotaiBangoHeading = false; // the ear-tag column is headed "個体番号"
     bool MeigouKotaiBango = false; // the name column is headed "名号:個体番号"
     bool LatestOutcome = false;    // the history shows the latest outcome where the site asks for it
     bool AutoNouka = false;        // a site may take the farmer from the register by its match texts

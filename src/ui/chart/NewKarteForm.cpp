@@ -1,6 +1,7 @@
 #include "ui/chart/NewKarteForm.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/MimibanVariant.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
@@ -159,12 +160,14 @@ void NewKarteForm::Form_Load()
         SyuruiOp.at(i)->setVisible(i < shown);
     }
     SyuruiOp.at(0)->setChecked(true);
-    const bool kagosima = s.ken == Ken::Kagoshima;
-    SekininHintGd->setVisible(kagosima && s.ManryoFlag == 1);
-    MimibanLabel->setText(kagosima ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
-    KousiCh->setVisible(!kagosima);
+    SekininHintGd->setVisible(s.ken == Ken::Kagoshima && s.ManryoFlag == 1);
+    // Where the first box takes the individual number, it takes any length, and no calf goes
+    // under its dam's number.
+    const bool mimibanKotai = MimibanVariant::of(s.ken).KotaiBango;
+    MimibanLabel->setText(mimibanKotai ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
+    KousiCh->setVisible(!mimibanKotai);
     for (QLabel* hint : std::as_const(MimibanHints))
-        hint->setVisible(!kagosima);
+        hint->setVisible(!mimibanKotai);
 }
 
 NewKarteEntry::Input NewKarteForm::input() const

@@ -1,10 +1,10 @@
 #include "ui/common/MidasiTitle.h"
 #include "ui/registers/RenameForm.h"
 
+#include "core/chart/MimibanVariant.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuCheck.h"
-#include "core/registers/RenameVariant.h"
 
 #include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
@@ -66,7 +66,7 @@ void RenameForm::Form_Load()
     MainGd[0]->setText(h.RenameMimiIn.isEmpty() ? h.RenameMimiRawIn : h.RenameMimiIn);
     MainGd[1]->setText(h.RenameEdaIn == QStringLiteral("0") ? QString() : h.RenameEdaIn);
     MainGd[2]->setText(h.RenameMeigouIn);
-    const QString what = RenameVariant::of(s.ken).KotaiBango ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    const QString what = MimibanVariant::of(s.ken).name();
     Label2[0]->setText(QStringLiteral("【%1変更】").arg(what));
     Label2[1]->setText(QStringLiteral("現在の") + what);
     Label2[3]->setText(QStringLiteral("変更後の") + what);
@@ -96,7 +96,7 @@ void RenameForm::Label1_Click(int index)
         return;
     }
     const QString text = inpTx[0]->text();
-    const bool kotai = RenameVariant::of(SharedState::get().ken).KotaiBango;
+    const bool kotai = MimibanVariant::of(SharedState::get().ken).KotaiBango;
     QString bad;
     if (text.isEmpty())
         refuse(QStringLiteral("番号を入力してください。"));

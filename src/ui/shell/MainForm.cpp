@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteScan.h"
+#include "core/chart/MimibanVariant.h"
 #include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
@@ -389,8 +390,7 @@ void MainForm::layoutKotaiGrid()
     KotaiGrid->setForeColorSel(Qt::black);
     KotaiGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     KotaiGrid->setRowHeightTwips(0, 270);
-    if (v.KotaiBangoHeading)
-        KotaiGrid->setTextMatrix(0, 1, QStringLiteral("個体番号"));
+    KotaiGrid->setTextMatrix(0, 1, MimibanVariant::of(SharedState::get().ken).name());
     // The rows come last: each colour and alignment above restyles every row there is.
     KotaiGrid->setRows(5001);
     renumberKotaiGrid();

@@ -1,10 +1,10 @@
-#include "core/registers/RenameVariant.h"
+#include "core/chart/MimibanVariant.h"
 
 #include "core/common/Ken.h"
 
-RenameVariant RenameVariant::of(Ken ken)
+MimibanVariant MimibanVariant::of(Ken ken)
 {
-    RenameVariant v;
+    MimibanVariant v;
     switch (ken) {
     case Ken::Sonota:
     case Ken::Ibaraki:
@@ -23,4 +23,9 @@ RenameVariant RenameVariant::of(Ken ken)
         break;
     }
     return v;
+}
+
+QString MimibanVariant::name() const
+{
+    return KotaiBango ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
 }
