@@ -11,6 +11,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 
+#include <QProcess>
 #include <QtTest>
 
 // The start's judge and the backup's, over every file they judge, each as the installation ships
@@ -30,8 +31,8 @@ struct Judged
     QString file;
     QStringList lines;   // as shipped; empty: the sample installation's own
     Emptied emptied;
-    bool person;         // a file the program never writes: its last line may end without a line end
-    bool cutTold = true; // a cut inside its last line is told (a line of one field cannot tell it)
+    bool person;         // a file the program never writes: a cut's road mends its last line
+    bool cutTold = true; // the start tells its last line cut to one character: its reader takes more of it
 };
 
 QList<Judged> judgedFiles()
@@ -40,33 +41,35 @@ QList<Judged> judgedFiles()
     QList<Judged> files = {
         {"set/info.ini", {}, E::Named, true},
         {"set/KiokuNendo.ini", {}, E::Named, true, false},
-        {"set/DoctorName.ini", {}, E::Named, false},
-        {"set/DocAd.ini", {}, E::Named, false},
-        {"set/DocBunrui.ini", {"指定"}, E::DriveHeld, false},
-        {"set/PrintSet.ini", {}, E::Named, false},
-        {"set/InpSpt.ini", {}, E::Named, false},
-        {"set/Kariban.ini", {}, E::Named, false},
+        {"set/DoctorName.ini", {}, E::Named, false, false},
+        {"set/DocAd.ini", {}, E::Named, false, false},
+        {"set/DocBunrui.ini", {"指定"}, E::DriveHeld, false, false},
+        {"set/PrintSet.ini", {}, E::Named, false, false},
+        {"set/InpSpt.ini", {}, E::Named, false, false},
+        {"set/Kariban.ini", {}, E::Named, false, false},
         {"set/NameCode.ini", {}, E::Named, false},
-        {"set/TikuName.ini", {}, E::Named, false},
+        {"set/TikuName.ini", {}, E::Named, false, false},
         {"set/DellInfo.ini", {"H7_00010001_1234_0,H7.5.2[死亡]"}, E::DriveHeld, false},
         {"set/SiteProfile.ini", {}, E::DriveHeld, true},
         {"set/ManryoDay.ini", {}, E::DriveHeld, true},
         {"Code/YakkaCode.ini", {}, E::Named, false},
         {"Code/LenCode.ini", {}, E::Named, false},
-        {"Code/YakkaCode_Miyazaki.ini", {}, E::DriveHeld, false},
-        {"Code/SinryoCode_Miyazaki.ini", {}, E::DriveHeld, false},
+        {"Code/YakkaCode_Miyazaki.ini", {}, E::DriveHeld, false, false},
+        {"Code/SinryoCode_Miyazaki.ini", {}, E::DriveHeld, false, false},
         {"Code/BigCode.ini", {}, E::Named, true},
         {"Code/MidleCode.ini", {}, E::Named, true},
         {"Code/NameCode.ini", {}, E::Named, true},
     };
     for (int k = 1; k <= 9; ++k)
         files.append({QStringLiteral("Code/SinryoCode%1.ini").arg(k), {}, E::Named, false});
+    // The lists of one value a line cannot tell a cut in their last line at the start; the
+    // remembered calving dates and the power-of-attorney list hold fields the reader takes.
     for (const SetteiSample& f : SetteiSample::windowFiles())
         files.append({f.file, f.lines,
                       f.empty == SetteiSample::Empty::Always  ? E::Named
                       : f.empty == SetteiSample::Empty::Never ? E::Silent
                                                               : E::DriveHeld,
-                      false});
+                      false, f.file.endsWith("BunbenKioku.ini") || f.file.endsWith("Kaihatu.ini")});
     return files;
 }
 
@@ -83,9 +86,9 @@ QByteArray crlf(const QList<QByteArray>& lines)
     return bytes;
 }
 
-QString cutAt(int line)
+QString cutPrefix(int line)
 {
-    return QStringLiteral("最後の行（%1 行目）が途中で切れています（行の終わりがありません）").arg(line);
+    return QStringLiteral("最後の行（%1 行目）が途中で切れています（").arg(line);
 }
 } // namespace
 
@@ -132,10 +135,20 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(f.file), variant) << f.file << joined << variant << why << atStart << utf8;
             };
             row("as shipped", "");
-            row("without a final line end", f.person ? QString() : cutAt(n));
-            row("cut inside a line", f.cutTold ? cutAt(n) : QString());
-            row("cut between CR and LF",
-                QStringLiteral("最後の行（%1 行目）が途中で切れています（行の終わりの CR の後に LF がありません）").arg(n));
+            // A last line that holds what its reader takes is whole without its line end, or with
+            // its CR alone, whoever wrote the file.
+            row("without a final line end", "");
+            row("cut between CR and LF", "");
+            // A cut inside the last line: the start tells it where the line lacks fields its
+            // reader takes; the backup also where the drive's copy carries the line on.
+            const QByteArray last = lines.last();
+            const bool carriedOn = last.size() > Cp932::encode(Cp932::decode(last)->left(1))->size();
+            row("cut inside a line", f.cutTold || carriedOn ? cutPrefix(n) : QString(), f.cutTold);
+            // Zero bytes in place of the last line's: what a power cut leaves of a file that grew.
+            qsizetype holeLine = n;
+            while (holeLine > 1 && lines.at(holeLine - 1).isEmpty())
+                --holeLine;
+            row("a hole of zero bytes", QStringLiteral("%1 行目の 1 バイト目から 0 のバイトが続いています").arg(holeLine));
             const bool named = f.emptied != Emptied::Silent;
             // Why 0 bytes held lines: the kind of file or the data folder (the start and the
             // backup), or the drive's copy (the backup only).
@@ -170,6 +183,15 @@ private slots:
             bytes.chop(1);
         else if (variant == "emptied")
             bytes.clear();
+        else if (variant == "a hole of zero bytes") {
+            qsizetype line = shippedLines.size() - 1;
+            while (line > 0 && shippedLines.at(line).isEmpty())
+                --line;
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < line; ++i)
+                start += shippedLines.at(i).size() + 2;
+            bytes.replace(start, shippedLines.at(line).size(), QByteArray(shippedLines.at(line).size(), '\0'));
+        }
         else if (variant == "saved as UTF-8")
             bytes = Cp932::decode(shipped)->toUtf8();
 
@@ -205,6 +227,8 @@ private slots:
             QVERIFY2(message.contains(road), qPrintable(message));
             const bool person = why.startsWith("最後の行") && (file.endsWith("SiteProfile.ini") || file.endsWith("ManryoDay.ini") || diseaseList(file)
                                           || file.endsWith("info.ini") || file.endsWith("KiokuNendo.ini"));
+            // What a power cut leaves is told as such; it is no other encoding.
+            QCOMPARE(message.startsWith("次のファイルが壊れています（停電などで"), !utf8);
             QCOMPARE(message.contains("足りない項目を書き足してください"), person);
         }
         if (!backedUp)
@@ -223,6 +247,116 @@ private slots:
             QCOMPARE(bytesOf(onDrive), shipped);
             QVERIFY2(report.contains(QStringLiteral("%1（%2").arg(file, why)), qPrintable(report));
         }
+    }
+
+    // Settings read as the encoding their bytes make plain, and what reads as no text of its
+    // reader: each file put over the installation's own, then judged at the start and by a
+    // backup onto a drive that holds the installation's copy. Half-width katakana lists whose
+    // bytes happen to be valid UTF-8 read in the code page and go to the drive; a file saved as
+    // EUC-JP, a site row or an end of cover cut inside a row, is named with its line and never
+    // replaces the drive's copy; a one-line file with a lone CR is whole.
+    void settingsReadAsTheirBytesMakePlain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");        // what the backup says, and the start where atStart; empty: sound
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QStringList>("texts");  // what the readers read; empty: not asked
+        const auto cp932 = [](const QStringList& lines) { return TestFixture::cp932Bytes(lines); };
+        const auto euc = [](const QString& text) {
+            QByteArray out;
+            QProcess iconv;
+            iconv.start("iconv", {"-f", "UTF-8", "-t", "EUC-JP"});
+            iconv.write(text.toUtf8());
+            iconv.closeWriteChannel();
+            iconv.waitForFinished();
+            return iconv.readAllStandardOutput();
+        };
+        // Every byte of these lists is valid UTF-8 (「ҽ」, 「Ŷ」, 「Ž」, 「з」).
+        QTest::newRow("Tokutyo.ini ﾒｽ") << "set/Tokutyo.ini" << cp932({"ﾒｽ"}) << "" << true << QStringList{"ﾒｽ"};
+        QTest::newRow("Keiro.ini ﾅｶ") << "set/Keiro.ini" << cp932({"ﾅｶ"}) << "" << true << QStringList{"ﾅｶ"};
+        QTest::newRow("Taku.ini ﾅｽ ﾐｷ") << "set/Taku.ini" << cp932({"ﾅｽ", "ﾐｷ"}) << "" << true << QStringList{"ﾅｽ", "ﾐｷ"};
+        QTest::newRow("a half-width name in the code page") << "set/DoctorName.ini" << cp932({"ﾔﾏﾀﾞ ﾀﾛ", "1234"}) << "" << true
+                                                            << QStringList{"ﾔﾏﾀﾞ ﾀﾛ", "1234"};
+        QTest::newRow("info.ini in EUC-JP") << "set/info.ini" << euc("鳥取県,0\r\n")
+                                            << "1 行目の県名「ﾄｻｼ雕ｩ」は都道府県の名前ではありません。EUC-JP で保存されているようです（EUC-JP として読むと「鳥取県」）"
+                                            << true << QStringList{};
+        QTest::newRow("DoctorName.ini in EUC-JP") << "set/DoctorName.ini" << euc("佐藤 誠\r\n1234\r\n")
+                                                  << "1 行目の獣医師名「ｺｴﾆ｣ ﾀｿ」は文字化けしています。EUC-JP で保存されているようです（EUC-JP として読むと「佐藤 誠」）"
+                                                  << true << QStringList{};
+        QTest::newRow("a prefecture misspelt") << "set/info.ini" << cp932({"鳥取,0"}) << "1 行目の県名「鳥取」は都道府県の名前ではありません"
+                                               << true << QStringList{};
+        QTest::newRow("info.ini of one line ended by a lone CR") << "set/info.ini" << QByteArray(cp932({"鳥取県,0"}).chopped(1))
+                                                                 << "" << true << QStringList{"鳥取県,0"};
+        QTest::newRow("info.ini of one line without its line end") << "set/info.ini" << QByteArray(cp932({"鳥取県,0"}).chopped(2))
+                                                                    << "" << true << QStringList{"鳥取県,0"};
+        const QByteArray site = bytesOf(TestFixture::sourceDir() + "/sample/Nolvari/set/SiteProfile.ini");
+        const QByteArray manryo = bytesOf(TestFixture::sourceDir() + "/sample/Nolvari/set/ManryoDay.ini");
+        const QString siteCut = "最後の行（7 行目）が途中で切れています（";
+        QTest::newRow("SiteProfile.ini cut inside its prefecture")
+            << "set/SiteProfile.ini" << QByteArray(site.left(site.lastIndexOf("OITAA") + 8)) << siteCut << true << QStringList{};
+        QTest::newRow("SiteProfile.ini cut after a column's colon")
+            << "set/SiteProfile.ini" << QByteArray(site.left(site.lastIndexOf("FixedNouka") + 16)) << siteCut << true << QStringList{};
+        // A cut inside a value that still reads as one (「本院」 of 「本院:大分 太郎」, 「北部家畜診」 of
+        // 「北部家畜診療所」 at byte 475) looks like a row a person saved without its line end: the
+        // start cannot tell it, the backup tells it by the drive's copy.
+        QTest::newRow("SiteProfile.ini cut inside a value after its second field")
+            << "set/SiteProfile.ini" << QByteArray(site.left(site.lastIndexOf("FixedNouka") + 15)) << siteCut << false << QStringList{};
+        QTest::newRow("SiteProfile.ini cut at byte 475")
+            << "set/SiteProfile.ini" << QByteArray(site.left(475)) << "最後の行（4 行目）が途中で切れています（" << false << QStringList{};
+        QTest::newRow("ManryoDay.ini cut at byte 20") << "set/ManryoDay.ini" << QByteArray(manryo.left(20))
+                                                     << "最後の行（1 行目）が途中で切れています（" << true << QStringList{};
+        QTest::newRow("ManryoDay.ini without its final line end") << "set/ManryoDay.ini" << QByteArray(manryo.chopped(2)) << ""
+                                                                 << true << QStringList{};
+    }
+    void settingsReadAsTheirBytesMakePlain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QFETCH(bool, atStart);
+        QFETCH(QStringList, texts);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        // The drive holds the sample installation's file (a list it lacks: one line).
+        const QString sample = TestFixture::sourceDir() + "/sample/Nolvari/" + file;
+        inst.put(file, QFile::exists(sample) ? bytesOf(sample) : TestFixture::cp932Bytes({"黒"}));
+        const QByteArray shipped = bytesOf(inst.file(file));
+        BackUpRun first(RemovableDrives::list().first());
+        QCOMPARE(first.backUp(BackUpPlan::karte(drive.path())).outcome, BackUpRun::Outcome::Done);
+        inst.put(file, bytes);
+        if (!texts.isEmpty())
+            QCOMPARE(TextFile::read(inst.file(file)).texts(), texts);
+
+        const QList<SetteiDamage::Found> found = SetteiDamage::atStart(Ken::Tottori);
+        QStringList named;
+        for (const SetteiDamage::Found& f : found)
+            named.append(f.text());
+        const QString message = SetteiDamage::startMessage(found);
+        BackUpRun run(RemovableDrives::list().first());
+        const BackUpRun::Result result = run.backUp(BackUpPlan::karte(drive.path()));
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        const QString onDrive = drive.file("BackUp/" + QFileInfo(file).fileName());
+        if (why.isEmpty()) {
+            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
+            QVERIFY2(result.outcome == BackUpRun::Outcome::Done, qPrintable(report));
+            QCOMPARE(bytesOf(onDrive), bytes);
+            return;
+        }
+        const bool cut = why.startsWith("最後の行");
+        if (!atStart) {
+            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
+        } else {
+        QVERIFY2(named.size() == 1 && named.first().startsWith(QStringLiteral("%1（%2").arg(file, why)), qPrintable(named.join('\n')));
+        // Bytes that read as no text are never blamed on a power cut; a cut is.
+        QVERIFY2(message.startsWith(cut ? "次のファイルが壊れています（停電などで" : "次のファイルには、読めない文字や"), qPrintable(message));
+        // The road keeps the edit: the line mended where it was written.
+        QVERIFY2(message.contains(cut ? "足りない項目を書き足してください" : "その行を直して"), qPrintable(message));
+        }
+        QVERIFY2(result.outcome == BackUpRun::Outcome::Incomplete, qPrintable(report));
+        QCOMPARE(bytesOf(onDrive), shipped);
+        QVERIFY2(report.contains(QStringLiteral("%1（%2").arg(file, why)), qPrintable(report));
     }
 
     // A settings file saved as UTF-8 is read as UTF-8 where the code page has every character

@@ -30,4 +30,8 @@ public:
     static Ken fromName(const QString& name);
     // The display name of a known prefecture ("鳥取県"); empty for Sonota.
     static QString name(Ken ken);
+    // Whether a name is the name of one of Japan's 47 prefectures ("北海道", "東京都", "鳥取県"):
+    // an installation of another prefecture names its own, so any other name in info.ini is a
+    // slip or text the start cannot read.
+    static bool isTodofuken(const QString& name);
 };

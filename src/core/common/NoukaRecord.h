@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One line of the farmer register (NameCode.ini): eleven fields separated by ",", each by its
 // name. Every reader of a register line splits it here (parse) and the farmer page makes its
@@ -21,12 +22,18 @@ public:
     QString TikuCode; // 8 district code, two parts joined by "-"
     QString Aki1;     // 9 kept empty
     QString Aki2;     // 10 kept empty
+    QStringList Ato;  // 11 and after: what a line of more fields held (a "," inside a value), as stored
     // The fields the line held: Fields for a whole line, fewer for a cut line (whose missing
     // fields are empty), more when a value held a ",".
     int FieldCount = Fields;
+    // The fields of every line the old program wrote: the register's format, whatever this record
+    // counts.
+    static constexpr int OldFields = 11;
 
     // The line split at "," alone, every value as stored (nothing trimmed).
     static NoukaRecord parse(const QString& line);
-    // The eleven values joined by ",".
+    // The values joined by ",": the eleven, then those after them.
     QString line() const;
+    // Whether two records hold the same values (a field a line lacks counts as empty).
+    bool sameValues(const NoukaRecord& other) const;
 };

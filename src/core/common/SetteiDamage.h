@@ -8,18 +8,23 @@
 #include <QString>
 #include <QStringList>
 
-// The damage that the readers of a settings, register or code file can tell in its bytes: bytes
-// that do not decode (TextFile), a file saved as UTF-8 (read so where the code page has every
-// character of it), and what a power cut leaves of a file that an earlier version rewrote in
-// place: 0 bytes where the file held lines, a last line cut between the CR and the LF of its line
-// end, or a last line that stops before its line end where the program writes every line with
-// one. A file the program never writes (the end of cover, the site rows, the disease lists) may
-// end without a line end: its last line is whole when it holds every field its reader needs. Whether a file held lines is told by its
-// format (one that is never written empty), by the drive's copy of it, or by the data folder (a
-// farmer register without a line beside the year's charts, a district register without a line
-// beside the farmers); 0 bytes in a list that the program itself writes empty (its every entry
-// removed) is never taken for lines lost. One judge for each kind of file, by its folder and
-// name, serves the start of the program and the backup.
+// The damage that the readers of a settings, register or code file can tell in its bytes, judged
+// alike at the start of the program and by the backup, which never puts a file judged damaged over
+// the drive's copy:
+// - lines that read in no encoding (SetteiGyo; in the farmer register that line alone is left out,
+//   elsewhere the file is not read), and lines saved as UTF-8 (read so, an edit to save again);
+// - values that are no text of their reader: a prefecture in info.ini that is no prefecture, a
+//   veterinarian's name in DoctorName.ini that is half-width garbage (both what a file saved as
+//   EUC-JP reads as);
+// - what a power cut leaves: 0 bytes where the file held lines, zero bytes inside it (a hole), or a
+//   last line that stops before it holds the fields its reader takes, whoever wrote the file (a
+//   last line that holds them is whole with or without its line end, a lone CR too), or that the
+//   drive's copy carries on (the backup).
+// Whether a file held lines is told by its format (one that is never written empty), by the
+// drive's copy of it, or by the data folder (a farmer register without a line beside the year's
+// charts, a district register without a line beside the farmers); 0 bytes in a list that the
+// program itself writes empty (its every entry removed) is never taken for lines lost. One judge
+// for each kind of file, by its folder and name, serves the start of the program and the backup.
 class TextFile;
 
 class SetteiDamage
@@ -28,13 +33,18 @@ public:
     // What the readers of a file expect of it, by its folder and name.
     struct Kind
     {
+        bool judged = false;       // a file the judge knows
         bool alwaysLines = false;  // never written empty: its format always holds a line
-        bool lineEnds = false;     // every line, the last one too, is written with its line end
         bool farmers = false;      // the farmer register (set/NameCode.ini)
         bool districts = false;    // the district register (set/TikuName.ini)
         bool priced = false;       // the drug or distance table, which prices beside the fee tables
         bool writtenEmpty = false; // a list the program writes empty once its every entry is removed
-        int wholeFields = 0;       // a file the program never writes: the comma fields of a whole line
+        bool person = false;       // a file the program never writes: a person mends its last line
+        bool lineByLine = false;   // its readers leave out a line that does not read and use the others
+        int wholeFields = 1;       // the fields its reader takes from a whole last line
+        char separator = ',';      // what separates those fields
+        bool values = false;       // read by values: the whole file holds wholeFields values
+        int kenField = -1;         // the field of a line that names a prefecture
     };
     // A damaged file the start names, by its place in the data folder, and why.
     struct Found
@@ -42,6 +52,7 @@ public:
         QString file;
         QString why;
         bool utf8 = false;   // saved as UTF-8: an edit to save again, no damage to take back
+        bool moji = false;   // lines or values that do not read as text: an edit to mend, no power cut
         QString text() const { return QStringLiteral("%1（%2）").arg(file, why); }
     };
     // What else tells that a file held lines.
@@ -83,9 +94,17 @@ public:
     static QString stopRoad();
 
 private:
-    static QString cutReason(const Kind& kind, QByteArrayView content);
+    // What the judge found in the bytes of the file at localPath: why, and of which kind (the file
+    // left empty); an empty why for a sound file.
+    static Found judge(const QString& localPath, const QByteArray& bytes, const Evidence& evidence);
+    static QString cutReason(const Kind& kind, const TextFile& file, QByteArrayView content, const Evidence& evidence);
+    static bool holdsItsFields(const Kind& kind, const TextFile& file, QByteArrayView lastLine);
+    static QString holeReason(const QByteArray& bytes);
+    static QString valueReason(const QString& localPath, const TextFile& file);
     static QString cutRoads(const QList<Found>& damaged);
+    static QString mojiRoads(const QList<Found>& damaged);
     static QString utf8Reason(const TextFile& file, const QByteArray& bytes);
+    static QString unreadReason(const TextFile& file, const QByteArray& bytes);
     static bool heldLines(const Kind& kind, const Evidence& evidence);
     static QString emptyReason(const Kind& kind, const Evidence& evidence);
 };

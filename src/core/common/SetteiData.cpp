@@ -223,3 +223,14 @@ std::optional<QStringList> SetteiData::update(const QString& fileName,
         return std::nullopt;
     return file.texts();
 }
+
+std::optional<QStringList> SetteiData::updateLines(const QString& fileName,
+                                                   const std::function<bool(QList<TextLine>&)>& change,
+                                                   QString* errorText)
+{
+    FileAccess::makeFolders(QFileInfo(path(fileName)).absolutePath());
+    TextFile& file = reading(fileName);
+    if (!file.updateLines(change, errorText))
+        return std::nullopt;
+    return file.texts();
+}

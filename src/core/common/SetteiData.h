@@ -77,6 +77,10 @@ public:
     // (TextFile::update); the file's lines as written, or nothing when it was not written.
     std::optional<QStringList> update(const QString& fileName, const std::function<void(QStringList&)>& change,
                                       QString* errorText);
+    // The same with the file's lines themselves (TextFile::updateLines): a change of one line
+    // writes that line alone, and one that changes nothing writes nothing.
+    std::optional<QStringList> updateLines(const QString& fileName, const std::function<bool(QList<TextLine>&)>& change,
+                                           QString* errorText);
 
     static QString path(const QString& fileName);
     // Writes lines through the atomic writer, creating the settings folder of a new installation.

@@ -5,6 +5,8 @@
 #include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SaveLock.h"
+#include "core/common/SetteiDamage.h"
+#include "core/common/SetteiGyo.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,10 @@ TextLine TextLine::read(const QByteArray& raw, const QString& decoded, const QBy
 
 bool TextLine::encoded(QByteArray& out, qsizetype* badIndex) const
 {
+    if (unread && text.isEmpty()) {
+        out = bytes;
+        return true;
+    }
     if (fromFile) {
         const std::optional<QString> original = Cp932::decode(bytes);
         if (original && *original == text) {
@@ -233,49 +239,64 @@ bool TextFile::readsUtf8(const QString& localPath)
         || folder.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0;
 }
 
-// A file saved as UTF-8: each line's text read as UTF-8 and kept with the bytes the code page
-// gives it, so that a rewrite writes the whole file in the code page; the first character the
-// code page lacks stops the reading.
-TextFile TextFile::fromUtf8(const QString& localPath, const QByteArray& content)
+// A settings or code file: each line read as SetteiGyo reads it, a UTF-8 line kept with the bytes
+// the code page gives it so that a rewrite writes it in the code page. A line that reads in no
+// encoding is left out in a file read line by line, and otherwise stops the reading.
+TextFile TextFile::fromSettei(const QString& localPath, const QByteArray& content)
 {
     TextFile result;
     result.path = localPath;
     result.status = Status::Ok;
-    result.utf8 = true;
     result.stamp = FileStamp::of(content);
-    const qsizetype skip = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const bool byteOrderMark = content.startsWith("\xEF\xBB\xBF");
+    const bool lineByLine = SetteiDamage::kindOf(localPath).lineByLine;
     const QList<QByteArrayView> raw = lineViews(content);
+    result.lines.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
         QByteArrayView bytes = raw.at(i);
-        if (i == 0)
-            bytes = bytes.sliced(std::min(skip, bytes.size()));
+        if (i == 0 && byteOrderMark)
+            bytes = bytes.sliced(3);
         const qsizetype start = bytes.data() - content.constData();
         const qsizetype endStart = raw.at(i).data() - content.constData() + raw.at(i).size();
         const qsizetype next = i + 1 < raw.size() ? raw.at(i + 1).data() - content.constData() : content.size();
-        const QString text = QString::fromUtf8(bytes);
-        qsizetype bad = -1;
-        const std::optional<QByteArray> codePage = Cp932::encode(text, &bad);
-        if (!codePage) {
-            result.status = Status::DecodeError;
-            result.errorLine = int(i);
-            result.errorOffset = start + QStringView(text).first(bad).toUtf8().size();
-            result.errorText = QStringLiteral("ファイルの文字を読み取れません: %1（UTF-8 で保存されています。%2 行目の「%3」は"
-                                              "Shift_JIS（CP932）にない文字です）")
-                                   .arg(DataPath::named(localPath))
-                                   .arg(i + 1)
-                                   .arg(Cp932::characterAt(text, bad));
-            result.lines.clear();
-            return result;
+        const QByteArray end = content.mid(endStart, next - endStart);
+        const SetteiGyo line = SetteiGyo::read(bytes, byteOrderMark);
+        const bool utf8 = line.moji == SetteiGyo::Moji::Utf8 || !line.badChar.isEmpty();
+        result.utf8 = result.utf8 || utf8;
+        if (line.moji == SetteiGyo::Moji::Utf8)
+            result.utf8Lines.append(int(i));
+        if (line.moji != SetteiGyo::Moji::Yomenai) {
+            result.lines.append(TextLine::read(line.codePage, line.text, end));
+            result.lines.last().utf8 = line.moji == SetteiGyo::Moji::Utf8;
+            continue;
         }
-        result.lines.append(TextLine::read(*codePage, text, content.mid(endStart, next - endStart)));
+        if (lineByLine) {
+            TextLine left = TextLine::read(bytes.toByteArray(), QString(), end);
+            left.unread = true;
+            result.lines.append(left);
+            result.unreadLines.append(int(i));
+            continue;
+        }
+        result.status = Status::DecodeError;
+        result.errorLine = int(i);
+        result.errorOffset = start + line.badByte;
+        result.errorText = line.badChar.isEmpty()
+            ? decodeErrorText(localPath, result.errorLine, line.badByte)
+            : QStringLiteral("ファイルの文字を読み取れません: %1（UTF-8 で保存されています。%2 行目の「%3」は"
+                             "Shift_JIS（CP932）にない文字です）")
+                  .arg(DataPath::named(localPath))
+                  .arg(i + 1)
+                  .arg(line.badChar);
+        result.lines.clear();
+        return result;
     }
     return result;
 }
 
 TextFile TextFile::fromBytes(const QString& localPath, const QByteArray& content)
 {
-    if (readsUtf8(localPath) && savedAsUtf8(content))
-        return fromUtf8(localPath, content);
+    if (readsUtf8(localPath))
+        return fromSettei(localPath, content);
     TextFile result;
     result.path = localPath;
     result.status = Status::Ok;
@@ -361,13 +382,15 @@ bool TextFile::write(const QString& localPath, const QStringList& lines, QString
 }
 
 // The line at the same place is preferred, so that two lines whose bytes differ but read the same
-// each keep their own; otherwise the first line of that text. Every line keeps the line end of its
-// place in the file.
+// each keep their own; otherwise the first line of that text (a line left out unread stays only
+// at its own place). Every line keeps the line end of its place in the file.
 QList<TextLine> TextFile::keepingBytesOf(const TextFile& previous, const QStringList& lines)
 {
     QHash<QString, qsizetype> firstOf;
-    for (qsizetype i = previous.lines.size() - 1; i >= 0; --i)
-        firstOf.insert(previous.lines.at(i).text, i);
+    for (qsizetype i = previous.lines.size() - 1; i >= 0; --i) {
+        if (!previous.lines.at(i).unread)
+            firstOf.insert(previous.lines.at(i).text, i);
+    }
     QList<TextLine> out;
     out.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -607,6 +630,20 @@ bool TextFile::writeOver(const QString& localPath, const QStringList& lines, Fil
 // comes in between.
 bool TextFile::update(const std::function<void(QStringList&)>& change, QString* errorText)
 {
+    return updateLines(
+        [&](QList<TextLine>& lines) {
+            TextFile asRead;
+            asRead.lines = lines;
+            QStringList changed = asRead.texts();
+            change(changed);
+            lines = keepingBytesOf(asRead, changed);
+            return true;
+        },
+        errorText);
+}
+
+bool TextFile::updateLines(const std::function<bool(QList<TextLine>&)>& change, QString* errorText)
+{
     const QString target = finalTarget(path);
     sweepFolderOf(target);
     if (const QString refusal = FileAccess::replaceRefusal(path, target); !refusal.isEmpty()) {
@@ -625,10 +662,11 @@ bool TextFile::update(const std::function<void(QStringList&)>& change, QString* 
             *errorText = this->errorText;
         return false;
     }
-    QStringList changed = texts();
-    change(changed);
+    QList<TextLine> changed = lines;
+    if (!change(changed))
+        return true;
     QByteArray content;
-    if (!encode(path, keepingBytesOf(*this, changed), content, errorText))
+    if (!encode(path, changed, content, errorText))
         return false;
     if (writeAtomically(path, content, &stamp, errorText, QString(), &lock) != WriteStatus::Written)
         return false;

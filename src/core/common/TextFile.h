@@ -18,6 +18,9 @@ struct TextLine
     QByteArray bytes;
     QByteArray end;
     bool fromFile = false;   // bytes and end come from a file (the bytes count while they read as text)
+    bool utf8 = false;       // read as UTF-8: its bytes are the code page's, which a write puts in the file's place
+    bool unread = false;     // a line of a file read line by line whose bytes read in no encoding: its text is
+                             // empty, and its bytes are written back as they are while it stays so
 
     TextLine() = default;
     TextLine(const QString& t) : text(t) {}
@@ -30,12 +33,14 @@ struct TextLine
 
 // Whole-file text in the Japanese Windows code page: read as lines (CR LF, LF or CR; a last line
 // without a line end is still a line), written whole through a temporary file that replaces the
-// target only when complete. A settings or code file (the set and Code folders) that a person
-// saved as UTF-8 (its bytes UTF-8 with a character beyond ASCII, or its byte order mark) is read
-// as UTF-8 where every character has a code in the code page, and written back in the code page;
-// else it does not read (DecodeError, the first such character named). A line read from a file is written with the line end it was read
-// with; a new line takes the line break of the first line read (CR LF in a new file), so a file
-// keeps its own line ends through every rewrite.
+// target only when complete. Each line of a settings or code file (the set and Code folders) reads
+// as SetteiGyo reads it: in the code page, or in UTF-8 where its bytes make that plain (written back
+// in the code page). A line that reads in neither leaves the whole file unread (DecodeError, the
+// line and its byte or character named), except in a file its readers read line by line (the
+// farmer register, SetteiDamage::Kind::lineByLine): there that line alone is left out (an empty
+// text, its bytes kept for every rewrite) and every other line is used. A line read from a file is
+// written with the line end it was read with; a new line takes the line break of the first line
+// read (CR LF in a new file), so a file keeps its own line ends through every rewrite.
 class TextFile
 {
 public:
@@ -51,7 +56,9 @@ public:
     QString errorText;     // set unless ok(): names the file (and the line and the byte in it of a bad byte)
     int errorLine = -1;    // 0-based line of a decoding error
     qsizetype errorOffset = -1;  // 0-based offset of the bad byte in the file
-    bool utf8 = false;     // saved as UTF-8 (read as such, or not read for a character the code page lacks)
+    bool utf8 = false;     // a line saved as UTF-8 (read as such, or not read for a character the code page lacks)
+    QList<int> utf8Lines;  // the 0-based lines read as UTF-8
+    QList<int> unreadLines;  // the 0-based lines left out (a file read line by line)
 
     bool ok() const { return status == Status::Ok; }
     bool missing() const { return status == Status::Missing; }
@@ -127,6 +134,10 @@ public:
     // is applied to what it holds now, so that both changes stay. It fails when the file cannot
     // be read then, or the lock is not had. This reading then holds the file as written.
     bool update(const std::function<void(QStringList&)>& change, QString* errorText = nullptr);
+    // The same with the lines themselves, so that a change of one line leaves every other line as
+    // it was read, a line left out too; change returns false when it changed nothing, and then
+    // nothing is written (the reading then holds the file as it is now).
+    bool updateLines(const std::function<bool(QList<TextLine>&)>& change, QString* errorText = nullptr);
     // Removes what saves of this file killed before their end left beside it (isLeftoverName),
     // while no save of it runs; each is a whole or partial copy that no save uses any more. Every
     // save does the same for every file of its folder first (a folder at most once a minute).
@@ -164,5 +175,5 @@ public:
     static QString decodeErrorText(const QString& localPath, int line, qsizetype byteInLine);
 
 private:
-    static TextFile fromUtf8(const QString& localPath, const QByteArray& content);
+    static TextFile fromSettei(const QString& localPath, const QByteArray& content);
 };

@@ -79,70 +79,137 @@ TourokuCheck NoukaTouroku::lineCheck(const QString& tiku, const Input& in)
     return TourokuCheck::pass();
 }
 
-std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in)
+namespace {
+QString cleaned(const QString& value)
+{
+    return SharedUtil::KaigyoDelProc(value);
+}
+
+// The stored value while the box shows it as it was, else the box's value cleaned.
+void keepOrSet(QString& field, const QString& box)
+{
+    if (cleaned(box) != cleaned(field))
+        field = cleaned(box);
+}
+
+bool sameFarmer(const NoukaRecord& r, const QString& name, const QString& code)
+{
+    return r.FieldCount >= 3 && r.Name.trimmed() == name.trimmed() && r.Code.trimmed() == code.trimmed();
+}
+} // namespace
+
+std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in, const NoukaRecord* stored)
 {
     if (!lineCheck(tiku, in).ok())
         return std::nullopt;
-    const auto clean = [](const QString& v) { return SharedUtil::KaigyoDelProc(v); };
-    NoukaRecord record;
-    record.Tiku = clean(tiku);
-    record.Name = clean(in.Name);
-    record.Code = clean(in.Code);
-    record.Jyusyo = clean(in.Jyusyo);
-    record.Yobi = clean(in.Yobi);
-    record.Kumiai = clean(in.Kumiai);
-    record.Syuttyo = clean(in.Syuttyo);
-    record.Tiiki = clean(in.Tiiki);
-    record.TikuCode = clean(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
+    NoukaRecord record = stored ? *stored : NoukaRecord();
+    keepOrSet(record.Tiku, tiku);
+    keepOrSet(record.Name, in.Name);
+    keepOrSet(record.Code, in.Code);
+    keepOrSet(record.Jyusyo, in.Jyusyo);
+    keepOrSet(record.Yobi, in.Yobi);
+    keepOrSet(record.Kumiai, in.Kumiai);
+    keepOrSet(record.Syuttyo, in.Syuttyo);
+    keepOrSet(record.Tiiki, in.Tiiki);
+    // The two boxes show the stored code only when it splits into two parts; else both stand empty.
+    const Input shown = stored ? fromRow({QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                          stored->TikuCode})
+                               : Input();
+    if (!stored || cleaned(in.TikuCode1) != cleaned(shown.TikuCode1) || cleaned(in.TikuCode2) != cleaned(shown.TikuCode2))
+        record.TikuCode = cleaned(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
     return record.line();
 }
 
 int NoukaTouroku::find(const QStringList& nameList, const QString& name, const QString& code)
 {
-    const QString key = name.trimmed() + code.trimmed();
     for (int i = 0; i < nameList.size(); ++i) {
-        const NoukaRecord r = NoukaRecord::parse(nameList.at(i));
-        if (r.FieldCount >= 3 && r.Name + r.Code == key)
+        if (sameFarmer(NoukaRecord::parse(nameList.at(i)), name, code))
             return i;
     }
     return -1;
 }
 
-bool NoukaTouroku::apply(QStringList& nameList, Action action, const QString& tiku, const Input& input)
+int NoukaTouroku::placeOf(const QStringList& nameList, const Basyo& basyo, const Input& input)
 {
-    if (input.Name.isEmpty())
-        return false;
-    const int at = find(nameList, input.Name, input.Code);
-    if (action == Action::Sakujyo) {
-        if (at < 0)
-            return false;
-        nameList.removeAt(at);
-        return true;
+    if (basyo.line < 0 || !sameFarmer(NoukaRecord::parse(basyo.text), input.Name, input.Code))
+        return -1;
+    const int n = int(nameList.size());
+    for (int d = 0; d <= std::max(basyo.line, n); ++d) {
+        for (const int i : {basyo.line - d, basyo.line + d}) {
+            if (i >= 0 && i < n && nameList.at(i) == basyo.text)
+                return i;
+        }
     }
-    const std::optional<QString> made = line(tiku, input);
-    if (!made)
-        return false;
-    if (at < 0)
-        nameList.append(*made);
-    else
-        nameList[at] = *made;
-    return true;
+    return -1;
 }
 
-QList<QStringList> NoukaTouroku::gridRows(const QStringList& nameList, const QString& tiku,
-                                          bool districtClick)
+NoukaTouroku::Henkou NoukaTouroku::change(const QStringList& nameList, Action action, const QString& tiku,
+                                          const Input& input, const Basyo& basyo)
+{
+    if (input.Name.isEmpty())
+        return {};
+    int at = placeOf(nameList, basyo, input);
+    if (at < 0)
+        at = find(nameList, input.Name, input.Code);
+    if (action == Action::Sakujyo)
+        return at < 0 ? Henkou() : Henkou{Henkou::Kind::Remove, at, QString()};
+    const std::optional<NoukaRecord> stored = at < 0 ? std::nullopt : std::optional(NoukaRecord::parse(nameList.at(at)));
+    const std::optional<QString> made = line(tiku, input, stored ? &*stored : nullptr);
+    if (!made)
+        return {Henkou::Kind::None, at, QString()};
+    if (at < 0)
+        return {Henkou::Kind::Append, int(nameList.size()), *made};
+    if (NoukaRecord::parse(*made).sameValues(*stored))
+        return {Henkou::Kind::None, at, nameList.at(at)};
+    return {Henkou::Kind::Replace, at, *made};
+}
+
+bool NoukaTouroku::apply(QStringList& nameList, const Henkou& h)
+{
+    switch (h.kind) {
+    case Henkou::Kind::None:
+        return false;
+    case Henkou::Kind::Replace:
+        nameList[h.line] = h.text;
+        return true;
+    case Henkou::Kind::Remove:
+        nameList.removeAt(h.line);
+        return true;
+    case Henkou::Kind::Append:
+        nameList.append(h.text);
+        return true;
+    }
+    return false;
+}
+
+bool NoukaTouroku::apply(QStringList& nameList, Action action, const QString& tiku, const Input& input)
+{
+    return apply(nameList, change(nameList, action, tiku, input, Basyo()));
+}
+
+QList<QStringList> NoukaTouroku::gridRows(const QStringList& nameList, const QString& tiku, bool districtClick,
+                                          QList<int>* lines)
 {
     QList<QStringList> rows;
-    for (const QString& entry : nameList) {
-        const NoukaRecord r = NoukaRecord::parse(entry);
-        if (r.Tiku != tiku || (districtClick && r.FieldCount != NoukaRecord::Fields))
+    for (int i = 0; i < nameList.size(); ++i) {
+        const NoukaRecord r = NoukaRecord::parse(nameList.at(i));
+        const bool whole = r.FieldCount == NoukaRecord::OldFields || r.FieldCount == NoukaRecord::Fields;
+        if (r.Tiku != tiku || (districtClick && !whole))
             continue;
         // After a district click the boxes' columns are trimmed, the district code is not.
         const auto box = [districtClick](const QString& v) { return districtClick ? v.trimmed() : v; };
+        // The line's place rides as a ninth column through the sort.
         rows.append({box(r.Name), box(r.Code), box(r.Jyusyo), box(r.Yobi), box(r.Kumiai), box(r.Syuttyo),
-                     box(r.Tiiki), r.TikuCode});
+                     box(r.Tiiki), r.TikuCode, QString::number(i)});
     }
     RowSort::sort(rows, 7, 7, RowSort::Generic);
+    if (lines)
+        lines->clear();
+    for (QStringList& row : rows) {
+        const int place = row.takeLast().toInt();
+        if (lines)
+            lines->append(place);
+    }
     return rows;
 }
 

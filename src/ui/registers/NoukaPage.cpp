@@ -1,6 +1,7 @@
 #include "ui/registers/NoukaPage.h"
 
 #include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -176,30 +177,54 @@ void NoukaPage::TikuGd_Click(int index)
 }
 
 // The farmer is registered or removed in the register as it is on the disk now, so that farmers
-// another machine registered since the page read it stay; the grid then shows them too. A register
-// that could not be written stays as the file holds it: the entry is not kept in the list, where
-// it would stop every later write, and the boxes keep it to correct.
+// another machine registered since the page read it stay; the grid then shows them too. The
+// farmer's line is the one his row was read from (its place), and that line alone is written:
+// every other line keeps its bytes, a line that does not read too, and a save that changes nothing
+// writes nothing (but a line read as UTF-8, which it writes in the code page). A register that
+// could not be written stays as the file holds it: the entry is not kept in the list, where it
+// would stop every later write, and the boxes keep it to correct.
 bool NoukaPage::writeNoukaFile(NoukaTouroku::Action action, const QString& tiku)
 {
     const NoukaTouroku::Input in = input();
-    const auto change = [&](QStringList& nameList) {
-        if (!in.Name.isEmpty())
-            NoukaTouroku::apply(nameList, action, tiku, in);
+    NoukaTouroku::Henkou made;
+    const auto change = [&](QList<TextLine>& lines) {
+        QStringList texts;
+        for (const TextLine& line : std::as_const(lines))
+            texts.append(line.text);
+        made = NoukaTouroku::change(texts, action, tiku, in, basyo);
+        using K = NoukaTouroku::Henkou::Kind;
+        if (made.kind == K::Replace || made.kind == K::Append) {
+            TextLine line(made.text);
+            if (made.kind == K::Replace) {
+                line.end = lines.at(made.line).end;
+                line.fromFile = true;
+                lines[made.line] = line;
+            } else {
+                lines.append(line);
+            }
+        } else if (made.kind == K::Remove) {
+            lines.removeAt(made.line);
+        }
+        return made.kind != K::None || (made.line >= 0 && lines.at(made.line).utf8);
     };
     QString error;
-    const std::optional<QStringList> written = form.settei().update(QStringLiteral("NameCode.ini"), change, &error);
-    if (written) {
-        form.settei().NameList = *written;
-        return true;
+    const std::optional<QStringList> written = form.settei().updateLines(QStringLiteral("NameCode.ini"), change, &error);
+    if (!written) {
+        MsgBox::show(error, QStringLiteral("確認"));
+        return false;
     }
-    MsgBox::show(error, QStringLiteral("確認"));
-    return false;
+    form.settei().NameList = *written;
+    if (made.kind == NoukaTouroku::Henkou::Kind::Remove)
+        basyo = {};
+    else if (made.line >= 0)
+        basyo = {made.line, written->value(made.line)};
+    return true;
 }
 
 void NoukaPage::fillNameGrid(bool districtClick)
 {
     const QString tiku = TikuList1->currentItem() ? TikuList1->currentItem()->text() : QString();
-    const QList<QStringList> rows = NoukaTouroku::gridRows(form.settei().NameList, tiku, districtClick);
+    const QList<QStringList> rows = NoukaTouroku::gridRows(form.settei().NameList, tiku, districtClick, &gridLines);
     NameGrid->setUpdatesEnabled(false);
     NameGrid->setRows(1 + int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -225,6 +250,8 @@ void NoukaPage::NameGrid_Click(int row, int col)
     for (int c = 1; c <= 8; ++c)
         cells.append(NameGrid->textMatrix(row, c));
     setInput(NoukaTouroku::fromRow(cells));
+    const int line = gridLines.value(row - 1, -1);
+    basyo = {line, form.settei().NameList.value(line)};
 }
 
 void NoukaPage::YobiGrid_Click(int row, int col)

@@ -45,4 +45,6 @@ private:
     bool writeNoukaFile(NoukaTouroku::Action action, const QString& tiku);
 
     MasterForm& form;
+    QList<int> gridLines;         // the register line of each grid row, in row order
+    NoukaTouroku::Basyo basyo;    // where the boxes' farmer was read from (the row last clicked)
 };
