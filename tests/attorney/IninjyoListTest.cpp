@@ -131,7 +131,8 @@ private slots:
     }
 
     // An offsets file that does not decode is named with its line at opening and kept by "閉る";
-    // a register that does not decode stops the print, which needs its addresses, with a message.
+    // a register with a line that does not decode is read line by line, as every reader of it
+    // reads it: the print goes on with the lines that read (the start names the line left out).
     void unreadableFiles()
     {
         AttorneyInstallation inst("鳥取県,0");
@@ -146,9 +147,9 @@ private slots:
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY(MsgBox::log().at(0).text.contains("set/IninjyoPrintSet.ini（2 行目"));
         WindowMouse::click(form.CmdGd->at(1));
-        QVERIFY2(MsgBox::log().last().text.contains("set/NameCode.ini（"), qPrintable(MsgBox::log().last().text));
-        QVERIFY(MsgBox::log().last().text.endsWith("委任状は印刷していません。"));
-        QVERIFY(device->ops.isEmpty());
+        for (const MsgBox::Call& call : MsgBox::log())
+            QVERIFY2(!call.text.contains("set/NameCode.ini") && !call.text.contains("印刷していません"), qPrintable(call.text));
+        QVERIFY(!device->ops.isEmpty());
         WindowMouse::click(form.CmdGd->at(0));
         QCOMPARE(TestFixture::readBytes(inst.file("set/IninjyoPrintSet.ini")), bad);
         QVERIFY2(MsgBox::log().last().text.contains("set/IninjyoPrintSet.ini（"), qPrintable(MsgBox::log().last().text));

@@ -210,8 +210,8 @@ private slots:
     }
 
     // A farmer register that a power cut emptied or cut inside a line never replaces the drive's
-    // copy: the end names it by its place in the data folder, with why and how to take the copy
-    // back. Where the drive has no copy, an emptied register beside the year's charts is copied as
+    // copy (whose line the cut one starts): the end names it by its place in the data folder, with
+    // why and how to take the copy back. Where the drive has no copy, an emptied register beside the year's charts is copied as
     // it is and named. The site rows, the farmers' end of cover, the code register's tables and
     // the files the windows keep are judged and kept the same way; a list the person emptied
     // replaces the drive's copy as any change does.
@@ -223,7 +223,8 @@ private slots:
         QTest::addColumn<bool>("driveCopy");
         QTest::addColumn<QString>("reason");     // empty: no damage
         const auto cutAt = [](int line) {
-            return QStringLiteral("最後の行（%1 行目）が途中で切れています（行の終わりがありません）").arg(line);
+            return QStringLiteral("最後の行（%1 行目）が途中で切れています（ドライブにある同じ名前のファイルでは、この行に続きがあります）")
+                .arg(line);
         };
         const QString driveHeld = "0 バイトです（ドライブにある同じ名前のファイルには行があります）";
         const QString always = "0 バイトです（このファイルには、いつも行があります）";
@@ -240,7 +241,9 @@ private slots:
             << "0 バイトです（診療費の表には行があるのに、この表には行がありません）";
         for (const SetteiSample& f : SetteiSample::windowFiles()) {
             const QByteArray sound = TestFixture::cp932Bytes(f.lines);
-            QTest::addRow("%s cut", qPrintable(f.file)) << f.file << sound << f.cut << true << cutAt(f.lines.size());
+            // A cut of the line end alone leaves the last line whole: it goes to the drive.
+            QTest::addRow("%s cut", qPrintable(f.file)) << f.file << sound << f.cut << true
+                                                        << (f.cut > 2 ? cutAt(f.lines.size()) : QString());
             QTest::addRow("%s emptied", qPrintable(f.file))
                 << f.file << sound << -1 << true
                 << (f.empty == SetteiSample::Empty::Always ? always

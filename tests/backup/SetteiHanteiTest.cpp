@@ -69,7 +69,7 @@ QList<Judged> judgedFiles()
                       f.empty == SetteiSample::Empty::Always  ? E::Named
                       : f.empty == SetteiSample::Empty::Never ? E::Silent
                                                               : E::DriveHeld,
-                      false, f.file.endsWith("BunbenKioku.ini") || f.file.endsWith("Kaihatu.ini")});
+                      false, f.cutTold});
     return files;
 }
 

@@ -111,8 +111,8 @@ private slots:
     }
 
     // A register or settings file that does not decode is named with its line when the window
-    // opens (the member list stays empty rather than silently short); the offsets' file that did
-    // not read is not written over by the print.
+    // opens (the register's other lines are listed, never silently short of the one left out);
+    // the offsets' file that did not read is not written over by the print.
     void unreadableSettings_data()
     {
         QTest::addColumn<QString>("file");

@@ -42,7 +42,7 @@ QByteArray joined(const QList<QByteArray>& lines)
     return bytes;
 }
 
-QByteArray cp932(const QString& text)
+QByteArray registerLine(const QString& text)
 {
     return Cp932::encode(text).value() + '\r';
 }
@@ -96,11 +96,11 @@ private slots:
         QTest::addColumn<QString>("why");    // the start's finding of set/NameCode.ini; empty: none
         QTest::addColumn<bool>("utf8");      // told as UTF-8 (else as text that does not read)
         const QString line = "東谷,川口 花子,00010002,鳥取県中央市東谷3-8,か,101,東谷出張所,01,12-4,,";
-        QTest::newRow("as the old program wrote it") << cp932(line) << true << "" << false;
+        QTest::newRow("as the old program wrote it") << registerLine(line) << true << "" << false;
         QTest::newRow("saved as UTF-8") << QByteArray(line.toUtf8() + '\r') << true
                                         << "2 行目は UTF-8 で保存されています。このプログラムは Shift_JIS（CP932）で読み書きします。その行は UTF-8 として読みました"
                                         << true;
-        QByteArray bad = cp932(line);
+        QByteArray bad = registerLine(line);
         bad.insert(19, '\x80');
         QTest::newRow("a byte that reads in no encoding") << bad << false
                                                           << "2 行目の 20 バイト目に読み取れない文字があります。その行は使わずに、ほかの行を使っています"
@@ -140,9 +140,13 @@ private slots:
         QCOMPARE(IninjyoHelper::NameCodeSearchProc(*forPrint, "00030001"), QStringLiteral("鳥取県中央市北浜7"));
         QCOMPARE(IninjyoHelper::NameCodeSearchProc(*forPrint, "00010002"), read ? QStringLiteral("鳥取県中央市東谷3-8") : QString());
         // The notices' kana list and the records' farmer list.
+        // The windows that list the register say which line they left out.
         QStringList problems;
         const QStringList readLines = TextFile::readLines(path, problems);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(problems.size(), read ? 0 : 1);
+        if (!read)
+            QVERIFY2(problems.first().contains("set/NameCode.ini（2 行目") && problems.first().endsWith("ほかの行を使っています。"),
+                     qPrintable(problems.first()));
         const QHash<QString, QString> kana = TuchiSyukei::atamaList(readLines);
         QCOMPARE(kana.value("森田 健"), QStringLiteral("も"));
         QCOMPARE(kana.value("川口 花子"), read ? QStringLiteral("か") : QString());
@@ -153,7 +157,8 @@ private slots:
                              : QStringList({"00010001", "00020001", "00030001"}));
         // The farmer page.
         SetteiData settei = SetteiData::load(Ken::Tottori);
-        QVERIFY2(settei.unreadable.isEmpty(), qPrintable(settei.readErrors.join('\n')));
+        QVERIFY(settei.unreadable.isEmpty());
+        QCOMPARE(settei.readErrors, problems);
         QCOMPARE(NoukaTouroku::gridRows(settei.NameList, "東谷", true).size(), read ? 2 : 1);
 
         // The start.
@@ -190,25 +195,25 @@ private slots:
                 lines.append(line);
             return lines;
         };
-        const QByteArray spaced = cp932("東谷, 川口 花子 ,00010002,鳥取県中央市東谷3-8,か,101,東谷出張所,01,12-4,,");
+        const QByteArray spaced = registerLine("東谷, 川口 花子 ,00010002,鳥取県中央市東谷3-8,か,101,東谷出張所,01,12-4,,");
         QTest::newRow("blanks around the name, nothing changed") << joined(with(1, spaced)) << "東谷" << 2 << "" << 1
                                                                 << joined(with(1, spaced));
         QTest::newRow("blanks around the name, the address changed")
             << joined(with(1, spaced)) << "東谷" << 2 << "9" << 1
-            << joined(with(1, cp932("東谷, 川口 花子 ,00010002,鳥取県中央市東谷3-89,か,101,東谷出張所,01,12-4,,")));
-        const QByteArray moved = cp932("東谷,山本 一郎,00010001,鳥取県中央市東谷9-9,や,109,東谷出張所,01,12-5,,");
+            << joined(with(1, registerLine("東谷, 川口 花子 ,00010002,鳥取県中央市東谷3-89,か,101,東谷出張所,01,12-4,,")));
+        const QByteArray moved = registerLine("東谷,山本 一郎,00010001,鳥取県中央市東谷9-9,や,109,東谷出張所,01,12-5,,");
         QTest::newRow("the second line of one farmer, nothing changed") << joined(with(4, moved)) << "東谷" << 3 << "" << 1
                                                                         << joined(with(4, moved));
         QTest::newRow("the second line of one farmer, the address changed")
             << joined(with(4, moved)) << "東谷" << 3 << "1" << 1
-            << joined(with(4, cp932("東谷,山本 一郎,00010001,鳥取県中央市東谷9-91,や,109,東谷出張所,01,12-5,,")));
+            << joined(with(4, registerLine("東谷,山本 一郎,00010001,鳥取県中央市東谷9-91,や,109,東谷出張所,01,12-5,,")));
         QTest::newRow("the second line of one farmer removed") << joined(with(4, moved)) << "東谷" << 3 << "" << 2 << joined(sample);
-        const QByteArray kept = cp932("西原,森田 健,00020001,鳥取県中央市西原5,も,102,西原出張所,02,,A,B");
+        const QByteArray kept = registerLine("西原,森田 健,00020001,鳥取県中央市西原5,も,102,西原出張所,02,,A,B");
         QTest::newRow("fields 9 and 10, an empty district code, nothing changed") << joined(with(2, kept)) << "西原" << 1 << "" << 1
                                                                                  << joined(with(2, kept));
         QTest::newRow("fields 9 and 10, an empty district code, the address changed")
             << joined(with(2, kept)) << "西原" << 1 << "6" << 1
-            << joined(with(2, cp932("西原,森田 健,00020001,鳥取県中央市西原56,も,102,西原出張所,02,,A,B")));
+            << joined(with(2, registerLine("西原,森田 健,00020001,鳥取県中央市西原56,も,102,西原出張所,02,,A,B")));
         QByteArray bad = sample.at(1);
         bad.insert(19, '\x80');
         QList<QByteArray> removed = with(1, bad);
@@ -230,6 +235,7 @@ private slots:
         installWith(before);
         MasterForm form;
         QVERIFY(WindowMouse::showWindow(&form));
+        const qsizetype opened = MsgBox::log().size();   // a line left out is named as the window opens
         QVERIFY(WindowMouse::click(form.SentakuGd->at(0)));
         NoukaPage* page = form.nouka;
         QVERIFY(WindowMouse::clickItem(page->TikuList1, district));
@@ -241,7 +247,7 @@ private slots:
             QTest::keyClicks(address, typed);
         }
         QVERIFY(WindowMouse::click(page->TikuGd->at(button)));
-        QVERIFY2(MsgBox::log().isEmpty(), qPrintable(MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text));
+        QVERIFY2(MsgBox::log().size() == opened, qPrintable(MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text));
         QCOMPARE(TestFixture::readBytes(DataPath::file("set\\NameCode.ini")), after);
         // The grid lists the district as the file holds it.
         QCOMPARE(page->NameGrid->rows() - 1,
@@ -249,15 +255,15 @@ private slots:
     }
 
     // After a district click the grid lists the lines the old program wrote (eleven fields),
-    // whatever count of fields the record grows to; a line cut short or split by a "," in a value
-    // is passed over there, and listed after a button.
+    // whatever count of fields the record grows to; a line cut short or split by commas in a value
+    // (thirteen fields) is passed over there, and listed after a button.
     void districtClickListsTheLinesTheOldProgramWrote_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("listed");
         QTest::newRow("eleven fields") << "東谷,山本,00010001,a,や,,,,12-3,," << true;
         QTest::newRow("cut short") << "東谷,山本,00010001,a,や,,,,12-3" << false;
-        QTest::newRow("a comma in the address") << "東谷,山本,00010001,a,b,や,,,,12-3,," << false;
+        QTest::newRow("two commas in the address") << "東谷,山本,00010001,a,b,c,や,,,,12-3,," << false;
     }
     void districtClickListsTheLinesTheOldProgramWrote()
     {

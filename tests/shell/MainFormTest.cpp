@@ -289,10 +289,14 @@ private slots:
         // copy tells held lines, is no damage at start when emptied.
         for (const SetteiSample& f : SetteiSample::windowFiles()) {
             const QByteArray sound = TestFixture::cp932Bytes(f.lines);
+            // A list of one value a line cannot tell a cut in its last value at the start.
             QTest::addRow("%s cut inside a line", qPrintable(f.file))
                 << f.file << sound.left(sound.size() - f.cut) << false
-                << QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））").arg(f.file).arg(f.lines.size())
-                << fromDrive;
+                << (f.cutTold ? QStringLiteral("%1（最後の行（%2 行目）が途中で切れています（行の終わりがありません））")
+                                    .arg(f.file)
+                                    .arg(f.lines.size())
+                              : QString())
+                << (f.cutTold ? fromDrive : QString());
             const bool holds = f.empty == SetteiSample::Empty::Always;
             QTest::addRow("%s emptied", qPrintable(f.file))
                 << f.file << QByteArray() << false

@@ -18,11 +18,11 @@ QList<SetteiSample> SetteiSample::windowFiles()
         {"set/OCRWidth.ini", {"10"}, E::Always, 3},
         {"set/Sekisetu.ini", {"1"}, E::Always, 2},
         {"set/ToridasiData.ini", {"乳房炎:0101", "", "", toridasi, "0"}, E::Always, 2},
-        {"set/BunbenKioku.ini", {"00010001'1234'7.3.2'7.5.20", "00010001'5678'6.12.1'"}, E::WhenDriveHeld, 4},
+        {"set/BunbenKioku.ini", {"00010001'1234'7.3.2'7.5.20", "00010001'5678'6.12.1'"}, E::WhenDriveHeld, 4, true},
         {"set/Keiro.ini", {"黒", "褐毛", "黒白斑"}, E::Never, 4},
         {"set/Tokutyo.ini", {"額に白斑", "左後肢白"}, E::Never, 4},
         {"set/Taku.ini", {"自", "東谷 山本"}, E::Never, 4},
         {"set/NoPoint.ini", {"削蹄", "爪の手入れ"}, E::Never, 4},
-        {"set/Kaihatu.ini", {ininjyo}, E::Never, 4},
+        {"set/Kaihatu.ini", {ininjyo}, E::Never, 4, true},
     };
 }

@@ -20,6 +20,7 @@ struct SetteiSample
     QStringList lines;
     Empty empty;
     int cut;             // the bytes a cut inside the last line takes off the end
+    bool cutTold = false;  // the start tells that cut: the last line then lacks fields its reader takes
 
     static QList<SetteiSample> windowFiles();
 };

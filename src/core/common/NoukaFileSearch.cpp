@@ -17,12 +17,11 @@ NoukaFileSearch NoukaFileSearch::read()
 
 std::optional<QStringList> NoukaFileSearch::linesForPrint(QString* problem)
 {
-    QStringList problems;
-    const QStringList lines = TextFile::readLines(filePath(), problems);
-    if (problems.isEmpty())
-        return lines;
+    const TextFile file = TextFile::read(filePath());
+    if (file.ok() || file.missing())
+        return file.texts();
     if (problem)
-        *problem = problems.first();
+        *problem = file.errorText;
     return std::nullopt;
 }
 

@@ -86,6 +86,9 @@ QStringList SetteiData::readTracked(const QString& fileName)
         unreadable.insert(fileName);
         readErrors.append(file.errorText);
     }
+    // A register read line by line is written back with the lines it left out as they are.
+    if (const QString leftOut = file.leftOutText(); !leftOut.isEmpty())
+        readErrors.append(leftOut);
     return file.texts();
 }
 

@@ -332,7 +332,21 @@ QStringList TextFile::readLines(const TextFile& reading, QStringList& problems)
 {
     if (!reading.ok() && !reading.missing())
         problems.append(reading.errorText);
+    if (const QString leftOut = reading.leftOutText(); !leftOut.isEmpty())
+        problems.append(leftOut);
     return reading.texts();
+}
+
+QString TextFile::leftOutText() const
+{
+    if (unreadLines.isEmpty())
+        return QString();
+    const int line = unreadLines.first();
+    const qsizetype bad = SetteiGyo::read(lines.at(line).bytes).badByte;
+    QString text = decodeErrorText(path, line, bad);
+    if (unreadLines.size() > 1)
+        text += QStringLiteral("（ほか %1 行）").arg(unreadLines.size() - 1);
+    return text + QStringLiteral("。読めない行は使わずに、ほかの行を使っています。");
 }
 
 namespace {

@@ -61,6 +61,9 @@ public:
     QList<int> unreadLines;  // the 0-based lines left out (a file read line by line)
 
     bool ok() const { return status == Status::Ok; }
+    // What a window that lists the file says of the lines left out: the file, the first such line
+    // and the byte in it, and that the other lines are used; empty when none was.
+    QString leftOutText() const;
     bool missing() const { return status == Status::Missing; }
     QStringList texts() const;
 
@@ -85,7 +88,8 @@ public:
 
     // The lines of a file a window shows or keeps (settings, registers, candidates): none for a
     // missing file; none, with the file's error text (the file, line and byte) appended to
-    // problems, for a file that exists but cannot be read or decoded.
+    // problems, for a file that exists but cannot be read or decoded; the lines that read, with
+    // leftOutText() appended, for a file read line by line that left a line out.
     static QStringList readLines(const QString& localPath, QStringList& problems);
     // The same of a reading a window keeps, to write back over it later (writeBack).
     static QStringList readLines(const TextFile& reading, QStringList& problems);

@@ -80,7 +80,7 @@ TourokuCheck NoukaTouroku::lineCheck(const QString& tiku, const Input& in)
 }
 
 namespace {
-QString cleaned(const QString& value)
+QString kaigyoDel(const QString& value)
 {
     return SharedUtil::KaigyoDelProc(value);
 }
@@ -88,8 +88,8 @@ QString cleaned(const QString& value)
 // The stored value while the box shows it as it was, else the box's value cleaned.
 void keepOrSet(QString& field, const QString& box)
 {
-    if (cleaned(box) != cleaned(field))
-        field = cleaned(box);
+    if (kaigyoDel(box) != kaigyoDel(field))
+        field = kaigyoDel(box);
 }
 
 bool sameFarmer(const NoukaRecord& r, const QString& name, const QString& code)
@@ -115,8 +115,8 @@ std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in, 
     const Input shown = stored ? fromRow({QString(), QString(), QString(), QString(), QString(), QString(), QString(),
                                           stored->TikuCode})
                                : Input();
-    if (!stored || cleaned(in.TikuCode1) != cleaned(shown.TikuCode1) || cleaned(in.TikuCode2) != cleaned(shown.TikuCode2))
-        record.TikuCode = cleaned(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
+    if (!stored || kaigyoDel(in.TikuCode1) != kaigyoDel(shown.TikuCode1) || kaigyoDel(in.TikuCode2) != kaigyoDel(shown.TikuCode2))
+        record.TikuCode = kaigyoDel(in.TikuCode1 + QLatin1Char('-') + in.TikuCode2);
     return record.line();
 }
 
