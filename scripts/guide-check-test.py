@@ -37,14 +37,15 @@ def guide_page(guide):
 
 
 class GuideCheckTest(unittest.TestCase):
-    def check(self, guide, page=readme):
+    def check(self, guide, required=(), page=readme):
         with tempfile.TemporaryDirectory() as tree:
             os.makedirs(os.path.join(tree, 'src', 'ui'))
             with open(os.path.join(tree, 'src', 'ui', 'Form.cpp'), 'w', encoding='utf-8') as f:
                 f.write(SOURCE)
             with open(os.path.join(tree, 'README.md'), 'w', encoding='utf-8') as f:
                 f.write(page(guide))
-            run = subprocess.run([sys.executable, SCRIPT, os.path.join(tree, 'README.md'), os.path.join(tree, 'src')],
+            more = ['--requires'] + list(required) if required else []
+            run = subprocess.run([sys.executable, SCRIPT, os.path.join(tree, 'README.md'), os.path.join(tree, 'src')] + more,
                                  capture_output=True, text=True)
             return run.returncode, run.stdout
 
@@ -80,6 +81,20 @@ class GuideCheckTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn('コメントの言葉', out)
         self.assertIn('7.12', out)
+
+    def test_a_required_message_is_quoted_as_the_program_shows_it(self):
+        required = ['地域・氏名が入力されていません。', '終了しますか？']
+        self.assertEqual(self.check('「地域・氏名が入力されていません。」と「終了しますか？」', required), (0, ''))
+        code, out = self.check('「地域・氏名が入力されていません。」とだけ。', required)
+        self.assertEqual(code, 1)
+        self.assertIn('the guide does not quote 「終了しますか？」', out)
+        code, out = self.check('「地域・氏名が入力されていません。」と「終了しますか？」',
+                               required + ['保存しますか？'])
+        self.assertIn('the guide does not quote 「保存しますか？」', out)
+        code, out = self.check('「地域・氏名が入力されていません。」と「保存しますか？」', ['保存しますか？'])
+        self.assertEqual(code, 1)
+        self.assertIn('quotes 「保存しますか？」 is not a text of the program', out)
+        self.assertIn('「保存しますか？」, which the guide must quote, is not a text of the program', out)
 
     def test_only_the_guide_is_checked(self):
         self.assertEqual(self.check('「登録」')[0], 0)

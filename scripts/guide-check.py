@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when the guide for the clinic's staff quotes a word the program does not show.
 
-    scripts/guide-check.py doc/guide/README.md SRC
+    scripts/guide-check.py doc/guide/README.md SRC [--requires TEXT...]
 
 The guide is the section of the page whose heading starts with "医院の方へ", up to the next heading
 of its level or above: a page whose title is that heading ("# 医院の方へ…") is the guide whole, its
@@ -14,6 +14,10 @@ a quoted single kana may be one of a literal (the kana of the kana lists). The p
 (![…](…)) and the placeholder "…" are no quotes. An example that is not the program's own text
 (what a person types, a value of the data) is written without the quotes. Each word that is not the
 program's is named with its line of the page.
+
+Each TEXT after --requires (a question or a warning a person must find explained) must be quoted
+in the guide word for word, and be a text of the program as every quote is: a guide that does not
+quote it, or a program that no longer shows it, fails.
 """
 import os
 import re
@@ -98,6 +102,9 @@ def is_programs(word, kind, texts, made):
 
 
 def main(argv):
+    required = []
+    if len(argv) > 3 and argv[3] == '--requires':
+        argv, required = argv[:3], argv[4:]
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
@@ -109,9 +116,14 @@ def main(argv):
         return 1
     texts = program_texts(argv[2])
     made = patterns(texts)
+    words = list(quoted_words(section, first_line))
     faults = ['%s:%d: %s %s is not a text of the program' % (argv[1], line, 'quotes' if kind == 'quote' else 'names',
                                                                '「%s」' % word if kind == 'quote' else word)
-              for line, word, kind in quoted_words(section, first_line) if not is_programs(word, kind, texts, made)]
+              for line, word, kind in words if not is_programs(word, kind, texts, made)]
+    quoted = {word for _, word, kind in words if kind == 'quote'}
+    faults += ['%s: the guide does not quote 「%s」' % (argv[1], text) for text in required if text not in quoted]
+    faults += ['%s: 「%s」, which the guide must quote, is not a text of the program' % (argv[1], text)
+               for text in required if text in quoted and not is_programs(text, 'quote', texts, made)]
     for fault in faults:
         print(fault)
     return 1 if faults else 0
