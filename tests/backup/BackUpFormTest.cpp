@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/backup/BackUpSedai.h"
 #include "core/backup/VerifiedCopy.h"
 #include "core/chart/KarteFile.h"
 #include "core/common/RemovableDrives.h"
@@ -168,8 +169,9 @@ private slots:
     // three episodes cut inside the second (a power cut in an in-place write), backed up (the
     // drive's whole copy left as it was, and the end says how to take it back), mended as
     // 新規診察 mends it, and backed up again: the drive's BackUp holds the mended chart, and the
-    // run's generation beside it holds the whole one, which the end names; the copy the mend kept
-    // beside the chart is on the drive too.
+    // run's generation beside it holds the whole one, which the end names as the chart's content
+    // from before the damage, kept when the generation goes; the copy the mend kept beside the
+    // chart is on the drive too.
     void mendedChartLeavesTheWholeOneOnTheDrive()
     {
         BackUpInstallation inst("鳥取県,0");
@@ -206,7 +208,11 @@ private slots:
         const QString generation = drive.file("BackUp.nolvari-previous/" + made.first());
         QCOMPARE(bytesOf(generation + "/" + chartFile), whole);
         QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。\nドライブで置き換えたファイル 1 個の前の内容は、"
-                                               "ドライブの %1 に同じ名前で残してあります。").arg(generation));
+                                               "ドライブの %1 に同じ名前で残してあります。\n次のファイルのドライブにあった内容は、"
+                                               "壊れる前か直す前の内容なので、ドライブの %1 に同じ名前で残しました。空きを作るために"
+                                               "前の内容のフォルダーを消すときも、このファイルは消しません。\n%2")
+                                    .arg(generation, chartFile));
+        QCOMPARE(BackUpSedai::wayBacksOf(generation), QStringList{chartFile});
     }
 
     // A farmer register that a power cut emptied or cut inside a line never replaces the drive's

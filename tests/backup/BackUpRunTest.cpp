@@ -11,14 +11,17 @@
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/ExchangeSide.h"
 #include "core/backup/VerifiedCopy.h"
+#include "core/chart/KarteFile.h"
 #include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/RemovableDrives.h"
 #include "core/common/SharedState.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QHash>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
@@ -213,24 +216,42 @@ QString oneChartOnAFullDrive(const BackUpInstallation& inst, const TestDrive& dr
     return QStringLiteral("outcome %1, removed %2").arg(int(result.outcome)).arg(removed.join(','));
 }
 
-// Thirty days of a practice on a small drive (tmpfs) of 1.3 times the data of the last day: forty
-// charts, eight of them given an episode each day. The person answers the question of a run the
-// drive has no room for with its previous bytes kept: yes, or no. With yes, the first day asked
-// is stopped once, at its second copy placed without previous bytes, and run again. What was
-// wrong, one line each, then a line for each day (asked, outcome, warned, charts as the data
-// folder holds them): empty lines of problems when every day's backup is current (the data
-// folder's charts and the day's stamp), every chart on the drive is the day's or the day
-// before's (after the stop too), the day before every day asked warned that the drive runs
-// short, the first day did not, and some day was asked; with no, that day stops, says why and
-// names another drive, and the drive holds the day before's charts.
-QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive, bool yes)
+// How a practice's thirty days go on a small drive: its size in tenths of the data of the last day,
+// how many of the forty charts gain an episode each day (perDay, or, with a seed, a number drawn
+// from 2 to 14 each day), and what the person answers the run that asks: yes, but no on the
+// first day asked from day noFrom on (never: 31), and whether that no ends the days. With stopOnce
+// the first day answered yes is stopped once, at a copy placed without previous bytes, and run
+// again.
+struct ThirtyDays
+{
+    int tenths = 13;
+    int perDay = 8;
+    quint32 seed = 0;
+    int noFrom = 31;
+    bool endAtNo = false;
+    bool stopOnce = false;
+};
+
+// Thirty days of a practice on a small drive (tmpfs), days 0 to 30. What was wrong, one line each,
+// then a line for each day (asked, outcome, warned, charts as the data folder holds them): empty
+// lines of problems when every day answered yes is current (the data folder's charts and the
+// day's stamp) and removed only generations its question named, every chart on the drive is the
+// day's or the day before's (after the stop too), the day before every day asked warned that the
+// drive runs short (but after a day answered no, which ended no backup), the first days did not,
+// and some day was asked; the day answered no stops, says why and names another drive, and the
+// drive holds the day before's charts.
+QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive, const ThirtyDays& days)
 {
     constexpr int charts = 40;
-    constexpr int perDay = 8;
     const auto name = [](int i) { return QStringLiteral("H7_%1_0001_0.sxd").arg(90000000 + i); };
-    const auto changedOn = [](int day, int j) { return (day * 3 + j * 5) % charts; };
+    QRandomGenerator drawn(days.seed);
+    QList<QList<int>> changedOn(31);
+    for (int day = 1; day <= 30; ++day) {
+        const int count = days.seed == 0 ? days.perDay : int(drawn.bounded(2, 15));
+        for (int j = 0; j < count; ++j)
+            changedOn[day].append((day * 3 + j * 5) % charts);
+    }
     QList<int> episodes;
-    QList<int> last;
     for (int i = 0; i < charts; ++i)
         episodes.append(4 + i % 6);
     // A chart is its header lines and its episodes, each made once (soundChart's bytes).
@@ -249,22 +270,24 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
     };
     for (int i = 0; i < charts; ++i)
         inst.put("H7/" + name(i), chart(i, episodes));
-    last = episodes;
+    QList<int> last = episodes;
     for (int day = 1; day <= 30; ++day)
-        for (int j = 0; j < perDay; ++j)
-            ++last[changedOn(day, j)];
+        for (const int i : std::as_const(changedOn.at(day)))
+            ++last[i];
     qint64 data = 0;
     for (const BackUpPlan::Entry& entry : BackUpPlan::karte(drive.path()).entries)
         data += onPages(QFileInfo(entry.source).size());
     for (int i = 0; i < charts; ++i)
         data += onPages(chart(i, last).size()) - onPages(chart(i, episodes).size());
-    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), onPages(data * 13 / 10)); !error.isEmpty())
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), onPages(data * days.tenths / 10)); !error.isEmpty())
         return error;
     QStringList problems;
-    QStringList days;
+    QStringList told;
     QHash<QString, QByteArray> dayBefore;
     bool warnedBefore = false;
+    bool refusedBefore = false;
     bool stopped = false;
+    bool answeredNo = false;
     int asked = 0;
     const auto wholeOnDrive = [&](const QHash<QString, QByteArray>& today, const QString& when) {
         for (int i = 0; i < charts; ++i) {
@@ -274,8 +297,8 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
         }
     };
     for (int day = 0; day <= 30; ++day) {
-        for (int j = 0; day > 0 && j < perDay; ++j)
-            ++episodes[changedOn(day, j)];
+        for (const int i : std::as_const(changedOn.at(day)))
+            ++episodes[i];
         QHash<QString, QByteArray> today;
         for (int i = 0; i < charts; ++i) {
             today.insert(name(i), chart(i, episodes));
@@ -284,28 +307,32 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
         }
         const QDateTime when(QDate(2025, 6, 1).addDays(day), QTime(9, 0, 0));
         int askedToday = 0;
-        int lastChanged = 0;
-        for (int j = 0; j < perDay; ++j)
-            lastChanged = std::max(lastChanged, changedOn(day, j));
-        const QString failing = "/BackUp/." + name(lastChanged) + ".nolvari-copying";
+        QString question;
+        const bool no = !answeredNo && day >= days.noFrom;
+        const QString failing = changedOn.at(day).isEmpty()
+                                    ? QString()
+                                    : "/BackUp/." + name(*std::max_element(changedOn.at(day).cbegin(), changedOn.at(day).cend()))
+                                          + ".nolvari-copying";
         bool failed = false;
         BackUpRun run(driveOf(drive));
-        run.askWithoutKeeping = [&](const QString& question) {
-            if (question != BackUpRun::withoutKeepingQuestion())
-                problems.append(QStringLiteral("day %1 asked: %2").arg(day).arg(question));
+        run.askWithoutKeeping = [&](const QString& asking) {
+            if (!asking.contains(QStringLiteral("この回は、置き換えるファイルの前の内容を残さずにバックアップしますか？")))
+                problems.append(QStringLiteral("day %1 asked: %2").arg(day).arg(asking));
+            question = asking;
             ++askedToday;
-            return yes;
+            return !no;
         };
         // The first day asked, the copy of its last chart changed fails once as it is placed.
         VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep step, const QString& path) {
-            failed = failed || (yes && !stopped && askedToday > 0 && step == VerifiedCopy::MediumStep::Rename && path.endsWith(failing));
+            failed = failed || (days.stopOnce && !stopped && askedToday > 0 && step == VerifiedCopy::MediumStep::Rename
+                                && !failing.isEmpty() && path.endsWith(failing));
             return failed && !stopped ? EIO : 0;
         });
         run.clock = [&when] { return when; };
         BackUpRun::Result result = run.backUp(BackUpPlan::karte(drive.path()));
         VerifiedCopy::setMediumHook(nullptr);
-        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
-        const QString notKept = QStringLiteral("前の内容を残さずに置き換えたファイルは %1 個です。").arg(result.notKept);
+        QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        QString notKept = QStringLiteral("前の内容を残さずに置き換えたファイルは %1 個です。").arg(result.notKept);
         if (failed && !stopped) {
             stopped = true;
             wholeOnDrive(today, QStringLiteral("day %1 stopped").arg(day));
@@ -314,6 +341,8 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
             askedToday = 0;
             run.clock = [&when] { return when.addSecs(3600); };
             result = run.backUp(BackUpPlan::karte(drive.path()));
+            report = BackUpRun::report(BackUpPlan::Karte, result);
+            notKept = QStringLiteral("前の内容を残さずに置き換えたファイルは %1 個です。").arg(result.notKept);
         }
         asked += askedToday > 0 ? 1 : 0;
         const bool current = BackUpStamp::read(drive.file("BackUp")) == BackUpStamp::text(run.clock()) && [&] {
@@ -322,33 +351,46 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
                     return false;
             return true;
         }();
-        days.append(QStringLiteral("day %1: asked %2, outcome %3, warned %4, not kept %5, current %6, room left %7 KB, replaced %8 KB, removed %9")
+        told.append(QStringLiteral("day %1: changed %2, asked %3, outcome %4, warned %5, not kept %6, current %7, room left %8 KB, "
+                                   "next need %9 KB, replaced %10 KB, removed %11")
                         .arg(day)
+                        .arg(changedOn.at(day).size())
                         .arg(askedToday)
                         .arg(int(result.outcome))
                         .arg(result.runningShort)
                         .arg(result.notKept)
                         .arg(current)
                         .arg(result.roomLeft / 1024)
+                        .arg(result.nextNeed / 1024)
                         .arg(result.replaced / 1024)
                         .arg(result.removed.size()));
         wholeOnDrive(today, QStringLiteral("day %1").arg(day));
-        if (askedToday > 1 || (askedToday > 0 && !warnedBefore))
+        if (askedToday > 1 || (askedToday > 0 && !warnedBefore && !refusedBefore))
             problems.append(QStringLiteral("day %1 was asked %2 times, the day before warned: %3").arg(day).arg(askedToday).arg(warnedBefore));
         if (day <= 1 && result.runningShort)
-            problems.append(QStringLiteral("the first day warned: ") + report);
-        if (askedToday > 0 && !yes) {
-            const bool told = report.contains(QStringLiteral("別のドライブにバックアップ"));
-            if (result.outcome != BackUpRun::Outcome::Failed || !told || result.notKept != 0)
+            problems.append(QStringLiteral("the first days warned: ") + report);
+        // A yes lets go only the generations its question named.
+        for (const QString& folder : askedToday > 0 ? result.removed : QStringList())
+            if (!question.contains(QDir::toNativeSeparators(folder)))
+                problems.append(QStringLiteral("day %1 removed %2, which its question did not name").arg(day).arg(folder));
+        refusedBefore = false;
+        if (askedToday > 0 && no) {
+            answeredNo = true;
+            refusedBefore = true;
+            const bool roadTold = report.contains(QStringLiteral("別のドライブにバックアップ"));
+            if (result.outcome != BackUpRun::Outcome::Failed || !roadTold || result.notKept != 0)
                 problems.append(QStringLiteral("day %1, no: ").arg(day) + report);
             for (int i = 0; i < charts; ++i)
                 if (bytesOf(drive.file("BackUp/" + name(i))) != dayBefore.value(name(i)))
                     problems.append(QStringLiteral("day %1, no: %2 is not the day before's").arg(day).arg(name(i)));
-            break;
+            if (days.endAtNo)
+                break;
+            warnedBefore = false;
+            continue;
         }
         if (!current || result.outcome != BackUpRun::Outcome::Done)
             problems.append(QStringLiteral("day %1 is not current: ").arg(day) + report);
-        if (askedToday > 0 && (result.notKept == 0 || !report.contains(notKept)))
+        if (askedToday > 0 && result.notKept > 0 && !report.contains(notKept))
             problems.append(QStringLiteral("day %1 does not say what it did not keep: ").arg(day) + report);
         warnedBefore = result.runningShort;
         if (result.runningShort && !report.contains(QStringLiteral("ドライブの空きが少なくなっています。")))
@@ -357,9 +399,11 @@ QString thirtyDaysOnASmallDrive(const BackUpInstallation& inst, const TestDrive&
     }
     if (asked == 0)
         problems.append(QStringLiteral("no day was asked"));
-    if (yes && !stopped)
+    if (days.stopOnce && !stopped)
         problems.append(QStringLiteral("no run was stopped"));
-    return problems.join('\n') + QStringLiteral("\n\n") + days.join('\n');
+    if (days.noFrom <= 30 && !answeredNo)
+        problems.append(QStringLiteral("no day was answered no"));
+    return problems.join('\n') + QStringLiteral("\n\n") + told.join('\n');
 }
 
 // A chart replaced by a run that a hook stops at the step named: empty when the drive's previous
@@ -472,7 +516,202 @@ int settingsCount(const BackUpInstallation& inst)
         tables += QFileInfo::exists(path) ? 1 : 0;
     return int(QDir(inst.file("set")).entryList(QDir::Files).size()) + tables;
 }
+
+// Every file under a folder, hidden ones and those of its folders too.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+// Fills a small drive with a person's file until it has that many pages free.
+void leaveFree(const TestDrive& drive, qint64 pages)
+{
+    QFile::remove(drive.file("filler.bin"));
+    const qint64 free = BackUpAki::freeBytes(drive.path());
+    if (free > pages * 4096)
+        TestFixture::writeBytes(drive.file("filler.bin"), QByteArray(int(free - pages * 4096), 'f'));
+}
+
+// The road of a chart of twelve episodes that a power cut leaves cut inside the first line of its
+// last one (which the mend then leaves out), on a
+// small drive (tmpfs) with ten other charts of ten episodes that change (each by one byte) on
+// every day after the first:
+// - "kept beside": the run after the cut leaves the drive's whole copy and names it; the person
+//   mends the chart; the next run finds the drive short of room for previous bytes, and the person
+//   answers its question yes;
+// - "left for a larger drive": the same on a drive with room for the run without previous bytes,
+//   but not for the whole copy beside the mended one; then the drive made larger, the next run;
+// - "mended before a backup saw the damage": no run between the cut and the mend;
+// - "made sound without a mend": the person puts an earlier sound version of the chart (one
+//   episode fewer) in its place after the run that named the damage;
+// - "kept in a generation that later goes": the run after the mend has room and keeps the whole
+//   copy in its generation with the others' previous bytes; two later runs make room by removing
+//   that generation, and a third is asked.
+// Empty when after every run the whole copy was on the drive, every question asked while the
+// drive's BackUp held it named it there, and the road ended as it should; else what went wrong.
+QString wayBackOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive, const QString& road)
+{
+    QList<QStringList> blocks;
+    for (int month = 1; month <= 12; ++month)
+        blocks.append(KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.%1.1").arg(month)));
+    const QByteArray whole = TestFixture::cp932Bytes(KarteFixture::chart(blocks));
+    const QString chart = inst.file("H7/" + sampleChart);
+    inst.put("H7/" + sampleChart, whole);
+    const auto other = [](int i) { return QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i); };
+    for (int i = 0; i < 10; ++i)
+        inst.put(other(i), soundChart(QStringLiteral("名%1").arg(i), 10));
+    const auto changeOthers = [&] {
+        for (int i = 0; i < 10; ++i)
+            inst.put(other(i), sameLengthEdit(bytesOf(inst.file(other(i)))));
+    };
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), 8 << 20); !error.isEmpty())
+        return error;
+    const QString onDrive = drive.file("BackUp/" + sampleChart);
+    QStringList problems;
+    int day = 0;
+    // A run of the next day, the person answering its question; what it did and the question.
+    const auto run = [&](bool yes, QString* question = nullptr) {
+        ++day;
+        const bool heldWhole = bytesOf(onDrive) == whole;
+        BackUpRun backUp(driveOf(drive));
+        const QDateTime when(QDate(2025, 6, day), QTime(9, 0, 0));
+        backUp.clock = [when] { return when; };
+        backUp.askWithoutKeeping = [&](const QString& asking) {
+            if (heldWhole && !asking.contains(QDir::toNativeSeparators(onDrive)))
+                problems.append(QStringLiteral("day %1: the question does not name the drive's whole copy:\n%2").arg(day).arg(asking));
+            if (question)
+                *question = asking;
+            return yes;
+        };
+        const BackUpRun::Result result = backUp.backUp(BackUpPlan::karte(drive.path()));
+        const QStringList files = filesUnder(drive.path());
+        if (std::none_of(files.cbegin(), files.cend(), [&](const QString& file) { return bytesOf(file) == whole; }))
+            problems.append(QStringLiteral("day %1: the whole copy is nowhere on the drive:\n%2")
+                                .arg(day)
+                                .arg(BackUpRun::report(BackUpPlan::Karte, result)));
+        return result;
+    };
+    const auto generation = [&](int of) { return drive.file(QStringLiteral("BackUp.nolvari-previous/202506%1-090000").arg(of, 2, 10, QChar('0'))); };
+    const auto expect = [&](bool holds, const QString& what) {
+        if (!holds)
+            problems.append(QStringLiteral("day %1: %2").arg(day).arg(what));
+    };
+    const auto mend = [&] {
+        QString kept;
+        QString error;
+        if (!KarteFile::read(chart).mend(&kept, &error))
+            problems.append(QStringLiteral("the mend failed: ") + error);
+        return bytesOf(chart);
+    };
+    const BackUpRun::Outcome done = BackUpRun::Outcome::Done;
+    expect(run(false).outcome == done, QStringLiteral("the first run did not end normally"));
+    qsizetype lineEnd = -1;
+    for (int line = 0; line < 2 + 224 * 11; ++line)
+        lineEnd = whole.indexOf("\r\n", lineEnd + 1);
+    inst.put("H7/" + sampleChart, whole.left(lineEnd + 12));
+    if (road != QStringLiteral("mended before a backup saw the damage")) {
+        const BackUpRun::Result named = run(false);
+        expect(named.outcome == BackUpRun::Outcome::Incomplete && bytesOf(onDrive) == whole,
+               QStringLiteral("the run after the cut did not leave the whole copy"));
+    }
+    const QByteArray mended = road == QStringLiteral("made sound without a mend")
+                                  ? TestFixture::cp932Bytes(KarteFixture::chart(blocks.mid(0, 11)))
+                                  : mend();
+    inst.put("H7/" + sampleChart, mended);
+    changeOthers();
+    QString question;
+    if (road == QStringLiteral("left for a larger drive")) {
+        // Room for the run without previous bytes (the mend's copy of the cut chart, new on the
+        // drive, beside its largest copy, the records and the stamp), not for the whole copy beside
+        // the mended one.
+        const qint64 cut = onPages(whole.left(lineEnd + 12).size()) / 4096;
+        leaveFree(drive, 2 * cut + onPages(mended.size()) / 4096 / 2 + 10);
+        const BackUpRun::Result result = run(true, &question);
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        expect(bytesOf(onDrive) == whole && result.outcome == BackUpRun::Outcome::Incomplete
+                   && report.contains(QDir::toNativeSeparators(onDrive)) && question.contains(QStringLiteral("そのまま残します")),
+               QStringLiteral("the whole copy was not left and named:\n") + report + "\n" + question);
+        QFile::remove(drive.file("filler.bin"));
+        const BackUpRun::Result larger = run(false);
+        expect(larger.outcome == done && bytesOf(onDrive) == mended && bytesOf(generation(day) + "/" + sampleChart) == whole,
+               QStringLiteral("the larger drive did not take the mended chart beside the whole copy:\n")
+                   + BackUpRun::report(BackUpPlan::Karte, larger));
+    } else if (road == QStringLiteral("kept in a generation that later goes")) {
+        expect(run(false).outcome == done && bytesOf(generation(day) + "/" + sampleChart) == whole,
+               QStringLiteral("the run after the mend did not keep the whole copy"));
+        const int kept = day;
+        for (const qint64 pages : {qint64(400), qint64(60), qint64(2)}) {
+            changeOthers();
+            if (pages < 400)
+                leaveFree(drive, pages);
+            const BackUpRun::Result result = run(true, &question);
+            const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+            expect(result.outcome == done && bytesOf(generation(kept) + "/" + sampleChart) == whole,
+                   QStringLiteral("the generation's whole copy went:\n") + report);
+            if (result.removed.contains(generation(kept)))
+                expect(report.contains(QDir::toNativeSeparators(generation(kept) + "/" + sampleChart)),
+                       QStringLiteral("the removal does not say it kept the whole copy:\n") + report);
+        }
+        expect(!question.isEmpty(), QStringLiteral("the last run was not asked"));
+    } else {
+        leaveFree(drive, 100);
+        const BackUpRun::Result result = run(true, &question);
+        expect(result.outcome == done && bytesOf(onDrive) == mended && bytesOf(generation(day) + "/" + sampleChart) == whole
+                   && !question.isEmpty(),
+               QStringLiteral("the mended chart was not copied beside the whole copy:\n")
+                   + BackUpRun::report(BackUpPlan::Karte, result) + "\n" + question);
+    }
+    return problems.join('\n');
+}
+
+// Three runs on a small drive (tmpfs) of a chart folder whose ten charts of five episodes all
+// change before each, the third with a person's file leaving the drive pages free of what the
+// copies of that run need (extra, from -2 to 4): room for its copies and its generation but not
+// its stamp at one of them. The person answers yes where asked; a fourth run, nothing changed.
+// Empty when the third and the fourth ended normally with their stamps, or stopped naming the road
+// on; else what each did.
+QString stampBandOnASmallDrive(const BackUpInstallation& inst, const TestDrive& drive, int extra)
+{
+    const auto chart = [](int i) { return QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i); };
+    for (int i = 0; i < 10; ++i)
+        inst.put(chart(i), soundChart(QStringLiteral("名%1").arg(i), 5));
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), 4 << 20); !error.isEmpty())
+        return error;
+    QStringList problems;
+    for (int day = 1; day <= 4; ++day) {
+        qint64 copies = 0;
+        for (int i = 0; day > 1 && day < 4 && i < 10; ++i) {
+            inst.put(chart(i), sameLengthEdit(bytesOf(inst.file(chart(i)))));
+            copies += onPages(bytesOf(inst.file(chart(i))).size());
+        }
+        // The pages of the copies and of the generation's number; the folder takes none on tmpfs.
+        if (day == 3)
+            leaveFree(drive, copies / 4096 + 1 + extra);
+        BackUpRun run(driveOf(drive));
+        const QDateTime when(QDate(2025, 6, day), QTime(9, 0, 0));
+        run.clock = [when] { return when; };
+        run.askWithoutKeeping = [](const QString&) { return true; };
+        const BackUpRun::Result result = run.backUp(BackUpPlan::karte(drive.path()));
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        const bool stamped = BackUpStamp::read(drive.file("BackUp")) == BackUpStamp::text(when);
+        const bool roadTold = report.contains(QStringLiteral("別のドライブにバックアップ"));
+        if (!(result.outcome == BackUpRun::Outcome::Done && stamped) && !(result.outcome == BackUpRun::Outcome::Failed && roadTold))
+            problems.append(QStringLiteral("day %1, %2 pages more: outcome %3, stamped %4\n%5")
+                                .arg(day)
+                                .arg(extra)
+                                .arg(int(result.outcome))
+                                .arg(stamped)
+                                .arg(report));
+    }
+    return problems.join('\n');
+}
 } // namespace
+
+Q_DECLARE_METATYPE(ThirtyDays)
 
 class BackUpRunTest : public QObject
 {
@@ -975,9 +1214,11 @@ private slots:
         QCOMPARE(lines.at(5), QStringLiteral("ドライブで置き換えたファイル 8 個の前の内容は、ドライブの %1/20250502-090000 に同じ名前で残してあります。").arg(parent));
         QCOMPARE(lines.at(6), QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、古いものから消しました。"));
         QCOMPARE(lines.at(7), parent + "/20250602-090000");
-        // The drive left after the fourth run holds less than twice what it replaced: its end says
-        // the drive runs short, before the fifth finds no room.
-        QVERIFY2(lines.at(8).startsWith(QStringLiteral("ドライブの空きが少なくなっています。空きと前の内容のフォルダーを合わせて約 ")),
+        // The room the drive leaves the fifth run after the fourth is less than twice what the
+        // busiest run it remembers would need now: its end says the drive runs short, before the
+        // fifth finds no room.
+        QVERIFY2(lines.at(8).startsWith(QStringLiteral("ドライブの空きが少なくなっています。次の回に使える空き（空きと、次の回に消せる前の内容の"
+                                                       "フォルダー）は約 ")),
                  qPrintable(lines.at(8)));
         // The fifth run stopped in its first batch, which it dropped, and removed nothing.
         QCOMPARE(lines.at(9), QStringLiteral("run 5: outcome %1, error %2, kept 0, removed ; 20250501-090000=2 20250502-090000=3")
@@ -1045,25 +1286,73 @@ private slots:
         QCOMPARE(account, QStringLiteral("outcome %1, removed 20250602-090000").arg(int(BackUpRun::Outcome::Done)));
     }
 
-    // A drive of 1.3 times the data keeps a backup no older than a day for thirty days on the
-    // person's word, no chart on it ever half written, and says it runs short on the days before;
-    // the person's no stops the run as a drive without room does (see thirtyDaysOnASmallDrive).
+    // A drive that holds the data keeps a backup no older than a day for thirty days on the
+    // person's word, no chart on it ever half written, and says it runs short on the day before
+    // the question comes, however many charts a day changes; the person's no stops the run as a
+    // drive without room does, and the next day asks again, so that a drive of 1.1 times the data
+    // takes a current backup on every later yes (see thirtyDaysOnASmallDrive).
     void smallDriveKeepsACurrentBackup_data()
     {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("yes") << true;
-        QTest::newRow("no") << false;
+        QTest::addColumn<ThirtyDays>("days");
+        QTest::newRow("1.3 times, yes") << ThirtyDays{13, 8, 0, 31, false, true};
+        QTest::newRow("1.3 times, no") << ThirtyDays{13, 8, 0, 0, true, false};
+        QTest::newRow("1.1 times, no on a middle day") << ThirtyDays{11, 8, 0, 15, false, false};
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            QTest::addRow("1.2 times, changes of a day drawn, seed %u", seed) << ThirtyDays{12, 0, seed, 31, false, false};
     }
 
     void smallDriveKeepsACurrentBackup()
     {
-        QFETCH(bool, yes);
+        QFETCH(ThirtyDays, days);
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
         SharedState::get().refreshKarteFileList();
-        const QString account = ChildProcess::run([&] { return thirtyDaysOnASmallDrive(inst, drive, yes); });
+        const QString account = ChildProcess::run([&] { return thirtyDaysOnASmallDrive(inst, drive, days); });
         QVERIFY2(account.startsWith(QStringLiteral("\n\n")), qPrintable(account));
+    }
+
+    // A copy the program named as the way back to what a damage took, the drive's copy of a chart
+    // that a run left as it was for its damage or of a chart mended since, is never replaced nor
+    // removed without the person told which file it is: a run that keeps no previous bytes still
+    // keeps it beside the mended chart, or leaves that file for a larger drive, its question naming
+    // it; a generation that holds it keeps it when it goes (see wayBackOnASmallDrive).
+    void wayBackIsNeverGivenUp_data()
+    {
+        QTest::addColumn<QString>("road");
+        for (const char* road : {"kept beside", "left for a larger drive", "mended before a backup saw the damage",
+                                 "made sound without a mend", "kept in a generation that later goes"})
+            QTest::newRow(road) << QString::fromLatin1(road);
+    }
+
+    void wayBackIsNeverGivenUp()
+    {
+        QFETCH(QString, road);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return wayBackOnASmallDrive(inst, drive, road); });
+        QVERIFY2(account.isEmpty(), qPrintable(account));
+    }
+
+    // A run with room for its copies but not for its stamp makes room for the stamp as for a copy
+    // (here by the question, the drive's only older generation being its newest), and the next
+    // run writes its stamp too: whatever the room left, each run ends normally or names the road
+    // on (see stampBandOnASmallDrive).
+    void stampHasItsRoom()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        SharedState::get().refreshKarteFileList();
+        QStringList problems;
+        for (int extra = -2; extra <= 4; ++extra) {
+            const QString account = ChildProcess::run([&] { return stampBandOnASmallDrive(inst, drive, extra); });
+            if (!account.isEmpty())
+                problems.append(account);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // The files of the chart folder that are no charts (a person's copy beside a chart, the copy a

@@ -1,6 +1,7 @@
 #include "core/backup/BackUpRun.h"
 
 #include "core/backup/BackUpAki.h"
+#include "core/backup/BackUpModori.h"
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/KenzenKiroku.h"
 #include "core/common/FileAccess.h"
@@ -91,7 +92,7 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
             previous += (previous.isEmpty() ? QString() : QStringLiteral("\n")) + more;
     if (result.outcome == Outcome::Incomplete || result.outcome == Outcome::Damaged) {
         const bool incomplete = result.outcome == Outcome::Incomplete && isBackUp(kind);
-        QStringList parts = {unreadableText(result), damagedText(kind, result), previous};
+        QStringList parts = {unreadableText(result), damagedText(kind, result), leftText(result), previous};
         parts.removeAll(QString());
         return text + QLatin1Char('\n') + (incomplete ? QStringLiteral("バックアップは完了していません。") : QString())
                + parts.join(QLatin1Char('\n'));
@@ -106,15 +107,64 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     return (stopped ? text + failureLine(result) : text) + after;
 }
 
-QString BackUpRun::withoutKeepingQuestion()
+QString BackUpRun::withoutKeepingQuestion(const BackUpAki::Question& question)
 {
-    return QStringLiteral("ドライブの空きが足りません。このドライブにある前の内容のフォルダーを消しても、この回に置き換える"
-                          "ファイルの前の内容を残す空きがありません。\n"
-                          "この回は、置き換えるファイルの前の内容を残さずにバックアップしますか？"
-                          "各ファイルは、新しい内容を書き込んで読み戻し、そろっていることを確かめてから置き換えます。"
-                          "途中で止まっても、ドライブの各ファイルには前の内容か新しい内容のどちらかがそろって残ります。\n"
-                          "「いいえ」を選ぶと、この回のバックアップはここで止まります。前の内容を残すには、空きの多い"
-                          "別のドライブにバックアップしてください。");
+    QStringList parts = {
+        QStringLiteral("ドライブの空きが足りません。置き換えるファイルの前の内容をいつもどおり残すと、この回のバックアップが"
+                       "ドライブに入りません。"),
+        QStringLiteral("この回は、置き換えるファイルの前の内容を残さずにバックアップしますか？"
+                       "各ファイルは、新しい内容を書き込んで読み戻し、そろっていることを確かめてから置き換えます。"
+                       "途中で止まっても、ドライブの各ファイルには前の内容か新しい内容のどちらかがそろって残ります。")};
+    if (!question.removing.isEmpty())
+        parts.append(QStringLiteral("「はい」を選ぶと、空きを作るため、ドライブにある次の前の内容のフォルダーも、古いものから要るだけ"
+                                    "消します（いちばん新しいものも消すことがあります。消したフォルダーのファイルは取り戻せません）。\n")
+                     + pathLines(question.removing));
+    if (!question.wayBacksSpared.isEmpty())
+        parts.append(QStringLiteral("そのフォルダーにある次のファイルは、壊れる前か直す前の内容なので、消さずに残します。\n")
+                     + pathLines(question.wayBacksSpared));
+    if (!question.wayBacksKept.isEmpty())
+        parts.append(QStringLiteral("次のファイルは、ドライブにある内容が壊れる前か直す前の内容なので、「はい」でもその内容を前の内容の"
+                                    "フォルダーに残してから、新しい内容をコピーします。\n")
+                     + pathLines(question.wayBacksKept));
+    if (!question.wayBacksLeft.isEmpty())
+        parts.append(QStringLiteral("次のファイルは、ドライブにある内容が壊れる前か直す前の内容で、それを残して新しい内容もコピーする"
+                                    "空きがないため、「はい」でも置き換えずにそのまま残します（新しい内容はこのドライブに入りません。"
+                                    "空きの多い別のドライブにもバックアップしてください）。\n")
+                     + pathLines(question.wayBacksLeft));
+    parts.append(QStringLiteral("「いいえ」を選ぶと、この回のバックアップはここで止まります。前の内容を残すには、空きの多い"
+                                "別のドライブにバックアップしてください。"));
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString BackUpRun::pathLines(const QStringList& paths)
+{
+    QStringList lines;
+    for (const QString& path : paths)
+        lines.append(QDir::toNativeSeparators(path));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString BackUpRun::leftText(const Result& result)
+{
+    if (result.left.isEmpty())
+        return QString();
+    QStringList paths;
+    for (const VerifiedCopy::Result& file : result.left)
+        paths.append(result.folder + QLatin1Char('/') + QFileInfo(file.path).fileName());
+    return QStringLiteral("次のファイルは、ドライブにある内容が壊れる前か直す前の内容で、それを残して新しい内容もコピーする空きが"
+                          "なかったため、置き換えずにそのまま残しました。新しい内容はこのドライブにありません。空きの多い別の"
+                          "ドライブにもバックアップしてください。\n")
+           + pathLines(paths);
+}
+
+QString BackUpRun::wayBackText(const Result& result)
+{
+    if (result.wayBacksKept.isEmpty())
+        return QString();
+    return QStringLiteral("次のファイルのドライブにあった内容は、壊れる前か直す前の内容なので、ドライブの %1 に同じ名前で残しました。"
+                          "空きを作るために前の内容のフォルダーを消すときも、このファイルは消しません。\n")
+               .arg(QDir::toNativeSeparators(result.previous))
+           + result.wayBacksKept.join(QLatin1Char('\n'));
 }
 
 QString BackUpRun::previousText(const Result& result)
@@ -134,6 +184,8 @@ QString BackUpRun::previousText(const Result& result)
                          .arg(QDir::toNativeSeparators(result.folder))
                          .arg(result.movedOnly)
                          .arg(QDir::toNativeSeparators(result.previous)));
+    if (const QString wayBacks = wayBackText(result); !wayBacks.isEmpty())
+        lines.append(wayBacks);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -147,10 +199,11 @@ QString BackUpRun::shortText(const Result& result)
 {
     if (!result.runningShort)
         return QString();
-    return QStringLiteral("ドライブの空きが少なくなっています。空きと前の内容のフォルダーを合わせて約 %1 MB で、この回に置き換えた"
-                          "ファイルの約 %2 MB の 2 倍に足りません。このままでは近いうちに、置き換えるファイルの前の内容を残す空きが"
-                          "なくなります。空きの多いドライブに替えることを考えてください。")
-        .arg(megabytes(result.roomLeft), megabytes(result.replaced));
+    return QStringLiteral("ドライブの空きが少なくなっています。次の回に使える空き（空きと、次の回に消せる前の内容のフォルダー）は"
+                          "約 %1 MB で、これまででいちばん多く置き換えた回ほどファイルが変わると要る約 %2 MB に足りなくなりそうです。"
+                          "そうなると、「この回は、置き換えるファイルの前の内容を残さずにバックアップしますか？」と聞かれます。"
+                          "空きの多いドライブに替えることを考えてください。")
+        .arg(megabytes(result.roomLeft), megabytes(result.nextNeed));
 }
 
 QString BackUpRun::roomText(const Result& result)
@@ -163,25 +216,23 @@ QString BackUpRun::roomText(const Result& result)
         return lacking
                + QStringLiteral("このドライブにある前の内容のフォルダーを消しても足りないため、空きの多い別のドライブに"
                                 "バックアップしてください。");
-    QStringList folders;
-    for (const QString& folder : result.mayRemove)
-        folders.append(QDir::toNativeSeparators(folder));
     return lacking
            + QStringLiteral("別のドライブにバックアップするか、ドライブにある次の前の内容のフォルダーを古いものから消して"
                             "空きを作り、もう一度実行してください（消したフォルダーのファイルは取り戻せません）。\n")
-           + folders.join(QLatin1Char('\n'));
+           + pathLines(result.mayRemove);
 }
 
 QString BackUpRun::removedText(const Result& result)
 {
     if (result.removed.isEmpty())
         return QString();
-    QStringList folders;
-    for (const QString& folder : result.removed)
-        folders.append(QDir::toNativeSeparators(folder));
-    return QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、"
-                          "古いものから消しました。\n")
-           + folders.join(QLatin1Char('\n'));
+    QString text = QStringLiteral("ドライブの空きを作るため、前の回までに置き換えたファイルの前の内容を残した次のフォルダーを、"
+                                  "古いものから消しました。\n")
+                   + pathLines(result.removed);
+    if (!result.spared.isEmpty())
+        text += QStringLiteral("\nそのフォルダーにあった次のファイルは、壊れる前か直す前の内容なので、消さずに残しました。\n")
+                + pathLines(result.spared);
+    return text;
 }
 
 // Only the copies whose new names were flushed to the medium are counted: after a drive lost or
@@ -297,7 +348,7 @@ BackUpRun::Result BackUpRun::judged(Result result)
     const bool kept = std::any_of(result.damaged.cbegin(), result.damaged.cend(), [](const VerifiedCopy::Result& file) {
         return file.status == VerifiedCopy::Status::Kept;
     });
-    if (!result.unreadable.isEmpty() || kept)
+    if (!result.unreadable.isEmpty() || kept || !result.left.isEmpty())
         result.outcome = Outcome::Incomplete;
     else if (!result.damaged.isEmpty())
         result.outcome = Outcome::Damaged;
@@ -363,61 +414,61 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
         neighbours.removeAll(plan.folder);
         sedai.emplace(plan.folder, clock(), neighbours);
     }
-    Result result = copyAll(plan, sedai ? &*sedai : nullptr);
-    if (result.outcome != Outcome::Done)
-        return result;
-    // What could not be read, or a damaged file's older copy kept, is not the data folder's file
-    // on the drive: the stamp of a complete backup stays as it was. Damaged bytes copied where
-    // the drive had none are the data folder's, and the stamp is written.
-    result = judged(result);
-    if (result.outcome == Outcome::Incomplete)
-        return result;
-    result = stamped(plan, result);
+    Result result = copyAll(plan, sedai ? &*sedai : nullptr, true);
     if (sedai && (result.outcome == Outcome::Done || result.outcome == Outcome::Damaged))
         return withRoomLeft(result, *sedai);
     return result;
 }
 
-// The next run needs room for about what this one replaced (the files that changed); twice that
-// leaves a margin for a busier day. The older generations count, since a run may remove them for its room.
+// The next run needs room for the new copies of what changes by then. What changed on the busiest
+// run the drive remembers (this one, or the one each generation holds the previous bytes of),
+// taken at the size of those files now, stands for that; the room is the free room and the older
+// generations the next run may remove by itself (this run's, the newest, stays then).
 BackUpRun::Result BackUpRun::withRoomLeft(Result result, const BackUpSedai& sedai)
 {
-    const qint64 free = BackUpAki::freeBytes(result.folder);
+    qint64 block = 4096;
+    const qint64 free = BackUpAki::freeBytes(result.folder, &block);
     if (free < 0)
         return result;
-    result.roomLeft = free;
-    for (const QString& generation : sedai.all())
-        result.roomLeft += BackUpSedai::takes(generation);
-    result.runningShort = result.roomLeft < 2 * result.replaced;
+    result.roomLeft = free + BackUpAki::givenBy(sedai.removableAfter());
+    qint64 busiest = result.replaced;
+    for (const QString& generation : BackUpSedai::made(sedai.parent()))
+        busiest = std::max(busiest, BackUpSedai::keptNow(generation, result.folder));
+    result.nextNeed = busiest + BackUpAki::besides(result.folder, 0, block);
+    result.runningShort = result.roomLeft < result.nextNeed * RoomMargin / 100;
     return result;
 }
 
 // The stamp tells when the drive's folder last held every file of the data folder: the time of
-// each run that got through, written whatever the run copied.
-BackUpRun::Result BackUpRun::stamped(const BackUpPlan& plan, const Result& result)
+// each run that got through, written whatever the run copied, through the run's copier (so that a
+// drive with no room left for it makes room as for a copy), then read back.
+BackUpRun::Result BackUpRun::stamped(VerifiedCopy& copier, const BackUpPlan& plan, Result result)
 {
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
-    const auto stampFailed = [&](Result stopped) {
-        stopped.copied = result.copied;
-        stopped.kept = result.kept;
-        stopped.movedOnly = result.movedOnly;
-        stopped.previous = result.previous;
-        stopped.folder = result.folder;
-        stopped.removed = result.removed;
-        stopped.withoutKeeping = result.withoutKeeping;
-        stopped.notKept = result.notKept;
-        stopped.replaced = result.replaced;
-        return stoppedAt(stopped, stampPath);
-    };
     if (!driveReady())
-        return stampFailed(failed(Outcome::DeviceUnavailable));
+        return stoppedWith(result, failed(Outcome::DeviceUnavailable), stampPath);
     const QString stamp = BackUpStamp::text(clock());
-    const VerifiedCopy::Result written = BackUpStamp::write(plan.folder, stamp);
-    if (!written.ok())
-        return stampFailed(failedCopy(written));
+    if (const Result written = writeLast(copier, stampPath, BackUpStamp::bytes(stamp)); written.outcome != Outcome::Done)
+        return stoppedWith(result, written, stampPath);
     if (BackUpStamp::read(plan.folder) != stamp)
-        return stampFailed(failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write}));
+        return stoppedWith(result, failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write}),
+                           stampPath);
     return result;
+}
+
+BackUpRun::Result BackUpRun::writeLast(VerifiedCopy& copier, const QString& path, const QByteArray& bytes) const
+{
+    VerifiedCopy::Result written = copier.add(bytes, path, path, VerifiedCopy::Step::Write);
+    if (written.ok())
+        written = copier.finish();
+    return written.ok() ? Result{} : failedCopy(written);
+}
+
+BackUpRun::Result BackUpRun::stoppedWith(Result result, const Result& failure, const QString& at)
+{
+    result.outcome = failure.outcome;
+    result.failure = failure.failure;
+    return stoppedAt(result, at);
 }
 
 BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
@@ -429,15 +480,16 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
         if (const int code = makeFolder(folder); code != 0)
             return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, code, folder, VerifiedCopy::Step::Folder});
     }
-    const Result result = copyAll(plan);
-    return result.outcome == Outcome::Done ? judged(result) : result;
+    return copyAll(plan, nullptr, false);
 }
 
 // The files go through one copier, which places them a batch at a time. The drive is looked for
 // before a batch is placed when a second has passed since it was last seen, before the last
 // batch, and after any failure: looking it up reads the system's list of mounts. A failure names
-// the file the run had reached: the one whose copy failed, else the one it was at.
-BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* sedai)
+// the file the run had reached: the one whose copy failed, else the one it was at. What the run
+// writes besides its copies (the records, the stamp) goes through the same copier once every copy
+// is placed, so that a drive without room for it makes room as for a copy.
+BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* sedai, bool stamps)
 {
     QStringList written = targetFolders(plan);
     if (sedai)
@@ -446,18 +498,24 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         VerifiedCopy::removeTemporaries(folder);
     // The room's account outlives the copier that asks it.
     qsizetype at = 0;
+    std::optional<BackUpModori> modori;
     std::optional<BackUpAki> aki;
     VerifiedCopy copier;
     if (sedai) {
-        copier.keepPrevious(sedai->folder(), sedai->orderMark(), BackUpSedai::orderName());
-        aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()));
-        copier.makeRoom = [&aki, &at, &copier] { return aki->makeRoom(at, copier.pendingBytes()); };
-        aki->askWithoutKeeping = [this, &copier] {
-            if (!askWithoutKeeping || !askWithoutKeeping(withoutKeepingQuestion()))
+        modori.emplace(plan);
+        copier.keepPrevious(sedai->folder(), sedai->orderMark(), BackUpSedai::orderName(), BackUpSedai::wayBackName());
+        aki.emplace(*sedai, plan, copiesPrevious(plan.folder, sedai->parent()), modori->all());
+        copier.makeRoom = [&aki, &at, &copier] { return aki->makeRoom(at, copier.pendingBytes(), copier.pendingWayBackBytes()); };
+        aki->askWithoutKeeping = [this, &copier](const BackUpAki::Question& question) {
+            if (!askWithoutKeeping || !askWithoutKeeping(withoutKeepingQuestion(question)))
                 return false;
-            copier.stopKeeping();
+            copier.stopKeeping(question.leaving());
             return true;
         };
+        // The charts mended since their drive copies were made are ways back before any copy
+        // replaces them; where the record cannot be written, the end of the run writes it.
+        if (const QByteArray record = modori->beginning(); !record.isEmpty())
+            VerifiedCopy::write(modori->path(), record);
     }
     // What earlier runs judged sound of the copies there is read only where an entry asks for it.
     const bool recalled = std::any_of(plan.entries.cbegin(), plan.entries.cend(),
@@ -467,7 +525,7 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
         kiroku.emplace(plan.folder);
         copier.recall = &*kiroku;
     }
-    Result result = copyThrough(copier, plan, &at);
+    Result result = copyThrough(copier, plan, &at, modori ? &modori->all() : nullptr);
     // The record of a run that got through every file (what the judges found sound); a record
     // not written costs the next run its judging only.
     if (kiroku && result.outcome == Outcome::Done)
@@ -481,24 +539,55 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan, const BackUpSedai* 
     result.withoutKeeping = sedai && !copier.keeping();
     result.notKept = int(copier.notKept());
     result.replaced = copier.replacedBytes();
-    // A generation that kept nothing (a run stopped before it placed a copy) goes.
-    if (sedai && result.kept == 0 && result.movedOnly == 0) {
-        QDir generation(sedai->folder());
-        if (generation.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            == QStringList{BackUpSedai::orderName()})
-            generation.remove(BackUpSedai::orderName());
-        QDir().rmdir(sedai->folder());
+    result.left = copier.leftWayBacks();
+    if (result.outcome == Outcome::Done) {
+        // What the run writes besides its copies needs the room a copy would.
+        at = plan.entries.size();
+        result = judged(result);
+        if (const std::optional<QByteArray> record = modori ? modori->ending(result.damaged) : std::nullopt) {
+            if (const Result recorded = writeLast(copier, modori->path(), *record); recorded.outcome != Outcome::Done)
+                result = stoppedWith(result, recorded, modori->path());
+        }
+        // What could not be read, or a damaged file's older copy kept, is not the data folder's
+        // file on the drive: the stamp of a complete backup stays as it was. Damaged bytes copied
+        // where the drive had none are the data folder's, and the stamp is written.
+        const bool ended = result.outcome == Outcome::Done || result.outcome == Outcome::Damaged;
+        if (stamps && ended)
+            result = stamped(copier, plan, result);
     }
     if (sedai)
-        result.previous = sedai->folder();
-    if (aki) {
-        result.removed = aki->removed();
-        if (result.failure.code == ENOSPC) {
-            result.shortBy = aki->shortBy();
-            result.mayRemove = aki->mayRemove();
-        }
+        generationsTold(result, *sedai, aki->removed());
+    if (aki && result.failure.code == ENOSPC) {
+        result.shortBy = aki->shortBy();
+        result.mayRemove = aki->mayRemove();
     }
     return result;
+}
+
+// The run's generation, where the previous bytes are, and the ways back in it; the generations
+// removed for room, and the ways back they kept. A generation that kept nothing (a run stopped
+// before it placed a copy, or one whose way back it left) goes.
+void BackUpRun::generationsTold(Result& result, const BackUpSedai& sedai, const QStringList& removed)
+{
+    QDir generation(sedai.folder());
+    const QStringList inside = generation.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool marksOnly = std::all_of(inside.cbegin(), inside.cend(), [](const QString& name) {
+        return name == BackUpSedai::orderName() || name == BackUpSedai::wayBackName();
+    });
+    if (result.kept == 0 && result.movedOnly == 0 && marksOnly) {
+        for (const QString& name : inside)
+            generation.remove(name);
+        QDir().rmdir(sedai.folder());
+    }
+    result.previous = sedai.folder();
+    for (const QString& name : BackUpSedai::wayBacksOf(sedai.folder()))
+        if (generation.exists(name))
+            result.wayBacksKept.append(name);
+    result.removed = removed;
+    for (const QString& folder : removed)
+        for (const QString& name : BackUpSedai::wayBacksOf(folder))
+            if (QFileInfo::exists(folder + QLatin1Char('/') + name))
+                result.spared.append(folder + QLatin1Char('/') + name);
 }
 
 bool BackUpRun::copiesPrevious(const QString& folder, const QString& generations)
@@ -512,7 +601,8 @@ bool BackUpRun::copiesPrevious(const QString& folder, const QString& generations
         || ::stat(QFile::encodeName(existing).constData(), &other) != 0 || one.st_dev != other.st_dev;
 }
 
-BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at)
+BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at,
+                                         const QList<bool>* wayBacks)
 {
     Result result;
     const int total = plan.listed;
@@ -523,7 +613,8 @@ BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan&
         const BackUpPlan::Entry& entry = plan.entries.at(i);
         if (at)
             *at = i;
-        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge, entry.recalled);
+        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge, entry.recalled,
+                                                     wayBacks && wayBacks->value(i));
         if (copy.status == VerifiedCopy::Status::Unreadable)
             result.unreadable.append(copy);
         else if (!copy.ok())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backup/BackUpAki.h"
 #include "core/backup/BackUpPlan.h"
 #include "core/backup/BackUpSedai.h"
 #include "core/backup/VerifiedCopy.h"
@@ -28,13 +29,18 @@
 // left in the folders it writes. A backup keeps the drive's previous bytes of every file it
 // replaces in its generation on the drive (BackUpSedai); where the drive runs short of room it
 // removes older generations only when the rest of the run then fits (BackUpAki), else it removes
-// none and stops saying what a person can do. Where even every older generation gone would not
-// make that room, yet the run would fit without keeping previous bytes, the person is asked
-// (askWithoutKeeping) whether it goes on so: each new copy still replaces its file only after it
-// read back whole, and the end says how many files it replaced without their previous bytes. Its
-// end names where the previous bytes are and every generation it removed. A good backup whose
-// drive, counting its free room and every older generation, holds less than twice what the run
-// replaced says that the drive is running short, before a run finds no room.
+// none and stops saying what a person can do. Where that would not make the room, yet the run
+// would fit without keeping previous bytes, every older generation given up as far as needed (the
+// newest of each folder too), the person is asked (askWithoutKeeping) whether it goes on so, the
+// question naming those generations and the ways back (BackUpModori) the rest of the run meets:
+// each new copy still replaces its file only after it read back whole, a way back is still kept
+// (or, with no room for it, left as it is and its file not copied), and the end says how many
+// files it replaced without their previous bytes. Its end names where the previous bytes are, the
+// ways back kept, and every generation it removed. What the run writes besides its copies (the
+// records, the stamp) goes through the same copier, so that a drive without room for the stamp
+// makes room as for a copy. A good backup says that the drive is running short where the next
+// run, to keep its previous bytes, would need more than its free room and the generations it may
+// remove by itself give: before a run finds no room.
 class BackUpRun
 {
 public:
@@ -53,6 +59,9 @@ public:
         // The sources their readers call damaged, in plan order: Kept, Unchanged (the copy there
         // holds the same bytes) or Copied (there was none).
         QList<VerifiedCopy::Result> damaged;
+        // The ways back left as they were for want of room to keep them beside their new copies:
+        // their sources were not copied.
+        QList<VerifiedCopy::Result> left;
         QString folder;      // the run's folder on the drive
         QString previous;    // the run's generation, where the previous bytes of replaced files are
         int kept = 0;        // the files replaced whose previous bytes are there
@@ -60,15 +69,19 @@ public:
         // before it stopped: missing from the run's folder, their bytes there alone.
         int movedOnly = 0;
         QStringList removed; // the older generations removed to make room, in the order they went
+        QStringList spared;  // the ways back those generations kept, as paths
+        QStringList wayBacksKept;   // the names of the ways back kept in the run's generation
         // The person let the run go on without keeping previous bytes, and the files it replaced
         // so.
         bool withoutKeeping = false;
         int notKept = 0;
         // The bytes of the run's copies placed over files of other bytes; after a good backup,
-        // the drive's free room and the bytes of its older generations, and whether they run
-        // short of twice the bytes replaced.
+        // the room the next run has (the drive's free room and the older generations it may
+        // remove by itself), what it would need on a day as busy as the busiest the drive
+        // remembers, and whether the room runs short of that.
         qint64 replaced = 0;
         qint64 roomLeft = -1;
+        qint64 nextNeed = 0;
         bool runningShort = false;
         // A run the drive had no room for: the bytes it lacked, and the generations a person may
         // remove to get them (none when all of them would not give enough).
@@ -83,7 +96,10 @@ public:
     // Asked, with the question, whether a backup the drive has no room for with previous bytes
     // kept goes on without them; unset: it stops as it does without room.
     std::function<bool(const QString& question)> askWithoutKeeping;
-    static QString withoutKeepingQuestion();
+    static QString withoutKeepingQuestion(const BackUpAki::Question& question);
+    // The room the next run needs, in hundredths of what the busiest run the drive remembers
+    // needed: a margin for the files' growth and a busier day.
+    static constexpr qint64 RoomMargin = 200;
     // The clock of the stamp (tests set it).
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
@@ -108,20 +124,35 @@ public:
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
-    Result copyAll(const BackUpPlan& plan, const BackUpSedai* sedai = nullptr);
-    // at: set to the index of the entry being copied.
-    Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at = nullptr);
+    // stamps: a run that got through ends with the stamp.
+    Result copyAll(const BackUpPlan& plan, const BackUpSedai* sedai, bool stamps);
+    // at: set to the index of the entry being copied. wayBacks: for each entry, whether its copy
+    // there is a way back.
+    Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan, qsizetype* at = nullptr,
+                       const QList<bool>* wayBacks = nullptr);
+    // Bytes the run writes after its copies, through the copier, placed; its failure.
+    Result writeLast(VerifiedCopy& copier, const QString& path, const QByteArray& bytes) const;
+    // The result stopped at the file at by the failure of another, with what it held.
+    static Result stoppedWith(Result result, const Result& failure, const QString& at);
+    // The run's generation (removed where it kept nothing), its ways back, and the generations
+    // removed for room with the ways back they kept.
+    static void generationsTold(Result& result, const BackUpSedai& sedai, const QStringList& removed);
     // Whether the previous bytes of the folder's files are written as copies into the folder of
     // generations: it is on another file system than the folder.
     static bool copiesPrevious(const QString& folder, const QString& generations);
-    // The stamp of a run that got through, written and read back.
-    Result stamped(const BackUpPlan& plan, const Result& result);
+    // The stamp of a run that got through, written through its copier and read back.
+    Result stamped(VerifiedCopy& copier, const BackUpPlan& plan, Result result);
     // What a person can do for the room a run lacked, and the generations it removed.
     static QString roomText(const Result& result);
     static QString removedText(const Result& result);
+    // The ways back the run left as they were, and those it kept in its generation.
+    static QString leftText(const Result& result);
+    static QString wayBackText(const Result& result);
+    // Paths, one a line, as the system writes them.
+    static QString pathLines(const QStringList& paths);
     static QString shortText(const Result& result);
     static QString megabytes(qint64 bytes);
-    // After a good backup: the drive's free room and older generations, against what it wrote.
+    // After a good backup: the room the next run has, against what it would need.
     static Result withRoomLeft(Result result, const BackUpSedai& sedai);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.

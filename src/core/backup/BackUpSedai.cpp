@@ -101,6 +101,18 @@ QStringList BackUpSedai::oldestFirst(const QList<QStringList>& lists)
     return merged;
 }
 
+QStringList BackUpSedai::removableAfter() const
+{
+    QList<QStringList> lists;
+    for (const QString& parent : QStringList{parentPath} + neighbourParents) {
+        QStringList generations = made(parent);
+        if (!generations.isEmpty())
+            generations.removeLast();
+        lists.append(generations);
+    }
+    return oldestFirst(lists);
+}
+
 qint64 BackUpSedai::orderOf(const QString& generation)
 {
     QFile file(generation + QLatin1Char('/') + orderName());
@@ -136,13 +148,58 @@ QStringList BackUpSedai::all() const
     return oldestFirst(byFolder());
 }
 
+QStringList BackUpSedai::wayBacksOf(const QString& generation)
+{
+    QFile file(generation + QLatin1Char('/') + wayBackName());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray name = line.trimmed();
+        if (!name.isEmpty() && !names.contains(QFile::decodeName(name)))
+            names.append(QFile::decodeName(name));
+    }
+    return names;
+}
+
+namespace {
+// The files of a generation that removing it takes away: all of them but its ways back, and,
+// where it holds any, the list of them and its number, which stay with them.
+QStringList removableFiles(const QString& generation)
+{
+    QStringList files = QDir(generation).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList wayBacks = BackUpSedai::wayBacksOf(generation);
+    if (wayBacks.isEmpty())
+        return files;
+    files.removeIf([&](const QString& file) {
+        return wayBacks.contains(file) || file == BackUpSedai::wayBackName() || file == BackUpSedai::orderName();
+    });
+    return files;
+}
+} // namespace
+
 qint64 BackUpSedai::takes(const QString& generation)
 {
     qint64 bytes = 0;
     const QDir dir(generation);
-    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& file : removableFiles(generation)) {
         struct stat info {};
         if (::lstat(QFile::encodeName(dir.filePath(file)).constData(), &info) == 0)
+            bytes += qint64(info.st_blocks) * 512;
+    }
+    return bytes;
+}
+
+qint64 BackUpSedai::keptNow(const QString& generation, const QString& folder)
+{
+    qint64 bytes = 0;
+    const QDir dir(generation);
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file == orderName() || file == wayBackName())
+            continue;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(folder + QLatin1Char('/') + file).constData(), &info) == 0
+            || ::lstat(QFile::encodeName(dir.filePath(file)).constData(), &info) == 0)
             bytes += qint64(info.st_blocks) * 512;
     }
     return bytes;
@@ -152,8 +209,7 @@ bool BackUpSedai::remove(const QString& generation)
 {
     QDir dir(generation);
     bool removed = false;
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& file : files)
+    for (const QString& file : removableFiles(generation))
         removed = dir.remove(file) || removed;
     const QFileInfo info(generation);
     return QDir(info.absolutePath()).rmdir(info.fileName()) || removed;

@@ -15,7 +15,9 @@
 // drive runs short of space for the run, older generations may go, oldest made first: of this
 // folder and of the drive's other backup folders (BackUp2's beside BackUp's), never the run's own
 // nor the newest of each folder; nothing is removed but the folders under "….nolvari-previous"
-// named in that date-time form and the files in them.
+// named in that date-time form and the files in them. A file a generation holds as a way back
+// (wayBackName: the drive's copy a person was told to take back, of a file damaged or mended
+// since) never goes: removing such a generation removes its other files only.
 class BackUpSedai
 {
 public:
@@ -43,11 +45,24 @@ public:
     // Every generation of this folder and of its neighbours but the run's own, oldest made first:
     // those a person may remove.
     QStringList all() const;
-    // The bytes a generation's files take on the drive.
+    // After the run: the generations the next run may remove by itself for its room (each
+    // folder's, the run's own among them, but the newest of each), oldest made first.
+    QStringList removableAfter() const;
+    // The bytes removing a generation frees on the drive: what its files take, its ways back
+    // left out.
     static qint64 takes(const QString& generation);
-    // Removes a generation: its files, then the folder where nothing else is left in it. False
-    // when nothing went (only a folder a person put in it).
+    // Removes a generation: its files, then the folder where nothing else is left in it; a
+    // generation that holds ways back keeps them, with its number and the list of them. False
+    // when nothing went (only ways back, or a folder a person put in it).
     static bool remove(const QString& generation);
+    // What the files a generation holds the previous bytes of take now in folder, in the drive's
+    // blocks (one no longer there, what it takes in the generation): the new copies of what its
+    // run replaced, at the size they have grown to.
+    static qint64 keptNow(const QString& generation, const QString& folder);
+    // The file in a generation that lists the names of its files kept as ways back, one a line;
+    // and the names a generation lists so.
+    static QString wayBackName() { return QStringLiteral(".nolvari-wayback"); }
+    static QStringList wayBacksOf(const QString& generation);
 
     static QString suffix() { return QStringLiteral(".nolvari-previous"); }
     // The file in a generation that holds its number, and the number read (0: none).

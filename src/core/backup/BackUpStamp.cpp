@@ -12,9 +12,14 @@ QString BackUpStamp::text(const QDateTime& when)
     return when.toString(QStringLiteral("yyyy/MM/ddHH:mm:ss"));
 }
 
+QByteArray BackUpStamp::bytes(const QString& stamp)
+{
+    return stamp.toLatin1() + "\r\n";
+}
+
 VerifiedCopy::Result BackUpStamp::write(const QString& folder, const QString& stamp)
 {
-    return VerifiedCopy::write(folder + QLatin1Char('/') + fileName(), stamp.toLatin1() + "\r\n");
+    return VerifiedCopy::write(folder + QLatin1Char('/') + fileName(), bytes(stamp));
 }
 
 QString BackUpStamp::read(const QString& folder)

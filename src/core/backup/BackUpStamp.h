@@ -13,6 +13,8 @@ class BackUpStamp
 public:
     static QString fileName();
     static QString text(const QDateTime& when);
+    // The bytes of the stamp file.
+    static QByteArray bytes(const QString& stamp);
     // Writes the stamp into the folder through the verified copy.
     static VerifiedCopy::Result write(const QString& folder, const QString& stamp);
     // The first field of the folder's stamp file: the first line up to its first comma, blanks

@@ -255,7 +255,16 @@ QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QBy
 }
 
 VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode, const Judge& judge,
-                                       bool recalled)
+                                       bool recalled, bool wayBack)
+{
+    const Result added = addCopy(source, target, mode, judge, recalled, wayBack);
+    if (added.status == Status::Left)
+        leftList.append(added);
+    return added;
+}
+
+VerifiedCopy::Result VerifiedCopy::addCopy(const QString& source, const QString& target, Mode mode, const Judge& judge,
+                                           bool recalled, bool wayBack)
 {
     const Place from = place(source);
     QByteArray& held = batch.held;
@@ -296,7 +305,7 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     // The file at the target, read whole where it is compared, judged beside the source or kept:
     // of another length it differs all the same, and a backup run again mostly finds its copies
     // equal.
-    const bool keeps = keeping();
+    const bool keeps = keeping() || (wayBack && !previousPath.isEmpty());
     const bool remembering = recalled && recall && judge;
     bool there = false;
     Mark thereMark;
@@ -340,16 +349,31 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     if (!damage.isEmpty() && ::fstatat(to.folder, to.name.constData(), &thereInfo, 0) == 0)
         return notCopied(Status::Kept, damage);
     if (keeps && there && !same) {
+        // A way back the person lets go without room for it: left as it is, and not copied.
+        if (wayBack && !keeping() && leavingWayBacks)
+            return notCopied(Status::Left, damage);
         const int into = previousFolder();
         if (into < 0) {
             held.resize(offset);
             return {classify(-into), -into, previousPath, Step::Folder};
         }
+        // A way back is listed in the folder before its file goes there.
+        int listed = 0;
+        while (wayBack && (listed = listWayBacks({to.name})) == ENOSPC && makeRoom && makeRoom()) {
+        }
+        if (listed == ENOSPC && !keeping())
+            return notCopied(Status::Left, damage);
+        if (listed != 0) {
+            held.resize(offset);
+            return {classify(listed), listed, previousPath, Step::Write};
+        }
         // On the same file system the drive's file itself goes into the folder of previous bytes
         // when its new copy is placed: no byte of it is written again.
         if (deviceOf(into) == deviceOf(to.folder)) {
-            Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
-                                            remembering && damage.isEmpty(), source, Step::Copy, offset, size, true});
+            Pending moving{to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                           remembering && damage.isEmpty(), source, Step::Copy, offset, size, true};
+            moving.wayBack = wayBack;
+            Result copied = writeTemporary(moving);
             copied.damage = damage;
             return copied;
         }
@@ -358,15 +382,25 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         const QByteArray sourceBytes = held.sliced(offset);
         held.resize(offset);
         held.append(scratch);
-        const Result kept = writeTemporary({into, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
-                                            true, false, previousPath + QLatin1Char('/') + QFile::decodeName(to.name),
-                                            Step::Copy, offset, scratch.size()});
+        Pending previous{into, -1, '.' + to.name + PreviousPart + TemporaryEnd, to.name, into,
+                         true, false, previousPath + QLatin1Char('/') + QFile::decodeName(to.name),
+                         Step::Copy, offset, scratch.size()};
+        previous.wayBack = wayBack;
+        const Result kept = writeTemporary(previous);
+        if (kept.status == Status::Left)
+            return notCopied(Status::Left, damage);
         if (!kept.ok())
             return kept;
         const qsizetype at = held.size();
         held.append(sourceBytes);
-        Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
-                                        remembering && damage.isEmpty(), source, Step::Copy, at, sourceBytes.size()});
+        Pending copy{to.folder, -1, '.' + to.name + TemporaryEnd, to.name, to.folder, false,
+                     remembering && damage.isEmpty(), source, Step::Copy, at, sourceBytes.size()};
+        copy.wayBack = wayBack;
+        Result copied = writeTemporary(copy);
+        // The way back's bytes written for nothing go again where they are still pending.
+        if (copied.status == Status::Left && !batch.pending.isEmpty() && batch.pending.last().previous
+            && batch.pending.last().target == to.name)
+            dropLast();
         copied.damage = damage;
         return copied;
     }
@@ -410,13 +444,19 @@ VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
     int code = writeOnce(p);
     Result placing;
     while (code == ENOSPC && (placeForRoom(p, placing) || (placing.ok() && makeRoom && makeRoom()))) {
-        // Room made by keeping no previous bytes from now on: this copy keeps none either.
-        p.replaces = p.replaces || (p.moves && !keeping());
-        p.moves = p.moves && keeping();
+        // Room made by keeping no previous bytes from now on: this copy keeps none either, but
+        // over a way back.
+        p.replaces = p.replaces || (p.moves && !keeping() && !p.wayBack);
+        p.moves = p.moves && (keeping() || p.wayBack);
         code = writeOnce(p);
     }
     if (!placing.ok())
         return placing;
+    // No room to keep a way back beside its new copy where nothing else is kept: it stays.
+    if (code == ENOSPC && p.wayBack && !keeping()) {
+        batch.held.resize(p.offset);
+        return {Status::Left, 0, p.named, p.step};
+    }
     if (code != 0) {
         batch.held.resize(p.offset);
         return failedAt(classify(code), code, folders, p);
@@ -448,21 +488,42 @@ bool VerifiedCopy::placeForRoom(Pending& p, Result& failure)
     return true;
 }
 
-void VerifiedCopy::stopKeeping()
+void VerifiedCopy::stopKeeping(bool leavingWayBacks)
 {
     keepingStopped = true;
+    this->leavingWayBacks = leavingWayBacks;
     for (Pending& p : batch.pending) {
+        if (p.wayBack)
+            continue;
         p.replaces = p.replaces || p.moves;
         p.moves = false;
     }
 }
 
+// A copy over a way back frees nothing when placed: the way back stays, in the folder of previous
+// bytes.
 qint64 VerifiedCopy::pendingBytes() const
 {
     qint64 bytes = inCheckBytes;
     for (const Pending& p : batch.pending)
-        bytes += p.previous ? 0 : p.size;
+        bytes += p.previous || p.wayBack ? 0 : p.size;
     return bytes;
+}
+
+qint64 VerifiedCopy::pendingWayBackBytes() const
+{
+    qint64 bytes = inCheckWayBackBytes;
+    for (const Pending& p : batch.pending)
+        bytes += p.wayBack ? p.size : 0;
+    return bytes;
+}
+
+void VerifiedCopy::dropLast()
+{
+    Batch rest;
+    rest.pending.append(batch.pending.takeLast());
+    batch.held.resize(rest.pending.first().offset);
+    remove(rest, 0);
 }
 
 // One writing of the pending copy's temporary file; its error code, the file removed.
@@ -490,11 +551,36 @@ int VerifiedCopy::writeOnce(Pending& p)
     return code;
 }
 
-void VerifiedCopy::keepPrevious(const QString& folder, const QByteArray& mark, const QString& markName)
+void VerifiedCopy::keepPrevious(const QString& folder, const QByteArray& mark, const QString& markName,
+                                const QString& wayBackList)
 {
     previousPath = folder;
     previousMark = mark;
     previousMarkName = markName;
+    wayBackListName = wayBackList;
+}
+
+int VerifiedCopy::listWayBacks(const QList<QByteArray>& names) const
+{
+    if (wayBackListName.isEmpty() || names.isEmpty())
+        return 0;
+    QByteArray lines;
+    for (const QByteArray& name : names)
+        lines += name + "\r\n";
+    const QByteArray path = localName(previousPath + QLatin1Char('/') + wayBackListName);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    struct stat before {};
+    ::fstat(fd, &before);
+    int code = writeAll(fd, lines.constData(), lines.size());
+    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        code = errno;
+    // A line written in part is taken back: the list stays as it was.
+    if (code != 0 && ::ftruncate(fd, before.st_size) == 0)
+        ::fsync(fd);
+    ::close(fd);
+    return code;
 }
 
 int VerifiedCopy::writeMark() const
@@ -628,7 +714,7 @@ qsizetype VerifiedCopy::keepChecked(Batch& b, const Checked& checked, Result& fa
         --upTo;
     for (qsizetype i = 0; i < upTo; ++i) {
         const Pending& p = b.pending.at(i);
-        if (!p.previous && !p.moves)
+        if ((!p.previous && !p.moves) || (p.wayBack && leavingWayBacks))
             continue;
         int code = 0;
         if (p.moves) {
@@ -722,6 +808,13 @@ VerifiedCopy::Result VerifiedCopy::renameChecked(Batch& b, qsizetype placeable, 
     for (qsizetype i = 0; i < placeable; ++i) {
         const Pending& p = b.pending.at(i);
         placedUpTo = i;
+        // Ways back to be left as they are: their copies written before go again.
+        if (p.wayBack && leavingWayBacks) {
+            ::unlinkat(p.folder, p.temporary.constData(), 0);
+            if (!p.previous)
+                leftList.append({Status::Left, 0, p.named, p.step});
+            continue;
+        }
         if (p.previous)
             continue;
         renamed = {Status::Copied, 0, p.named, p.step};
@@ -765,6 +858,7 @@ VerifiedCopy::Result VerifiedCopy::collect()
     const Checked checked = checking.get();
     const std::shared_ptr<Batch> done = std::exchange(inCheck, nullptr);
     inCheckBytes = 0;
+    inCheckWayBackBytes = 0;
     return placeChecked(*done, checked);
 }
 
@@ -777,6 +871,7 @@ VerifiedCopy::Result VerifiedCopy::flush()
     if (batch.pending.isEmpty())
         return placed;
     inCheckBytes = pendingBytes();
+    inCheckWayBackBytes = pendingWayBackBytes();
     inCheck = std::make_shared<Batch>(std::exchange(batch, Batch{}));
     inCheck->folders = folders;
     try {
@@ -785,6 +880,7 @@ VerifiedCopy::Result VerifiedCopy::flush()
         // No thread to give: the batch is checked here.
         const std::shared_ptr<Batch> here = std::exchange(inCheck, nullptr);
         inCheckBytes = 0;
+        inCheckWayBackBytes = 0;
         return placeChecked(*here, check(*here));
     }
     return placed;

@@ -40,15 +40,19 @@
 // every copy is, and are renamed into the folder of previous bytes, whose names are then flushed;
 // only then is the new copy renamed over the file. At every moment the previous bytes are in the
 // file or in the folder of previous bytes. A copy that finds no room on the medium asks makeRoom
-// for some and is written again when it made some.
+// for some and is written again when it made some. A copy over a way back (a file at its target
+// that a person was told to take back) keeps that file's bytes in the folder of previous bytes
+// even where no other previous bytes are kept, and lists its name there before it goes in; with
+// no room for that, the way back is left as it was and the copy not made (Left).
 class VerifiedCopy
 {
 public:
     enum class Mode { Always, WhenDiffers };
     // Unreadable: a source that is there and cannot be read (no permission, a read error, a link
     // to a file that does not exist); it is not copied and the run goes on with the next. Kept: a
-    // damaged source not copied over the file at its target, which stays as it was.
-    enum class Status { Copied, Unchanged, Gone, Unreadable, DeviceUnavailable, Failed, Kept };
+    // damaged source not copied over the file at its target, which stays as it was. Left: a
+    // source not copied over a way back at its target, for want of room to keep the way back.
+    enum class Status { Copied, Unchanged, Gone, Unreadable, DeviceUnavailable, Failed, Kept, Left };
     // What was being done when a failure came: reading a source, copying it, writing a file of
     // the run (the stamp), or making the run's folder.
     enum class Step { Read, Copy, Write, Folder };
@@ -74,7 +78,7 @@ public:
         bool ok() const
         {
             return status == Status::Copied || status == Status::Unchanged || status == Status::Gone
-                || status == Status::Kept;
+                || status == Status::Kept || status == Status::Left;
         }
         // The failure in Japanese: what failed, the file, and why ("ディスクの空きが足りません").
         QString text() const;
@@ -128,9 +132,10 @@ public:
     // Kept (Unchanged where it holds the same bytes, in either mode) and are not copied; the
     // result carries the damage. Where previous bytes are kept, a file at target of other bytes
     // is read whole and its bytes go to the folder of previous bytes before the copy replaces it;
-    // a file there that cannot be read stops the copy (its bytes could not be kept).
+    // a file there that cannot be read stops the copy (its bytes could not be kept). wayBack:
+    // the file at target is a way back, whose bytes are kept whether or not previous bytes are.
     Result add(const QString& source, const QString& target, Mode mode, const Judge& judge = nullptr,
-               bool recalled = false);
+               bool recalled = false, bool wayBack = false);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
     // True when the pending copies hold a batch and should be flushed.
@@ -151,14 +156,19 @@ public:
     // the file's name; the folder is made, and its names flushed to the medium, when the first is
     // kept. Nothing is kept by a copier without one. mark: written into the folder, under
     // markName, when it is made, before any file is kept there (the generation's number).
-    void keepPrevious(const QString& folder, const QByteArray& mark = {}, const QString& markName = {});
+    // wayBackList: the file of that folder where the names of the ways back kept there are
+    // listed, each before its file goes in.
+    void keepPrevious(const QString& folder, const QByteArray& mark = {}, const QString& markName = {},
+                      const QString& wayBackList = {});
     // How many files a copy replaced whose previous bytes are on the medium in that folder.
     qsizetype keptOnMedium() const { return keptCount; }
     // From now on no previous bytes are kept (a drive without room for them, on the person's
     // word): the copies not yet handed to be checked replace their files without keeping them, and
     // where a copy finds no room, the copies written before it are placed first (each replacing
     // its file only after it read back whole), which frees the room of the files they replace.
-    void stopKeeping();
+    // The bytes of a way back are still kept, or, leavingWayBacks, the way back is left as it was
+    // and its copy not made (Left).
+    void stopKeeping(bool leavingWayBacks = false);
     bool keeping() const { return !previousPath.isEmpty() && !keepingStopped; }
     // How many files of other bytes copies replaced without keeping their previous bytes.
     qsizetype notKept() const { return notKeptCount; }
@@ -166,6 +176,12 @@ public:
     // the copies written and not yet placed (the copies of previous bytes not counted).
     qint64 replacedBytes() const { return replacedByteCount; }
     qint64 pendingBytes() const;
+    // The bytes of the copies over ways back written and not yet placed: what leaving the ways
+    // back frees.
+    qint64 pendingWayBackBytes() const;
+    // The copies over ways back not made, each left as it was: for want of room, or dropped before
+    // they were placed once the ways back were to be left.
+    const QList<Result>& leftWayBacks() const { return leftList; }
     // How many files were moved into that folder (a file system without links) and not replaced,
     // as the run stopped before their new copies took their names: their names are missing from
     // their folders, their bytes in that folder alone.
@@ -238,6 +254,7 @@ private:
         bool keptThere = false;   // that file is in the folder of previous bytes, flushed
         bool movedAway = false;   // moved there: its name is missing from its folder until this copy takes it
         bool replaces = false;    // replaces a file of other bytes whose previous bytes are not kept
+        bool wayBack = false;     // the file it replaces (or, previous, whose bytes it holds) is a way back
     };
 
     // The copies written since the last flush, with the bytes of their sources one after another.
@@ -269,6 +286,9 @@ private:
     static constexpr qsizetype FewFiles = 16;
 
     Place place(const QString& path);
+    // add, without noting a way back left.
+    Result addCopy(const QString& source, const QString& target, Mode mode, const Judge& judge, bool recalled,
+                   bool wayBack);
     Result writeTemporary(Pending pending);
     // Where no previous bytes are kept and a copy found no room: places the copies written before
     // it, the pending copy's bytes carried into the next batch; whether any were there to place
@@ -280,6 +300,11 @@ private:
     int previousFolder();
     // Writes the mark into the folder of previous bytes, flushed; 0 or the error code.
     int writeMark() const;
+    // Adds the names of the ways back that go into the folder of previous bytes to its list of
+    // them, flushed; 0 or the error code.
+    int listWayBacks(const QList<QByteArray>& names) const;
+    // Drops the last pending copy: its temporary file removed, its bytes no longer held.
+    void dropLast();
     // Renames the checked copies of previous bytes into their folder, links or moves there the
     // files that checked copies replace on the same file system, and flushes it; the count of the
     // checked copies that may be placed after it (up to the first that failed). Each pending copy
@@ -321,10 +346,14 @@ private:
     int previousFd = -1;             // it opened, once made
     QByteArray previousMark;         // written into it when it is made
     QString previousMarkName;
+    QString wayBackListName;
+    bool leavingWayBacks = false;
     qsizetype keptCount = 0;
     qsizetype strandedCount = 0;
     bool keepingStopped = false;
     qsizetype notKeptCount = 0;
     qint64 replacedByteCount = 0;
     qint64 inCheckBytes = 0;         // the bytes of the batch being checked
+    qint64 inCheckWayBackBytes = 0;  // of its copies over ways back
+    QList<Result> leftList;
 };

@@ -1443,5 +1443,16 @@ QString KarteNaosi::mendedText(const QString& fileName, const QString& kept) con
 
 QString KarteNaosi::keptName(const QString& fileName, const QDateTime& at)
 {
-    return fileName + QStringLiteral(".nolvari-kept-") + at.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return fileName + keptPart() + at.toString(keptTimeForm());
+}
+
+QString KarteNaosi::keptOf(const QString& name)
+{
+    const qsizetype part = name.lastIndexOf(keptPart());
+    if (part <= 0)
+        return QString();
+    const QString time = name.sliced(part + keptPart().size());
+    return time.size() == keptTimeForm().size() && QDateTime::fromString(time, keptTimeForm()).isValid()
+               ? name.left(part)
+               : QString();
 }

@@ -107,8 +107,14 @@ public:
     // "<chart>.nolvari-kept-<yyyyMMdd-HHmmss>". No person names a file so; no reader of charts
     // takes it for one (it does not end in ".sxd"), and no clean-up of leftovers removes it.
     static QString keptName(const QString& fileName, const QDateTime& at);
+    // The chart whose copy a file of that name is ("H7_…_0.sxd" of "H7_…_0.sxd.nolvari-kept-
+    // 20250601-120000"); empty for any other name.
+    static QString keptOf(const QString& name);
 
 private:
+    static QString keptPart() { return QStringLiteral(".nolvari-kept-"); }
+    static QString keptTimeForm() { return QStringLiteral("yyyyMMdd-HHmmss"); }
+
     QList<TextLine> lines_;
 
     QString episodesText() const;
