@@ -126,8 +126,8 @@ bool BackUpAki::keepNoMore(qsizetype at, qint64 block, qint64 free, qint64 pendi
         return false;
     const qint64 keptNeed = needWithoutKeeping(at, block, false);
     const bool leave = free + pending + gives < keptNeed;
-    const Question question = leave ? questionFor(at, free + pending + pendingWayBacks, leavingNeed, true)
-                                    : questionFor(at, free + pending, keptNeed, false);
+    const Question question = leave ? questionFor(free + pending + pendingWayBacks, leavingNeed, true)
+                                    : questionFor(free + pending, keptNeed, false);
     if (!askWithoutKeeping(question))
         return false;
     keeping = false;
@@ -136,7 +136,7 @@ bool BackUpAki::keepNoMore(qsizetype at, qint64 block, qint64 free, qint64 pendi
     return true;
 }
 
-BackUpAki::Question BackUpAki::questionFor(qsizetype at, qint64 free, qint64 need, bool leavingWayBacks) const
+BackUpAki::Question BackUpAki::questionFor(qint64 free, qint64 need, bool leavingWayBacks) const
 {
     Question question;
     qint64 room = free;

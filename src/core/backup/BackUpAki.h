@@ -89,7 +89,7 @@ private:
     bool keepNoMore(qsizetype at, qint64 block, qint64 free, qint64 pending, qint64 pendingWayBacks);
     // The question of a run that would fit in free room and the generations given up oldest
     // first as far as need asks.
-    Question questionFor(qsizetype at, qint64 free, qint64 need, bool leavingWayBacks) const;
+    Question questionFor(qint64 free, qint64 need, bool leavingWayBacks) const;
     bool isWayBack(qsizetype i) const { return wayBacks.value(i); }
     // No generation removed: what the run lacks, and what a person may remove for it.
     bool refuse(qint64 need, qint64 free);
