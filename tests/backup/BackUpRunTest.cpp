@@ -709,6 +709,18 @@ QString stampBandOnASmallDrive(const BackUpInstallation& inst, const TestDrive& 
     }
     return problems.join('\n');
 }
+
+// What an account tells of an installation of its own and a drive, worked out in a child process,
+// where the drive may be mounted small; the chart listing that the start runs on a thread is taken
+// in before the fork.
+QString onASmallDrive(const std::function<QString(const BackUpInstallation&, const TestDrive&)>& account)
+{
+    BackUpInstallation inst("鳥取県,0");
+    inst.start();
+    TestDrive drive;
+    SharedState::get().refreshKarteFileList();
+    return ChildProcess::run([&] { return account(inst, drive); });
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ThirtyDays)
@@ -1278,11 +1290,7 @@ private slots:
     // makes the room for one chart (see oneChartOnAFullDrive).
     void fullDriveGivesUpOnlyWhatTheRunNeeds()
     {
-        BackUpInstallation inst("鳥取県,0");
-        inst.start();
-        TestDrive drive;
-        SharedState::get().refreshKarteFileList();
-        const QString account = ChildProcess::run([&] { return oneChartOnAFullDrive(inst, drive); });
+        const QString account = onASmallDrive(oneChartOnAFullDrive);
         QCOMPARE(account, QStringLiteral("outcome %1, removed 20250602-090000").arg(int(BackUpRun::Outcome::Done)));
     }
 
@@ -1304,11 +1312,8 @@ private slots:
     void smallDriveKeepsACurrentBackup()
     {
         QFETCH(ThirtyDays, days);
-        BackUpInstallation inst("鳥取県,0");
-        inst.start();
-        TestDrive drive;
-        SharedState::get().refreshKarteFileList();
-        const QString account = ChildProcess::run([&] { return thirtyDaysOnASmallDrive(inst, drive, days); });
+        const QString account = onASmallDrive(
+            [&](const BackUpInstallation& inst, const TestDrive& drive) { return thirtyDaysOnASmallDrive(inst, drive, days); });
         QVERIFY2(account.startsWith(QStringLiteral("\n\n")), qPrintable(account));
     }
 
@@ -1328,11 +1333,8 @@ private slots:
     void wayBackIsNeverGivenUp()
     {
         QFETCH(QString, road);
-        BackUpInstallation inst("鳥取県,0");
-        inst.start();
-        TestDrive drive;
-        SharedState::get().refreshKarteFileList();
-        const QString account = ChildProcess::run([&] { return wayBackOnASmallDrive(inst, drive, road); });
+        const QString account = onASmallDrive(
+            [&](const BackUpInstallation& inst, const TestDrive& drive) { return wayBackOnASmallDrive(inst, drive, road); });
         QVERIFY2(account.isEmpty(), qPrintable(account));
     }
 

@@ -1,9 +1,9 @@
 #include "core/backup/BackUpModori.h"
 
+#include "core/backup/BackUpSedai.h"
 #include "core/chart/KarteNaosi.h"
 #include "core/common/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -14,24 +14,15 @@ QString nameIn(const QString& path)
 } // namespace
 
 BackUpModori::BackUpModori(const BackUpPlan& plan)
-    : plan(plan), recordPath(plan.folder + suffix()), flags(plan.entries.size(), false)
+    : plan(plan), recordPath(plan.folder + suffix()), recorded(BackUpSedai::namesIn(recordPath)),
+      flags(plan.entries.size(), false)
 {
-    QFile record(recordPath);
-    if (record.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : record.readAll().split('\n')) {
-            const QString name = QString::fromUtf8(line.trimmed());
-            if (!name.isEmpty() && !recorded.contains(name))
-                recorded.append(name);
-        }
-    }
     for (const QString& name : std::as_const(recorded))
         if (const qsizetype at = indexOf(name); at >= 0)
             flags[at] = true;
     // A mend's copy of a chart that the drive does not hold yet: the chart was mended since its
     // copy there was made.
     for (const BackUpPlan::Entry& entry : plan.entries) {
-        if (!entry.source.contains(QLatin1String(".nolvari-kept-")))
-            continue;
         const qsizetype at = indexOf(KarteNaosi::keptOf(nameIn(entry.source)));
         if (at < 0 || flags.at(at) || QFileInfo::exists(entry.target))
             continue;

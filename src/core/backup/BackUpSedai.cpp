@@ -150,7 +150,12 @@ QStringList BackUpSedai::all() const
 
 QStringList BackUpSedai::wayBacksOf(const QString& generation)
 {
-    QFile file(generation + QLatin1Char('/') + wayBackName());
+    return namesIn(generation + QLatin1Char('/') + wayBackName());
+}
+
+QStringList BackUpSedai::namesIn(const QString& list)
+{
+    QFile file(list);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList names;

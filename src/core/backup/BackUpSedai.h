@@ -63,6 +63,8 @@ public:
     // and the names a generation lists so.
     static QString wayBackName() { return QStringLiteral(".nolvari-wayback"); }
     static QStringList wayBacksOf(const QString& generation);
+    // The names a list of ways back holds, one a line, each once, in their order.
+    static QStringList namesIn(const QString& list);
 
     static QString suffix() { return QStringLiteral(".nolvari-previous"); }
     // The file in a generation that holds its number, and the number read (0: none).
