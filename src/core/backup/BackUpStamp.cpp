@@ -17,11 +17,6 @@ QByteArray BackUpStamp::bytes(const QString& stamp)
     return stamp.toLatin1() + "\r\n";
 }
 
-VerifiedCopy::Result BackUpStamp::write(const QString& folder, const QString& stamp)
-{
-    return VerifiedCopy::write(folder + QLatin1Char('/') + fileName(), bytes(stamp));
-}
-
 QString BackUpStamp::read(const QString& folder)
 {
     const TextFile file = TextFile::read(folder + QLatin1Char('/') + fileName());

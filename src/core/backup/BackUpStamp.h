@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/backup/VerifiedCopy.h"
-
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -13,10 +12,8 @@ class BackUpStamp
 public:
     static QString fileName();
     static QString text(const QDateTime& when);
-    // The bytes of the stamp file.
+    // The bytes of the stamp file, which a run writes through its verified copy.
     static QByteArray bytes(const QString& stamp);
-    // Writes the stamp into the folder through the verified copy.
-    static VerifiedCopy::Result write(const QString& folder, const QString& stamp);
     // The first field of the folder's stamp file: the first line up to its first comma, blanks
     // trimmed; empty when the file cannot be read.
     static QString read(const QString& folder);
