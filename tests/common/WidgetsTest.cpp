@@ -10,6 +10,7 @@
 #include "core/common/RemovableDrives.h"
 #include "core/common/SingleInstance.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -55,6 +57,20 @@ class WidgetsTest : public QObject
                 return false;
             next.value(watched)->setFocus();
             return true;
+        }
+    };
+
+    // The presses of mouse buttons a window took (a double click's second among them).
+    struct WindowPresses : QObject
+    {
+        const QWindow* window = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const auto type = event->type();
+            if (watched == window && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+                ++count;
+            return false;
         }
     };
 
@@ -661,7 +677,10 @@ private slots:
     // the keys after it after it: each key and click acts once, in the order pressed. A key kept
     // back acts with the modifiers it was pressed with (Shift+letters, Ctrl+BackSpace, Shift+Tab).
     // A key that moves on sent again into a box that takes no input method's words acts as it is
-    // read, and the keys after it follow.
+    // read, and the keys after it follow. The X server hands each click over twice, as the device's
+    // XInput event and the master pointer's, and Qt acts on one: the window takes one press for
+    // each click, kept back or not. A word typed at once after a click from the box without the
+    // input method into one that takes its words is converted in the box clicked.
     void keysThatMoveOnTypedAhead_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
@@ -684,7 +703,9 @@ private slots:
             {"ko Enter Enter kuro Enter Enter 12 Ctrl+BackSpace 5", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 12:１２ ^⌫ 5:５", "こ|くろ|5", 2},
             {"ko Enter Enter kuro Enter, Shift+Tab, ku Enter", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⇧⇥ ku:く ⏎", "く|くろ|", 0},
             {"ko Enter Enter kuro Enter Enter 5, Tab from the third box, ku Enter", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５ ⇥ ku:く ⏎",
-             "く|くろ|5", 0}};
+             "く|くろ|5", 0},
+            {"5 in the third box, a click into the first box, sakura Enter", 2, "5:５ @0 sakura:さくら ⏎", "さくら||5", 0},
+            {"5 in the third box, a click into the second box, kuro Enter Enter 6", 2, "5:５ @1 kuro:くろ ⏎ ⏎ 6:６", "|くろ|56", 2}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [road, start, keys, boxes, focus] : rows)
                 QTest::addRow("%s: %s", name, road) << method << start << QString::fromUtf8(keys)
@@ -705,8 +726,8 @@ private slots:
             box << new QLineEdit(&window);
             box.last()->setGeometry(10, 10 + 30 * i, 200, 24);
         }
-        // The third box takes digits as typed, the input method off.
-        box.last()->setAttribute(Qt::WA_InputMethodEnabled, false);
+        // The third box takes digits as typed, the input method off, as a code box of the program.
+        CodeTx::inputMethodOff(box.last());
         DownMoves down;
         for (int i = 0; i < 2; ++i) {
             connect(box.at(i), &QLineEdit::returnPressed, box.at(i + 1), [next = box.at(i + 1)] { next->setFocus(); });
@@ -715,6 +736,9 @@ private slots:
         }
         ImeTyping ime(method);
         QVERIFY(WindowMouse::click(box.at(start)));
+        WindowPresses presses;
+        presses.window = window.windowHandle();
+        qApp->installEventFilter(&presses);
         QList<ImeTyping::Typed> typed;
         const QHash<QString, Qt::Key> named{{QStringLiteral("⏎"), Qt::Key_Return},
                                             {QStringLiteral("↓"), Qt::Key_Down},
@@ -751,6 +775,7 @@ private slots:
         QCOMPARE(QStringList({box.at(0)->text(), box.at(1)->text(), box.at(2)->text()}), boxes);
         QCOMPARE(ime.shownIn(QApplication::focusWidget()), QString());
         QVERIFY(box.at(focus)->hasFocus());
+        QCOMPARE(presses.count, int(keys.count(QLatin1Char('@'))));
     }
 
     // A word typed ahead of a program that lags, then the window manager's close request (Alt+F4):

@@ -1,14 +1,18 @@
 #include "ImeTyping.h"
 
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/ImeKeyHold.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -111,14 +115,74 @@ xcb_button_press_event_t imeTypingButton(QWidget* box, bool press, quint32 time)
     return button;
 }
 
+// The code the model gives the XInput extension, whose events carry the clicks.
+constexpr quint8 imeTypingXInput = 131;
+
+// A button's press or release as the X server hands it over in XInput's terms (its window, the
+// places fixed point with 16 bits of fraction, the modifiers), from the device or from the
+// master pointer: the fields at their places in the protocol, with the 4 bytes the X library
+// puts after the first 32.
+QByteArray imeTypingXiButton(const xcb_button_press_event_t& core, quint16 device)
+{
+    QByteArray event(96, '\0');
+    auto* bytes = reinterpret_cast<quint8*>(event.data());
+    const auto put = [bytes](int offset, auto value) { std::memcpy(bytes + offset, &value, sizeof value); };
+    bytes[0] = XCB_GE_GENERIC;
+    bytes[1] = imeTypingXInput;
+    put(4, quint32(16));
+    put(8, quint16((core.response_type & 0x7f) == XCB_BUTTON_PRESS ? 4 : 5));
+    put(10, device);
+    put(12, quint32(core.time));
+    put(16, quint32(core.detail));
+    put(24, quint32(core.event));
+    put(36, qint32(core.root_x) << 16);
+    put(40, qint32(core.root_y) << 16);
+    put(44, qint32(core.event_x) << 16);
+    put(48, qint32(core.event_y) << 16);
+    put(56, quint16(4));
+    return event;
+}
+
+// A click's press or release handed over as the X server does it: the device's event, then the
+// master pointer's; whether the program took the first (a filter kept it back).
+bool imeTypingHandOverClick(const xcb_button_press_event_t& core)
+{
+    QByteArray device = imeTypingXiButton(core, 4);
+    QByteArray master = imeTypingXiButton(core, 2);
+    const bool kept = imeTypingHandOver(device.data());
+    imeTypingHandOver(master.data());
+    return kept;
+}
+
+// Whether the box takes the input method's words, as the input context asks the box that has the
+// focus (a code box answers for itself).
+bool imeTypingTakesWords(QWidget* box)
+{
+    if (!box)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 bool imeTypingMovesOn(Qt::Key key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Down || key == Qt::Key_Tab;
 }
+
+// The platform input context's object whose children are its questions to the input method.
+class ImeTypingInputContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
 } // namespace
 
-ImeTyping::ImeTyping(Method m) : method(m)
+ImeTyping::ImeTyping(Method m) : method(m), context(new ImeTypingInputContext(this))
 {
+    ImeKakutei::setXInput(imeTypingXInput);
     QCoreApplication::instance()->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, &ImeTyping::focusChanged);
     connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this, &ImeTyping::cursorMoved);
@@ -126,6 +190,7 @@ ImeTyping::ImeTyping(Method m) : method(m)
 
 ImeTyping::~ImeTyping()
 {
+    ImeKakutei::setXInput(0);
     if (replaying)
         ImeKeyHold::setReplay({});
 }
@@ -143,12 +208,10 @@ void ImeTyping::typeAhead(const QList<Typed>& keys)
     for (const Typed& typed : keys) {
         imeTypingTime += 100;
         if (typed.clicked) {
-            xcb_button_press_event_t press = imeTypingButton(typed.clicked, true, imeTypingTime);
-            xcb_button_press_event_t release = imeTypingButton(typed.clicked, false, imeTypingTime + 50);
-            if (!imeTypingHandOver(&press))
+            if (!imeTypingHandOverClick(imeTypingButton(typed.clicked, true, imeTypingTime)))
                 readClick = typed.clicked;
             else
-                imeTypingHandOver(&release);
+                imeTypingHandOverClick(imeTypingButton(typed.clicked, false, imeTypingTime + 50));
             continue;
         }
         const quint8 code = imeTypingLetterCode(typed.key);
@@ -214,7 +277,9 @@ void ImeTyping::imeGets(const Handed& key)
             }
         };
     };
-    if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) {
+    // The input context asks the input method only where the focused box takes its words; a key
+    // it does not ask about goes on as the program reads it, in its place among the clicks.
+    if (!imeTypingTakesWords(focus)) {
         const Qt::Key k = key.typed.key;
         const bool control = key.typed.modifiers.testFlag(Qt::ControlModifier);
         const char16_t a = key.typed.modifiers.testFlag(Qt::ShiftModifier) ? u'A' : u'a';
@@ -222,23 +287,67 @@ void ImeTyping::imeGets(const Handed& key)
                              : k >= Qt::Key_0 && k <= Qt::Key_9 ? QString(QChar(u'0' + (k - Qt::Key_0)))
                              : k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(a + (k - Qt::Key_A)))
                                                                 : QString();
-        answer(reaches(text), true);
+        reaches(text)();
     } else if (imeTypingMovesOn(key.typed.key) && converting.isEmpty()) {
-        answer(reaches(QString()), true);
+        answer(reaches(QString()), true, ask(false));
     } else if (key.typed.key == Qt::Key_Return) {
-        answer([word = std::exchange(converting, {})] { commit(QApplication::focusWidget(), word); }, false);
+        answer([word = std::exchange(converting, {})] { commit(QApplication::focusWidget(), word); }, false, ask(true));
     } else if (!imeTypingMovesOn(key.typed.key)) {
         converting = key.typed.shown;
-        answer([this, word = converting] { preedit(QApplication::focusWidget(), word); }, false);
+        answer([this, word = converting] { show(QApplication::focusWidget(), word); }, false, ask(true));
     }
 }
 
-void ImeTyping::answer(std::function<void()> step, bool handsBack)
+void ImeTyping::answer(std::function<void()> step, bool handsBack, QDBusPendingCallWatcher* question)
 {
-    (handsBack && method == Method::Fcitx5 ? handedBackDue : due).append(std::move(step));
+    const auto replies = [question = QPointer<QDBusPendingCallWatcher>(question)] { reply(question); };
+    if (method == Method::Ibus && !handsBack) {
+        due.append([step, replies] {
+            step();
+            replies();
+        });
+    } else if (method == Method::Ibus || !handsBack) {
+        due.append([step, replies] {
+            replies();
+            step();
+        });
+    } else {
+        due.append(replies);
+        handedBackDue.append(std::move(step));
+    }
     if (!sending) {
         sending = true;
         QTimer::singleShot(0, this, &ImeTyping::sendDue);
+    }
+}
+
+QDBusPendingCallWatcher* ImeTyping::ask(bool used)
+{
+    const QDBusMessage question = QDBusMessage::createMethodCall(QStringLiteral("org.nolvari.imetyping"), QStringLiteral("/context"),
+                                                                 QStringLiteral("org.nolvari.imetyping"), QStringLiteral("ProcessKeyEvent"));
+    auto* watcher = new QDBusPendingCallWatcher(QDBusPendingCall::fromCompletedCall(question.createReply(QVariantList{used})));
+    // A call made finished would say so on the next turn of the event loop: its reply waits until
+    // the model sends it.
+    watcher->blockSignals(true);
+    watcher->setParent(context);
+    return watcher;
+}
+
+void ImeTyping::reply(QDBusPendingCallWatcher* question)
+{
+    if (!question)
+        return;
+    question->blockSignals(false);
+    delete question;
+}
+
+void ImeTyping::replyOldest()
+{
+    while (!asked.isEmpty()) {
+        if (QDBusPendingCallWatcher* question = asked.takeFirst()) {
+            reply(question);
+            return;
+        }
     }
 }
 
@@ -253,6 +362,15 @@ void ImeTyping::sendDue()
 
 void ImeTyping::preedit(QWidget* target, const QString& text)
 {
+    if (method == Method::Fcitx5)
+        replyOldest();
+    show(target, text);
+    if (method == Method::Ibus)
+        replyOldest();
+}
+
+void ImeTyping::show(QWidget* target, const QString& text)
+{
     const QList<QInputMethodEvent::Attribute> cursor{{QInputMethodEvent::Cursor, int(text.size()), 1, QVariant()}};
     QInputMethodEvent event(text, cursor);
     QCoreApplication::sendEvent(target, &event);
@@ -262,7 +380,7 @@ void ImeTyping::letter(QWidget* target, const QString& word)
 {
     imeTypingTime += 100;
     imeTypingHandOver(53, imeTypingTime);  // x
-    preedit(target, word);
+    show(target, word);
 }
 
 void ImeTyping::pressed(Qt::Key key)
@@ -270,8 +388,11 @@ void ImeTyping::pressed(Qt::Key key)
     const quint8 code = imeTypingLetterCode(key);
     Q_ASSERT(code != 0);
     imeTypingTime += 100;
-    imeTypingHandOver(code, imeTypingTime);
+    const bool kept = imeTypingHandOver(code, imeTypingTime);
     handedTimes[code] = imeTypingTime;
+    // A key that moves on with no word shown comes back; the input method uses the others.
+    if (!kept && imeTypingTakesWords(QApplication::focusWidget()))
+        asked.append(ask(!imeTypingMovesOn(key)));
 }
 
 void ImeTyping::clicked()
@@ -282,11 +403,17 @@ void ImeTyping::clicked()
 
 void ImeTyping::answersAtClick(std::function<void()> answers)
 {
-    atClick = std::move(answers);
+    // The input method has answered every key pressed once its answers are sent.
+    atClick = [this, answers = std::move(answers)] {
+        answers();
+        while (!asked.isEmpty())
+            replyOldest();
+    };
 }
 
 void ImeTyping::keyActs(QWidget* target, Qt::Key key)
 {
+    replyOldest();
     const quint8 code = imeTypingCode(key);
     QWindow* window = target->window()->windowHandle();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -314,6 +441,7 @@ void ImeTyping::erase(QWidget* target)
 
 void ImeTyping::withdraw(QWidget* target)
 {
+    replyOldest();
     const QString shown = pending;
     QInputMethodEvent hidden(QString(), {});
     withdrawing = true;
@@ -418,3 +546,5 @@ void ImeTyping::focusChanged()
     committed.setCommitString(pending);
     QCoreApplication::sendEvent(box, &committed);
 }
+
+#include "ImeTyping.moc"

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDBusPendingCallWatcher;
 class QWidget;
 
 // Japanese typed through an input method, as Qt hands it to a box: the word being converted (the
@@ -27,14 +28,19 @@ public:
     explicit ImeTyping(Method method = Method::Fcitx5);
     ~ImeTyping() override;
 
-    // The box shows text as the word being converted; its text does not hold it yet.
+    // The box shows text as the word being converted; its text does not hold it yet. As the input
+    // method's answer to the oldest key asked about with pressed() and not replied about yet, it
+    // comes with its reply (fcitx5 replies first, ibus after).
     void preedit(QWidget* box, const QString& text);
     // A letter's key pressed (the window system hands the press over, the input method takes it)
     // and its word shown in the box.
     void letter(QWidget* box, const QString& word);
     // A key pressed on a program that lags: the window system hands the press over (to the
-    // program, which hands it to the input method at once), nothing reaches a box yet. A letter
-    // (Qt::Key_A to Qt::Key_Z) is the input method's; its word shows with preedit() later.
+    // program, which hands it to the input method at once: where the focused box takes the input
+    // method's words, the input context asks the input method about it), nothing reaches a box
+    // yet. A letter (Qt::Key_A to Qt::Key_Z) is the input method's; its word shows with preedit()
+    // later, and the reply comes with it, with withdraw(), with keyActs() for a key handed back,
+    // or after a click's answers.
     void pressed(Qt::Key key);
     // A click handed over so (the window system's button press), before the program reads it.
     void clicked();
@@ -84,9 +90,10 @@ public:
     // through the window system's queue); ibus answers and hands back in the keys' order.
     // A key pressed with modifiers is handed over with them in its state, and one handed over again
     // acts with the modifiers its state carries back. A click (clicked: the box clicked, key
-    // ignored) is handed over as its press; kept back, its release is handed over after it, and
-    // both act as they are handed over again, in the box's window at the box's middle; not kept,
-    // the program reads it once every key has been handed over.
+    // ignored) is handed over as its press, twice as the X server hands it over (the device's
+    // XInput event and the master pointer's); kept back, its release is handed over after it, the
+    // same, and what the program hands over again acts, in the box's window at the box's middle;
+    // not kept, the program reads it once every key has been handed over.
     struct Typed
     {
         Qt::Key key;
@@ -115,7 +122,17 @@ private:
     void imeGets(const Handed& key);
     // A key the door kept back is handed over again.
     void handedAgain(QByteArray event);
-    void answer(std::function<void()> step, bool handsBack);
+    // The answer to a key; the reply about it goes before it (fcitx5; for a key handed back, in the
+    // keys' order before the key comes back) or after it (ibus).
+    void answer(std::function<void()> step, bool handsBack, QDBusPendingCallWatcher* question);
+    // The input context asks the input method about the key being handed on now: a question whose
+    // reply says whether the input method used it, held until reply() sends it.
+    QDBusPendingCallWatcher* ask(bool used);
+    static void reply(QDBusPendingCallWatcher* question);
+    // The reply about the oldest key asked about with pressed() that has none yet.
+    void replyOldest();
+    // The box shows text as the word being converted, and nothing more.
+    void show(QWidget* box, const QString& text);
     void sendDue();
     void focusChanged();
     void cursorMoved();
@@ -139,6 +156,10 @@ private:
     QList<std::function<void()>> handedBackDue;
     bool sending = false;
     bool replaying = false;
+    // The input context's object, parent of its questions, and the questions about the keys
+    // pressed with pressed(), oldest first.
+    QObject* context = nullptr;
+    QList<QPointer<QDBusPendingCallWatcher>> asked;
 };
 
 Q_DECLARE_METATYPE(ImeTyping::Method)

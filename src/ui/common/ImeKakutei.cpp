@@ -1,7 +1,9 @@
 #include "ui/common/ImeKakutei.h"
 
+#include "ui/common/ImeHenji.h"
 #include "ui/common/ImeKeyHold.h"
 #include "ui/common/KeyboardFocus.h"
+#include "ui/common/XServerTime.h"
 
 #include <QApplication>
 #include <QInputMethod>
@@ -19,9 +21,12 @@
 #include <cstring>
 #include <utility>
 
-ImeKakutei::ImeKakutei(QObject* parent) : QObject(parent), hold(new ImeKeyHold(this, answersWithin))
+ImeKakutei::ImeKakutei(QObject* parent)
+    : QObject(parent), hold(new ImeKeyHold(this, answersWithin)), henji(new ImeHenji(this))
 {
     clock.start();
+    connect(henji, &ImeHenji::asked, this, &ImeKakutei::askedAbout);
+    connect(henji, &ImeHenji::replied, this, &ImeKakutei::repliedAbout);
     // The code of the XInput extension, whose events carry the program's clicks.
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
@@ -88,6 +93,11 @@ void ImeKakutei::landIn(QObject* target, const QString& word)
     const bool wasOwn = std::exchange(ownEvent, true);
     QCoreApplication::sendEvent(target, &committed);
     ownEvent = wasOwn;
+}
+
+void ImeKakutei::setXInput(quint8 code)
+{
+    watcher()->xinput = code;
 }
 
 void ImeKakutei::commitIn(const QWidget* box)
@@ -239,56 +249,55 @@ void ImeKakutei::keyArrived(const QKeyEvent* key, quint64 order)
         // The awaited key was kept by the input method: the word lands where it went first.
         landAwaited(false);
     }
-    bool answeredBefore = false;
     for (HandedPress& press : handed) {
-        if (press.order == order) {
-            answeredBefore = press.answered;
+        if (press.order == order)
             press.arrived = true;
-        }
     }
     if (order == 0)
         return;
     // The input method takes the keys in their order: one it hands back has been preceded by its
-    // answers to the keys before, those it kept without a word included.
+    // replies about the keys before.
     for (HandedPress& press : handed) {
         if (press.order < order && press.code != 0)
             press.answered = true;
-    }
-    // An answer that was counted for this key stood for one of the keys after it.
-    if (answeredBefore)
-        answerOne();
-    else if (awaiting && !answerDue(awaitingUpTo))
-        awaiting->quit();
-}
-
-bool ImeKakutei::answerDue(quint64 upTo) const
-{
-    // A modifier changes no word; a key the program read long enough ago that the input method
-    // would have answered it was kept by it without a word (its on/off key).
-    const qint64 now = clock.elapsed();
-    return std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
-        return (spells(press.code) || erases(press.code) || movesOn(press.code)) && !press.arrived && !press.answered
-               && press.order <= upTo && now - press.read < answersWithin;
-    });
-}
-
-void ImeKakutei::answerOne()
-{
-    for (HandedPress& press : handed) {
-        if (press.code != 0 && !press.arrived && !press.answered) {
-            press.answered = true;
-            break;
-        }
     }
     if (awaiting && !answerDue(awaitingUpTo))
         awaiting->quit();
 }
 
-bool ImeKakutei::answers(const QObject* watched, const QInputMethodEvent* event) const
+bool ImeKakutei::answerDue(quint64 upTo) const
 {
-    if (!event->commitString().isEmpty() || event->replacementLength() != 0)
-        return true;
-    return event->preeditString() != (watched == box ? text : QString());
+    // The bound runs from the key's handing over, or from the input method's last reply while it
+    // replies about the keys read before (a program that lagged hands it many at once).
+    const qint64 now = clock.elapsed();
+    return std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
+        return press.asked && !press.answered && !press.arrived && press.order <= upTo
+               && now - std::max(press.read, lastReply) < answersWithin;
+    });
+}
+
+void ImeKakutei::askedAbout(quint64 order)
+{
+    for (HandedPress& press : handed) {
+        if (press.order == order)
+            press.asked = true;
+    }
+}
+
+void ImeKakutei::repliedAbout(quint64 order, bool used)
+{
+    lastReply = clock.elapsed();
+    for (HandedPress& press : handed) {
+        if (press.order == order) {
+            press.answered = true;
+            press.used = used;
+        }
+    }
+    settleHold();
+    // What the input method sent with its reply (fcitx5 sends the word's new state right after
+    // it) reaches its box first.
+    if (awaiting && !answerDue(awaitingUpTo))
+        QMetaObject::invokeMethod(awaiting, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 void ImeKakutei::awaitAnswers(quint64 upTo)
@@ -296,10 +305,14 @@ void ImeKakutei::awaitAnswers(quint64 upTo)
     if (awaiting || !answerDue(upTo))
         return;
     QEventLoop loop;
+    // The loop ends when every key is answered, or when the input method has replied to nothing
+    // for the bound.
     QTimer bound;
-    bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(answersWithin);
+    connect(&bound, &QTimer::timeout, &loop, [&] {
+        if (!answerDue(upTo))
+            loop.quit();
+    });
+    bound.start(100);
     awaiting = &loop;
     awaitingUpTo = upTo;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -506,6 +519,13 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     const auto type = event->response_type & 0x7f;
     // The X server marks an event sent by a client, as the keys and clicks kept back are sent again.
     const bool sent = (event->response_type & 0x80) != 0;
+    // Whatever the input context asks the input method from now on is about this event.
+    henji->handing(0);
+    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
+    quint32 time = press->time;
+    const bool button = type == XCB_GE_GENERIC && clickOf(message, time, true);
+    if (!sent && (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE || type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE || button))
+        XServerTime::note(time);
     if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, sent))
         return true;
     if ((type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) && (sent ? hold->keeps(message, true) : hold->keepsClick(message)))
@@ -513,12 +533,14 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (type == XCB_CLIENT_MESSAGE)
         return closeRequest(message) && hold->keepsRequest(message);
     if (type == XCB_GE_GENERIC) {
-        const QByteArray button = coreButton(message);
-        if (!button.isEmpty() && hold->keepsClick(button.constData()))
+        bool kept = false;
+        if (buttonCopy(message, kept))
+            return kept;
+        if (const QByteArray core = coreButton(message); !core.isEmpty() && hold->keepsClick(core.constData())) {
+            lastButton.kept = true;
             return true;
+        }
     }
-    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
-    quint32 time = press->time;
     if (type == XCB_GE_GENERIC && !clickOf(message, time))
         return false;
     if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS && type != XCB_GE_GENERIC)
@@ -529,13 +551,88 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
         handed.removeFirst();
     const quint32 code = type == XCB_KEY_PRESS ? quint32(press->detail) : 0U;
     handed.append({time, code, ++handedCount, clock.elapsed()});
+    if (code != 0)
+        henji->handing(handedCount);
     // The keys after a key that moves on, or after a click, wait until it has acted: a click moves
     // the focus, and the next word goes to the box clicked. A click while keys are kept back waits
     // behind them (the hold keeps it). Only where the input method gets the keys: elsewhere Qt
-    // keeps their order.
-    if ((code == 0 ? hold->awaited() == 0 : movesOn(code)) && focusTakesWords())
+    // keeps their order, and a key typed right after the one that closed a message reaches the
+    // window behind it (KeyAtPress). A click into a box that takes the input method's words holds
+    // the keys after it wherever the focus was: the input method would get none of the letters
+    // typed at once after a click from 耳標番号 into 名号.
+    if (code == 0 ? hold->awaited() == 0 && clickHolds(message, type) : movesOn(code) && focusTakesWords())
         hold->waitFor(handedCount, code == 0);
     return false;
+}
+
+bool ImeKakutei::buttonCopy(const void* message, bool& kept)
+{
+    // The XInput event's type, time, button, window and place on the screen.
+    const auto* bytes = static_cast<const quint8*>(message);
+    quint16 kind = 0;
+    std::memcpy(&kind, bytes + 8, sizeof kind);
+    constexpr quint16 buttonPress = 4;
+    constexpr quint16 buttonRelease = 5;
+    if (xinput == 0 || bytes[1] != xinput || (kind != buttonPress && kind != buttonRelease))
+        return false;
+    QByteArray key(reinterpret_cast<const char*>(bytes + 8), 2);
+    key += QByteArray(reinterpret_cast<const char*>(bytes + 12), 16);
+    key += QByteArray(reinterpret_cast<const char*>(bytes + 36), 8);
+    if (key == lastButton.key) {
+        kept = lastButton.kept;
+        // The pair is done: a later click alike (the same time and place) is another one.
+        lastButton.key.clear();
+        return true;
+    }
+    lastButton = {key, false};
+    return false;
+}
+
+bool ImeKakutei::clickHolds(const void* message, quint8 type) const
+{
+    // The window the click names and its place there: a core event's, or an XInput event's (fixed
+    // point, 16 bits of fraction).
+    const auto* core = static_cast<const xcb_button_press_event_t*>(message);
+    xcb_window_t target = core->event;
+    QPoint place(core->event_x, core->event_y);
+    if (type == XCB_GE_GENERIC) {
+        const auto* bytes = static_cast<const quint8*>(message);
+        qint32 x = 0;
+        qint32 y = 0;
+        std::memcpy(&target, bytes + 24, sizeof target);
+        std::memcpy(&x, bytes + 44, sizeof x);
+        std::memcpy(&y, bytes + 48, sizeof y);
+        place = QPoint(x >> 16, y >> 16);
+    }
+    QWidget* window = QWidget::find(WId(target));
+    // A click on a window that a modal window blocks (neither that window nor one it opened)
+    // reaches no window.
+    if (const QWidget* modal = QApplication::activeModalWidget(); window && modal) {
+        const QWidget* opener = window;
+        while (opener && opener != modal)
+            opener = opener->parentWidget();
+        if (!opener)
+            return false;
+    }
+    if (focusTakesWords())
+        return true;
+    QWidget* clicked = window ? window->childAt(place) : nullptr;
+    return clicked && clicked->isEnabled() && clicked->focusPolicy() & Qt::ClickFocus && takesWords(clicked);
+}
+
+bool ImeKakutei::focusTakesWords()
+{
+    return takesWords(QGuiApplication::focusObject());
+}
+
+bool ImeKakutei::takesWords(QObject* box)
+{
+    // As the input context asks the box that has the focus (a code box answers for itself).
+    if (!box)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    return query.value(Qt::ImEnabled).toBool();
 }
 
 QByteArray ImeKakutei::coreButton(const void* message) const
@@ -588,36 +685,34 @@ bool ImeKakutei::closeRequest(const void* message) const
     return wmProtocols != 0 && request->format == 32 && request->type == wmProtocols && request->data.data32[0] == wmDeleteWindow;
 }
 
-bool ImeKakutei::focusTakesWords()
-{
-    QObject* focus = QGuiApplication::focusObject();
-    if (!focus)
-        return false;
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(focus, &query);
-    return query.value(Qt::ImEnabled).toBool();
-}
-
-bool ImeKakutei::clickOf(const void* message, quint32& time) const
+bool ImeKakutei::clickOf(const void* message, quint32& time, bool orRelease) const
 {
     // An XInput 2 event: its extension's code, its type, its time and its button, as the protocol
     // lays them out.
     const auto* bytes = static_cast<const quint8*>(message);
     constexpr quint16 buttonPress = 4;
+    constexpr quint16 buttonRelease = 5;
     quint16 kind = 0;
     quint32 button = 0;
+    quint32 stamp = 0;
     std::memcpy(&kind, bytes + 8, sizeof kind);
-    std::memcpy(&time, bytes + 12, sizeof time);
+    std::memcpy(&stamp, bytes + 12, sizeof stamp);
     std::memcpy(&button, bytes + 16, sizeof button);
     // Buttons 4 to 7 turn the wheel: no click.
-    return xinput != 0 && bytes[1] == xinput && kind == buttonPress && (button < 4 || button > 7);
+    const bool click = xinput != 0 && bytes[1] == xinput && (kind == buttonPress || (orRelease && kind == buttonRelease))
+                       && (button < 4 || button > 7);
+    if (click)
+        time = stamp;
+    return click;
 }
 
 void ImeKakutei::settleHold()
 {
+    // The key has acted where it reached a window, or where the input method used it (the Enter
+    // that committed the word); one the input method handed back acts as it reaches the window.
     const quint64 key = hold->awaited();
     const bool done = key != 0 && std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
-        return press.order == key && (press.arrived || press.answered);
+        return press.order == key && press.code != 0 && (press.arrived || (press.answered && press.used));
     });
     if (done)
         QTimer::singleShot(0, hold, [held = hold, key] { held->release(key); });
@@ -645,9 +740,6 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         const auto* typed = static_cast<QInputMethodEvent*>(event);
         if (!ownEvent)
             answeredAt = handedCount;
-        if (!ownEvent && answers(watched, typed))
-            answerOne();
-        settleHold();
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An

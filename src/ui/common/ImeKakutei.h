@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+class ImeHenji;
 class ImeKeyHold;
 class QKeyEvent;
 class QWidget;
@@ -80,18 +81,29 @@ class QWidget;
 //   made of the keys pressed before it: a program that lags reads the keys and the click at once
 //   and hands the keys to the input method, whose answers (the word shown, shortened, erased,
 //   committed) come after the click has been read. At the click the program waits, its event loop
-//   running but taking no new input, until each key pressed before the click is answered (an
-//   answer that changes the box's word, or the key handed back), within a bound; the word then
-//   stands as the person saw it when they clicked, and lands in its box, or nowhere if erased;
+//   running but taking no new input, until the input method has replied about each key pressed
+//   before the click (ImeHenji: the input context's own question about the key, not a guess from
+//   what shows, which may be nothing) and what came with the last reply has reached its box; the
+//   word then stands as the person saw it when they clicked, and lands in its box, or nowhere if
+//   erased. The wait ends at once where nothing is due, and its bound is for an input method that
+//   does not reply: it runs from the input method's last reply, however many keys a program that
+//   lagged handed it at once;
 // - the keys typed after a key that moves on (Enter, Tab, ↓ ↑, the page keys), or after a click,
 //   reach the input method only once that key or click has reached a window (and acted) or the
-//   input method has answered the key
-//   (ImeKeyHold keeps them back until then, for at most the same bound): a program that lags reads
-//   the keys at once, and the input method would answer the letters after the key (fcitx5 commits
-//   their word) before it hands the key back, so the word would land in the box the key was to
-//   leave, and a digit after it would be converted there. A click that comes while keys are kept
-//   back is kept back behind them, its press and its release in their place, and acts once the
-//   keys before it have; the keys after it act once it has. Every key and click passes this one
+//   input method's reply says it used the key (the Enter that committed a word), where the focus
+//   takes the input method's words or a click goes into a box that does (ImeKeyHold keeps them
+//   back until then, for at most the same bound): a program that lags reads the keys at once, and
+//   the input method would answer the letters after the key (fcitx5 commits their word) before it
+//   hands the key back, so the word would land in the box the key was to leave, and a digit after
+//   it would be converted there; the letters typed at once after a click from a box without the
+//   input method (耳標番号) into one that takes its words (名号) would reach no input method at all.
+//   Elsewhere Qt keeps the keys' order itself. A key whose reply came, or that came back, lets the
+//   next go at once: a program that keeps up keeps nothing back. A click that comes while keys are
+//   kept back is kept back behind them, its press and its release in their place, and acts once
+//   the keys before it have; the keys after it act once it has. The X server hands each click over twice over XInput
+//   (the master pointer's event and its device's) and Qt acts on one: the second copy goes as the
+//   first went, so a click kept back is handed over again once. A click on a window that a modal
+//   window blocks reaches no window and keeps nothing back. Every key and click passes this one
 //   door, whatever the input method: each word is read by the input method in the box it was
 //   typed in, and each key and click acts once, in the order pressed. A window manager's close
 //   request (its close button, Alt+F4: the window manager takes the keys and sends the request)
@@ -126,6 +138,9 @@ public:
     static bool carries();
     // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys).
     static bool movesOn(quint32 code);
+    // The code of the XInput extension where no X server gives it: a test that hands the X server's
+    // events over itself.
+    static void setXInput(quint8 code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -197,15 +212,17 @@ private:
     // An event about the box the focus left: kept with that box, never shown where it was sent.
     void keepWithOwner(QObject* owner, const QInputMethodEvent* event);
     // Whether a key's press handed over up to the order upTo has not been answered yet: the input
-    // method has neither sent an answer for it nor handed it back to a window.
+    // method was asked about it and has not replied, while it goes on replying (an input method
+    // that has replied to nothing for the bound answers no more).
     bool answerDue(quint64 upTo) const;
-    // The input method answered the earliest key still due (answers come in the keys' order).
-    void answerOne();
-    // Whether the event answers a key: it commits, replaces, or changes the box's word.
-    bool answers(const QObject* watched, const QInputMethodEvent* event) const;
+    // The input method was asked about the press of the order, or replied about it (used: the key
+    // reaches no window).
+    void askedAbout(quint64 order);
+    void repliedAbout(quint64 order, bool used);
     // Waits, the event loop running without new input, until every key's press handed over up to
-    // upTo is answered, within a bound; one still due then counts as answered (the input method
-    // kept it without a word).
+    // upTo is answered, within the bound; one still due then counts as answered. The wait ends
+    // once what came with the last reply has reached its box (fcitx5 sends a key's word right
+    // after its reply).
     void awaitAnswers(quint64 upTo);
     // Whether the window system handed over a key's press, up to the order upTo, that the input
     // method has sent nothing since.
@@ -219,16 +236,25 @@ private:
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
     void note(QObject* watched, const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
-    // Whether the window system's event is an XInput click (a button's press, not the wheel's),
-    // and its time.
-    bool clickOf(const void* message, quint32& time) const;
+    // Whether the window system's event is an XInput click (a button's press, or its release where
+    // asked; not the wheel's), and its time.
+    bool clickOf(const void* message, quint32& time, bool orRelease = false) const;
+    // Whether a click's press (a core event, or an XInput one) holds the keys after it: the focus
+    // takes the input method's words, or the box clicked does; never on a window that a modal
+    // window blocks (Qt hands the click to no window).
+    bool clickHolds(const void* message, quint8 type) const;
+    // Whether the object that has the focus takes the input method's words: Qt hands it the keys.
+    static bool focusTakesWords();
+    // Whether the box takes the input method's words.
+    static bool takesWords(QObject* box);
+    // Whether an XInput button event is the other copy of the last one read (see lastButton), and
+    // whether that one was kept back; notes one that is not.
+    bool buttonCopy(const void* message, bool& kept);
     // An XInput event of a mouse button's press or release (not the wheel's) as the X server's
     // core event of it, which can be sent again; empty for any other event.
     QByteArray coreButton(const void* message) const;
     // Whether the window system's event is a window manager's request that a window close.
     bool closeRequest(const void* message) const;
-    // Whether the object that has the focus takes the input method's words: Qt hands it the keys.
-    static bool focusTakesWords();
     // Once the key that moves on that the keys after it wait for has reached a window or been
     // answered, they go on (on the next turn of the event loop: the key acts first).
     void settleHold();
@@ -254,8 +280,11 @@ private:
         qint64 read = 0;
         // A key event of this press reached a window.
         bool arrived = false;
-        // The input method sent its answer to this press (or an answer that stood for it).
+        // The input method was asked about this press; it replied (or the press needs no reply);
+        // it used the key (no key event of it reaches a window).
+        bool asked = false;
         bool answered = false;
+        bool used = false;
     };
     QList<HandedPress> handed;
     // The presses up to this order are the letters and the keys of words the input method ended.
@@ -323,6 +352,8 @@ private:
     Carried carried;
     // The loop that waits at a click for the input method's answers, and the last press it waits for.
     QEventLoop* awaiting = nullptr;
+    // When the input method last replied about a key (the clock's milliseconds).
+    qint64 lastReply = 0;
     // The input method answers a key within moments of the program handing it over: one it has
     // not answered by then it kept without a word (its on/off key), or it answers slowly.
     static constexpr int answersWithin = 1500;
@@ -334,6 +365,18 @@ private:
     bool ownEvent = false;
     // The keys typed after a key that moves on, kept back until it has acted or been answered.
     ImeKeyHold* hold = nullptr;
+    // The input method's replies to the presses handed to it.
+    ImeHenji* henji = nullptr;
+    // The last XInput event of a mouse button's press or release read: the X server sends each
+    // click both as the master pointer's event and as its device's, one after the other, and Qt
+    // acts on one. The second is told by its type, time, button and place, and goes as the first
+    // went: kept back with it (the click is sent again once), or on.
+    struct ButtonCopy
+    {
+        QByteArray key;
+        bool kept = false;
+    };
+    ButtonCopy lastButton;
     // The code of the XInput extension; 0 without it.
     quint8 xinput = 0;
     // The X server's names of a window manager's requests and of its request to close; 0 without

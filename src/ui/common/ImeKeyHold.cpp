@@ -1,6 +1,8 @@
 #include "ui/common/ImeKeyHold.h"
 
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/KeyboardFocus.h"
+#include "ui/common/XServerTime.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -154,18 +156,30 @@ void ImeKeyHold::handOn()
         return;
     // Between a window that closed and the next that takes the keyboard, a key would reach no
     // window: the keys wait for one (a message closed by the key before them gives the keyboard
-    // back to the window behind it), for at most the bound.
+    // back to the window behind it), a bound at a time. Where another program's window has the
+    // keyboard (the person switched to it), the wait ends at the bound from the first kept event's
+    // press: the keys go to the program's window if it takes the keyboard back by then, else they
+    // are dropped (the word they belonged to with them), never kept until the person comes back;
+    // a click or a close request names its window and goes on.
     if (!imeKeyHoldReplay && !QGuiApplication::focusWindow()) {
-        if (!awaitingWindow) {
-            awaitingWindow = true;
-            const auto goOn = [this] {
-                if (std::exchange(awaitingWindow, false))
-                    handOn();
-            };
-            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, goOn, Qt::SingleShotConnection);
-            QTimer::singleShot(bound, this, goOn);
+        const bool elsewhere = KeyboardFocus::withAnotherProgram();
+        const qint64 left = elsewhere ? bound - XServerTime::age(stampOf(kept.first())) : bound;
+        if (left > 0) {
+            if (!awaitingWindow) {
+                awaitingWindow = true;
+                const auto goOn = [this] {
+                    if (std::exchange(awaitingWindow, false))
+                        handOn();
+                };
+                connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, goOn, Qt::SingleShotConnection);
+                QTimer::singleShot(int(left), this, goOn);
+            }
+            return;
         }
-        return;
+        kept.removeIf([](const QByteArray& event) {
+            const auto type = quint8(event.at(0)) & 0x7f;
+            return type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE;
+        });
     }
     while (waited == 0 && !kept.isEmpty()) {
         const QByteArray event = kept.takeFirst();
@@ -188,6 +202,16 @@ void ImeKeyHold::handOn()
             handOn();
         }
     });
+}
+
+quint32 ImeKeyHold::stampOf(const QByteArray& event)
+{
+    // A key's or a button's event carries its time after its code and number; a close request
+    // carries it as its second value.
+    quint32 stamp = 0;
+    const bool request = (quint8(event.at(0)) & 0x7f) == XCB_CLIENT_MESSAGE;
+    std::memcpy(&stamp, event.constData() + (request ? 16 : 4), sizeof stamp);
+    return stamp;
 }
 
 bool ImeKeyHold::movesOnPress(const QByteArray& event)

@@ -18,7 +18,11 @@
 // kept in their place among the keys: it acts once the keys pressed before it have, and the keys
 // pressed after it act once it has, each with the modifiers it was pressed with. A window manager's
 // close request (its close button, Alt+F4, which the program never gets as keys) waits behind the
-// keys the same way: the window's close acts on the words typed before it.
+// keys the same way: the window's close acts on the words typed before it. Kept events that find no
+// window of the program holding the keyboard wait for one; where another program's window took it,
+// for at most the bound from the first kept event's press (the X server's time stamp): keys kept
+// when the person switched away go to the window if it takes the keyboard back by then, else they
+// are dropped, never kept until the person comes back.
 class ImeKeyHold : public QObject
 {
 public:
@@ -51,7 +55,10 @@ public:
     quint64 awaited() const { return waited; }
 
 private:
+    // Hands the kept events over again, in their order, up to the next that moves on.
     void handOn();
+    // The X server's time stamp of the event.
+    static quint32 stampOf(const QByteArray& event);
     // Whether the event is the press of a key that moves on, a mouse button's press, or a close
     // request: the events after it wait until it has acted.
     static bool movesOnPress(const QByteArray& event);

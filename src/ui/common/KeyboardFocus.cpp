@@ -40,22 +40,38 @@ QList<xcb_window_t> withParents(xcb_connection_t* connection, xcb_window_t windo
 
 } // namespace
 
-bool KeyboardFocus::leftApplication()
+KeyboardFocus::Holder KeyboardFocus::holder()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
-        return false;
+        return Holder::Unknown;
     xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     if (!reply)
-        return false;
+        return Holder::Unknown;
     const xcb_window_t focus = reply->focus;
     std::free(reply);
     if (focus == XCB_INPUT_FOCUS_POINTER_ROOT)
-        return false;
+        return Holder::Unknown;
     if (focus == XCB_NONE)
-        return true;
+        return Holder::Nobody;
     const QSet<xcb_window_t> own = applicationWindows();
     const QList<xcb_window_t> chain = withParents(connection, focus);
-    return !chain.isEmpty() && std::none_of(chain.begin(), chain.end(), [&](xcb_window_t w) { return own.contains(w); });
+    if (chain.isEmpty())
+        return Holder::Unknown;
+    if (std::any_of(chain.begin(), chain.end(), [&](xcb_window_t w) { return own.contains(w); }))
+        return Holder::Application;
+    // The chain of the root window is the root window alone.
+    return chain.size() == 1 ? Holder::Nobody : Holder::Other;
+}
+
+bool KeyboardFocus::leftApplication()
+{
+    const Holder now = holder();
+    return now == Holder::Nobody || now == Holder::Other;
+}
+
+bool KeyboardFocus::withAnotherProgram()
+{
+    return holder() == Holder::Other;
 }

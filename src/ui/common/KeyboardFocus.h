@@ -11,4 +11,12 @@ public:
     // none) has it. False where the window system cannot be asked (off screen, Wayland) and while
     // the keyboard follows the pointer.
     static bool leftApplication();
+    // Whether a window of another program has it (not none, not the screen's root window, to which
+    // the window system gives it back when the window that had it goes): the person switched to
+    // that program.
+    static bool withAnotherProgram();
+
+private:
+    enum class Holder { Unknown, Application, Nobody, Other };
+    static Holder holder();
 };
