@@ -4,8 +4,10 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/treatmentbook/TiryoboFile.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,12 +41,15 @@ enum class ImeEnding { Converting, Erased };
 // Escape, Ctrl+BackSpace) and a click into another box (the drug register's name, 稟告), and a
 // word, a click into another box and the next word (the drug register's name).
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
-// message that 検索's own Enter opened.
+// message that 検索's own Enter opened. A new animal of 個体登録: its name, Enter Enter and a click
+// on 登録実行, the program busy or the keys and the click sent at xdotool's own pace; its ear tag,
+// then a click into 名号 and its name typed at once, the program busy.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
     AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadWordClose, AheadDrugBackSpaceClick,
-    AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick
+    AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick,
+    NewAnimal, CodeBoxClickWord
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -342,15 +347,95 @@ class ImeLiveTest : public QObject
         QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
     }
 
-    // 個体登録 with the animal はなこ of the sample's 山本 一郎 (東谷) chosen.
-    static bool hanakoOpened(const ImeSession& s)
+    // 個体登録 with the sample's 山本 一郎 (東谷) chosen.
+    static bool farmerChosen(const ImeSession& s)
     {
         const QString form = QStringLiteral("MasterForm");
         const QString yobidasi = QStringLiteral("YobidasiForm");
         return openMasterPage(s, QStringLiteral("個体登録")) && s.click(form, QStringLiteral("TikuNameGd"))
                && s.click(yobidasi, QStringLiteral("|東谷")) && s.click(yobidasi, QStringLiteral("|山本 一郎"))
-               && s.click(yobidasi, QStringLiteral("OK")) && s.windowShows(yobidasi, false)
-               && s.click(form, QStringLiteral("KotaiGrid|はなこ:1012345678"));
+               && s.click(yobidasi, QStringLiteral("OK")) && s.windowShows(yobidasi, false);
+    }
+    // The same with the animal はなこ chosen.
+    static bool hanakoOpened(const ImeSession& s)
+    {
+        return farmerChosen(s) && s.click(QStringLiteral("MasterForm"), QStringLiteral("KotaiGrid|はなこ:1012345678"));
+    }
+    // The animals the charts hold with the ear tag: "name|individual number|features" for each.
+    static QStringList storedAnimals(const ImeSession& s, const QString& tag)
+    {
+        QStringList found;
+        QDirIterator charts(s.dataRoot(), {QStringLiteral("*.sxd"), QStringLiteral("*.SXD")}, QDir::Files, QDirIterator::Subdirectories);
+        while (charts.hasNext()) {
+            const KarteKotaiRecord animal = KarteFile::read(charts.next()).kotaiHantei().kotai();
+            if (animal.Mimiban == tag)
+                found << animal.meigouName() + QLatin1Char('|') + animal.kotaiBango() + QLatin1Char('|') + animal.Tokutyo;
+        }
+        return found;
+    }
+
+    // 個体登録, a new animal: its ear tag typed into 耳標番号 and さくら left in conversion in 名号; then
+    // Enter Enter (the word committed, on to 特徴) and a click on 登録実行, sent while the program
+    // gets no processor time, or at xdotool's own pace in one run with the program running. Once a
+    // click into 耳標番号 after them has acted (every event before it has): no question of a second
+    // registration shows, the program's windows took each click once, and the charts hold the
+    // animal once, named さくら. The X server hands each click over twice (the master pointer's
+    // event and its device's): a click kept back behind the Enters was handed over again twice.
+    void newAnimal(const ImeSession& s, KeyTime time)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString mimi = QStringLiteral("inpTx3");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tag = QStringLiteral("1012306002");
+        const ImeWord sakura{QStringLiteral("sakura"), QStringLiteral("さくら")};
+        QVERIFY(farmerChosen(s));
+        QVERIFY(s.click(form, mimi) && s.focused(form, mimi) && s.type(tag) && s.holds(form, mimi, tag));
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && leaveInConversion(s, form, meigou, sakura));
+        const QRect touroku = s.control(form, QStringLiteral("登録実行"));
+        QVERIFY(!touroku.isEmpty());
+        const qint64 clicks = s.clicks();
+        if (time == KeyTime::Busy) {
+            QVERIFY(s.whileProgramWaits([&] {
+                return s.key(QStringLiteral("Return")) && s.key(QStringLiteral("Return")) && s.click(form, QStringLiteral("登録実行"));
+            }));
+        } else {
+            QVERIFY(s.runTool(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("mousemove"),
+                               QString::number(touroku.center().x()), QString::number(touroku.center().y()), QStringLiteral("click"),
+                               QStringLiteral("1")}));
+        }
+        QVERIFY2(s.click(form, mimi) && s.focused(form, mimi), qPrintable(s.log()));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QCOMPARE(s.clicks(), clicks + 2);
+        const QStringList stored = storedAnimals(s, tag);
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().section(QLatin1Char('|'), 0, 0), sakura.kana);
+    }
+
+    // 個体登録, a new animal, the input method on for the window (a letter stood in conversion in
+    // 特徴 and went): its ear tag typed into 耳標番号, a box without the input method; then, while the
+    // program gets no processor time, a click into 名号 and sakura Enter Enter typed at once, as a
+    // person types as they click, nothing typed into 名号 before: 名号 holds さくら, converted there,
+    // and 特徴 holds the focus.
+    void wordAfterAClickFromACodeBox(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString mimi = QStringLiteral("inpTx3");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tokutyo = QStringLiteral("inpTx0");
+        const QString tag = QStringLiteral("1012306003");
+        QVERIFY(farmerChosen(s));
+        QVERIFY(s.click(form, tokutyo) && s.focused(form, tokutyo) && s.readyToConvert(form, tokutyo));
+        QVERIFY(s.click(form, mimi) && s.focused(form, mimi) && s.type(tag) && s.holds(form, mimi, tag));
+        QVERIFY(s.whileProgramWaits([&] {
+            return s.click(form, meigou) && s.type(QStringLiteral("sakura")) && s.key(QStringLiteral("Return"))
+                   && s.key(QStringLiteral("Return"));
+        }));
+        const auto shown = [&] { return s.text(form, meigou) + QLatin1Char('|') + s.preedit(form, meigou); };
+        QVERIFY2(imeLiveWaitFor([&] { return shown() == QStringLiteral("さくら|"); }), qPrintable(shown() + s.log()));
+        QVERIFY(s.focused(form, tokutyo));
+        QCOMPARE(s.text(form, tokutyo), QString());
+        QCOMPARE(s.text(form, mimi), tag);
     }
     // The 名号 stored in はなこ's chart (the name is stored before the individual number:
     // はなこ:1012345678), or in the sample's.
@@ -1403,7 +1488,10 @@ private slots:
             {KeyRoad::AheadDrugCtrlBackSpaceClick, KeyTime::Busy, "薬価・診療費, 名称, a word shown, Ctrl+BackSpace and a click into 検索, the program busy"},
             {KeyRoad::AheadDrugClickWord, KeyTime::Busy, "薬価・診療費, 名称, a word, a click into 検索 and the next word, the program busy"},
             {KeyRoad::AheadRinkokuEscapeClick, KeyTime::Busy, "カルテ, 稟告, a word shown, erased with Escape and a click into 原因, the program busy"},
-            {KeyRoad::AheadRinkokuCtrlBackSpaceClick, KeyTime::Busy, "カルテ, 稟告, a word shown, Ctrl+BackSpace and a click into 原因, the program busy"}};
+            {KeyRoad::AheadRinkokuCtrlBackSpaceClick, KeyTime::Busy, "カルテ, 稟告, a word shown, Ctrl+BackSpace and a click into 原因, the program busy"},
+            {KeyRoad::NewAnimal, KeyTime::Busy, "個体登録, a new animal's name, Enter Enter and a click on 登録実行, the program busy"},
+            {KeyRoad::NewAnimal, KeyTime::Running, "個体登録, a new animal's name, Enter Enter and a click on 登録実行 at xdotool's pace"},
+            {KeyRoad::CodeBoxClickWord, KeyTime::Busy, "個体登録, 耳標番号, a click into 名号 and a word typed at once, the program busy"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1464,6 +1552,8 @@ private slots:
             erasedOrWordThenClicked(*s, road == KeyRoad::AheadRinkokuCtrlBackSpaceClick, {QStringLiteral("ctrl+BackSpace")});
             break;
         case KeyRoad::AheadDrugClickWord: erasedOrWordThenClicked(*s, false, {}); break;
+        case KeyRoad::NewAnimal: newAnimal(*s, time); break;
+        case KeyRoad::CodeBoxClickWord: wordAfterAClickFromACodeBox(*s); break;
         }
         s->stopProgram();
     }

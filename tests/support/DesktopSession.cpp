@@ -424,6 +424,11 @@ qint64 DesktopSession::releasedKeys() const
     return desktopKeyCount(controlMap(), QStringLiteral("released"));
 }
 
+qint64 DesktopSession::clicks() const
+{
+    return desktopKeyCount(controlMap(), QStringLiteral("clicked"));
+}
+
 bool DesktopSession::windowShows(const QString& window, bool shows) const
 {
     const bool came = EntryTime::waitFor([&] {

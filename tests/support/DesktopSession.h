@@ -91,6 +91,9 @@ public:
     // counted them (-1 before it counts).
     qint64 pressedKeys() const;
     qint64 releasedKeys() const;
+    // The presses of mouse buttons that the program's windows have taken, as the control map last
+    // counted them (-1 before it counts): a click the program acted on twice counts twice.
+    qint64 clicks() const;
     // Starts another program of the desktop, a window with a text box, which the program's window
     // covers again; it ends with the program. Then activates its window, as a click on it in the
     // taskbar does (the keyboard and the input method leave the program), and the program's window

@@ -36,6 +36,15 @@ bool ControlMap::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWidgetType())
             writeSoon();
         break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press reaches the window first, then the control under the pointer: it is counted
+        // once, at the window.
+        if (watched->isWindowType()) {
+            ++clicked;
+            writeSoon();
+        }
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         // A key reaches the focused box first (handed on by its window, or by an input method
@@ -86,6 +95,7 @@ void ControlMap::write()
     preedits = shown;
     out << "pressed\t" << pressed << '\n';
     out << "released\t" << released << '\n';
+    out << "clicked\t" << clicked << '\n';
     out.flush();
     QSaveFile map(file);
     if (map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && map.write(text.toUtf8()) == text.toUtf8().size())

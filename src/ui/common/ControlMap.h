@@ -17,10 +17,12 @@ class QWidget;
 // (else empty), the word the input method shows in a box while converting it (its preedit, as
 // the input method last sent it) and where the caret stands in a box (the number of characters
 // before it; empty for other controls); the items of lists and grids as "item" lines with their
-// text. The last two lines, "pressed" and "released" each with a number, count the presses and
+// text. The last three lines, "pressed" and "released" each with a number, count the presses and
 // the releases of keys that the window system has handed the program (an input method's keys
 // not among them): a script that lets a key go waits for the count to grow, and then sees what
-// the program did with the key; one that held a key down sees how many times it repeated.
+// the program did with the key; one that held a key down sees how many times it repeated;
+// "clicked" counts the mouse buttons' presses the program's windows took (a double click's second
+// press among them): a script that clicked once sees whether the program acted on it once.
 // Without the variable nothing is watched or written.
 class ControlMap : public QObject
 {
@@ -44,6 +46,7 @@ private:
     QString file;
     qint64 pressed = 0;
     qint64 released = 0;
+    qint64 clicked = 0;
     // The preedit each box last received, with the box (a box that is gone is never matched, its
     // entry dropped at the next write).
     QHash<const QObject*, std::pair<QPointer<const QObject>, QString>> preedits;
