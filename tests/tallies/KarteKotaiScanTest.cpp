@@ -5,10 +5,14 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/NewInputModel.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/SharedState.h"
 #include "core/notices/TuchiSyukei.h"
+#include "core/registers/KotaiRename.h"
+#include "core/registers/KotaiSyusei.h"
+#include "core/registers/KotaiTable.h"
 #include "core/records/SinryoKirokuGroup.h"
 #include "core/records/SinryoSyukei.h"
 #include "core/shell/KotaiList.h"
@@ -119,8 +123,25 @@ struct Held
     int cut = 0;   // lines the chart lost at its end (a chart cut short)
     // Episodes saved through the chart editor as new ones once the folder is written.
     QList<std::pair<QString, QString>> visited = {};
-    // Episodes of the chart given a second examination through the chart editor after that.
+    // Episodes of the chart given a second examination through the chart editor after that, on
+    // examinedOn.
     QList<std::pair<QString, QString>> examined = {};
+    QString examinedOn = QStringLiteral("7.6.15");
+    // The episodes written without an outcome (未).
+    bool open = false;
+    // Episodes given the outcome 治癒 through the batch outcome after that.
+    QList<std::pair<QString, QString>> ended = {};
+    // The ear tag the chart is renumbered to (耳標番号変更) after that, the lines of the charts
+    // naming it renamed with it as the animal page renames them.
+    QString renumbered = {};
+    // The data year folder the chart is kept in, where it is not the one scanned ("H6").
+    QString folder = {};
+    // A change while each scan runs, once it has read the chart after (a file of the row):
+    // episodes of this chart given a second examination through the chart editor, on 7.6.16
+    // (examinedDuring), or this chart removed (removedDuring).
+    QString after = {};
+    QList<std::pair<QString, QString>> examinedDuring = {};
+    bool removedDuring = false;
 };
 
 QStringList heldLines(const Held& held)
@@ -130,8 +151,13 @@ QStringList heldLines(const Held& held)
         chart.farmer = "川口 花子";
         chart.code = held.code;
     }
-    for (const auto& [byo, date] : held.episodes)
+    for (const auto& [byo, date] : held.episodes) {
         juneEpisode(chart, byo, date, "薬" + byo);
+        if (held.open) {
+            chart.blocks.last().setCell(0, 7, "");
+            chart.blocks.last().setCell(0, 8, "未");
+        }
+    }
     QStringList lines = chart.lines();
     lines[1] = shapeLine(held.names, {});
     return lines.mid(0, lines.size() - held.cut);
@@ -159,7 +185,8 @@ void saveThroughEditor(const QString& file, const std::pair<QString, QString>& e
 
 // Writes a second examination, on 7.6.15 with one drug, into the chart's episode through the chart
 // editor: the episode opened, its second panel filled, then saved.
-void examineThroughEditor(const QString& file, const std::pair<QString, QString>& episode)
+void examineThroughEditor(const QString& file, const std::pair<QString, QString>& episode,
+                          const QString& date = QStringLiteral("7.6.15"))
 {
     SharedState& s = SharedState::get();
     s.CurrentKarteFile = file;
@@ -170,12 +197,61 @@ void examineThroughEditor(const QString& file, const std::pair<QString, QString>
     const NewInputModel::Yomikomi read = editor.KarteReadProc();
     QVERIFY2(read.Ok, qPrintable(read.Message));
     KarteBlock block;
-    TallyChart::exam(block, 1, "7.6.15");
+    TallyChart::exam(block, 1, date);
     TallyChart::tiryo(block, 1, 1, {"調剤要", "薬" + episode.first, "", "2本"});
     editor.Panels.at(1) = SinsatuBlock::read(block, 1);
     QString error;
     QVERIFY2(editor.KarteSaveProc(&error), qPrintable(error));
 }
+
+// Writes the outcome 治癒 of 7.6.30 into the chart's episode through the batch outcome.
+void endThroughBatch(const QString& folder, const QString& file, const std::pair<QString, QString>& episode)
+{
+    const TenkiIkkatuProc::Result result =
+        TenkiIkkatuProc::run(folder, {{"1", file, episode.first, episode.second, EpisodePlace()}}, {"7", "6", "30", "治癒", "7･6"});
+    QVERIFY2(result.complete(), qPrintable(result.skipped.join('\n')));
+}
+
+// Renumbers the chart to the ear tag as the animal page does (耳標番号変更): the chart written under
+// its new key, and the charts of the year whose lines name it given its new name.
+void renumber(const QString& folder, const QString& file, const QString& tag)
+{
+    const QString oldKey = file.chopped(4);
+    const QString newKey = oldKey.section('_', 0, 1) + '_' + tag + '_' + oldKey.section('_', 3);
+    QStringList row = KotaiSyusei(file, TestFixture::readCp932(folder + '/' + file).at(1)).row(SharedState::get().ken);
+    row[KotaiTable::Mimi - 1] = tag;
+    row[KotaiTable::KarteKey - 1] = newKey;
+    const QStringList names = QDir(folder).entryList({"*.sxd"}, QDir::Files, QDir::Name);
+    const QStringList namers = KotaiRename::namers(folder, names, file);
+    QString error;
+    QVERIFY2(KotaiRename::renameKarte(folder, oldKey, newKey, {"東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2"}, row,
+                                      &error, nullptr, file),
+             qPrintable(error));
+    const QStringList failed = KotaiRename::renameNamers(folder, namers, oldKey, newKey);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
+}
+
+// The charts of a row's folders as written, to be put back before each scan of a row that changes
+// them while the scans run.
+struct Folders
+{
+    QHash<QString, QByteArray> files;   // path -> bytes
+    static Folders of(const QStringList& folders)
+    {
+        Folders out;
+        for (const QString& folder : folders)
+            for (const QString& name : QDir(folder).entryList({"*.sxd"}, QDir::Files))
+                out.files.insert(folder + '/' + name, TestFixture::readBytes(folder + '/' + name));
+        return out;
+    }
+    // Puts the files back, their times on the disk well before a scan that follows.
+    void putBack() const
+    {
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            TestFixture::writeBytes(it.key(), it.value());
+        QTest::qWait(100);
+    }
+};
 
 // Whether the reports are one for each expected, in any order: each its start, then what it
 // holds further on ("start…part…part").
@@ -216,7 +292,8 @@ private slots:
     void everyScanTakesACopyByItsEpisodes_data()
     {
         QTest::addColumn<HeldList>("charts");
-        QTest::addColumn<QStringList>("counted");   // the ear tag of each episode counted
+        // The ear tag of each episode counted, "*" after it where it is counted in part.
+        QTest::addColumn<QStringList>("counted");
         QTest::addColumn<QStringList>("reports");   // how each report starts
         // The ear tag of each examination billed (each of the duplicate check's dates, each
         // treatment line), where an episode holds more than one.
@@ -303,35 +380,128 @@ private slots:
             << QStringList(3, "1234")
             << QStringList{"カルテ " + k.arg(1416) + ".sxd は " + k.arg(1234) + ".sxd の写しです"}
             << QStringList(4, "1234");
-        // The other way round: an examination written into the copy's version makes the version
-        // of the chart its line names the earlier state, counted nowhere, whichever of the two a
-        // scan reads first.
+        // The other way round: an examination written into the copy's version is counted in the
+        // copy alone, the examinations it shares in the chart its line names, whichever of the two
+        // a scan reads first: the episode is billed once, listed in part beside the whole.
+        const auto part = [](const QString& in, int times) {
+            return "肺炎（7.6.1）の診察のうち " + in + QStringLiteral(" にない %1 回").arg(times);
+        };
         Held copyExamined{k.arg(1417) + ".sxd", k.arg(1234), {a, b, c}};
         copyExamined.examined = {a};
         QTest::newRow("a copy given an examination in an episode it shares, through the editor")
             << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, copyExamined}
-            << QStringList{"1234", "1234", "1417"}
-            << QStringList{shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…ほかの 1 件（うち 1 件は "
-                               + k.arg(1234) + ".sxd の病歴に診察が書き足されたもの",
-                           "カルテ " + k.arg(1234) + ".sxd の病歴 3 件のうち 1 件は、同じ個体のカルテ " + k.arg(1417)
-                               + ".sxd の方に診察が書き足されています"}
-            << QStringList{"1234", "1234", "1417", "1417"};
+            << QStringList{"1234", "1234", "1234", "1417*"}
+            << QStringList{shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + part(k.arg(1234) + ".sxd", 1)}
+            << QStringList{"1234", "1234", "1234", "1417"};
         Held firstExamined{k.arg(1236) + ".sxd", k.arg(1419), {a}};
         firstExamined.examined = {a};
         QTest::newRow("a copy named before its original given an examination in its one episode")
             << HeldList{{k.arg(1419) + ".sxd", k.arg(1419), {a}}, firstExamined}
-            << QStringList{"1236"}
-            << QStringList{disagrees(k.arg(1236) + ".sxd", k.arg(1419) + ".sxd") + "…" + k.arg(1236) + ".sxd の病歴（うち 1 件は "
-                               + k.arg(1419) + ".sxd の病歴に診察が書き足されたもの",
-                           "カルテ " + k.arg(1419) + ".sxd の病歴 1 件はすべて、同じ個体のカルテ " + k.arg(1236)
-                               + ".sxd の方に診察が書き足されています"}
-            << QStringList{"1236", "1236"};
-        // Charts whose lines name one another in a ring: an episode several of them hold counts in
-        // the first of those by name; a chart whose episodes all stand in a chart before it is a
-        // copy of that chart.
+            << QStringList{"1419", "1236*"}
+            << QStringList{"カルテ " + k.arg(1236) + ".sxd の個体の行は " + k.arg(1419) + ".sxd を指しています。" + k.arg(1236) + ".sxd の"
+                           + part(k.arg(1419) + ".sxd", 1)}
+            << QStringList{"1419", "1236"};
+        // A visit written into the original after its copies each got one of their own: each
+        // version's own examination counts once, the ones they share once, in the original.
+        Held original{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}};
+        original.examined = {a};
+        Held oneCopy{k.arg(1418) + ".sxd", k.arg(1234), {a, b, c}};
+        oneCopy.examined = {a};
+        oneCopy.examinedOn = "7.6.16";
+        Held otherCopy{k.arg(1421) + ".sxd", k.arg(1234), {a, b, c}};
+        otherCopy.examined = {a};
+        otherCopy.examinedOn = "7.6.17";
+        QTest::newRow("a visit written into the original after each of two copies got one")
+            << HeldList{original, oneCopy, otherCopy}
+            << QStringList{"1234", "1234", "1234", "1418*", "1421*"}
+            << QStringList{shares(k.arg(1418) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + part(k.arg(1234) + ".sxd", 1),
+                           shares(k.arg(1421) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + part(k.arg(1234) + ".sxd", 1)}
+            << QStringList{"1234", "1234", "1234", "1234", "1418", "1421"};
+        // An outcome written into one version is that episode's outcome, not an episode of its
+        // own: into the original, its byte copy stays a copy; into the copy alone, the copy is
+        // told to give it to the original, and nothing is counted twice.
+        Held ended{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}};
+        ended.open = true;
+        ended.ended = {a};
+        Held openCopy{k.arg(1422) + ".sxd", k.arg(1234), {a, b, c}};
+        openCopy.open = true;
+        QTest::newRow("an outcome written into the original through the batch outcome")
+            << HeldList{ended, openCopy} << QStringList(3, "1234")
+            << QStringList{"カルテ " + k.arg(1422) + ".sxd は " + k.arg(1234) + ".sxd の写しです"} << QStringList();
+        Held openOriginal{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}};
+        openOriginal.open = true;
+        Held endedCopy{k.arg(1423) + ".sxd", k.arg(1234), {a, b, c}};
+        endedCopy.open = true;
+        endedCopy.ended = {a};
+        QTest::newRow("an outcome written into the copy alone through the batch outcome")
+            << HeldList{openOriginal, endedCopy} << QStringList(3, "1234")
+            << QStringList{shares(k.arg(1423) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + k.arg(1423)
+                           + ".sxd の肺炎（7.6.1）には " + k.arg(1234) + ".sxd にない転帰などが書かれていますが"}
+            << QStringList();
+        // 耳標番号変更 renames the lines of the charts naming the chart renumbered: its byte copy
+        // stays its copy.
+        Held renumbered{k.arg(1611) + ".sxd", k.arg(1611), {a, b, c}};
+        renumbered.renumbered = "1612";
+        QTest::newRow("a chart with a copy renumbered")
+            << HeldList{renumbered, {k.arg(1613) + ".sxd", k.arg(1611), {a, b, c}}} << QStringList(3, "1612")
+            << QStringList{"カルテ " + k.arg(1613) + ".sxd は " + k.arg(1612) + ".sxd の写しです"} << QStringList();
+        // A copy of this year's chart kept in the folder of the year before, given a visit there:
+        // that year's scans tell that its visit is in none of this year's lists.
+        Held lastYear{"H6_00010001_1630_0.sxd", k.arg(1630), {a, b}};
+        lastYear.folder = "H6";
+        lastYear.examined = {a};
+        QTest::newRow("a copy kept in the year before's folder given a visit there")
+            << HeldList{{k.arg(1630) + ".sxd", k.arg(1630), {a, b}}, lastYear} << QStringList(2, "1630")
+            << QStringList{"カルテ H6_00010001_1630_0.sxd は H6 のフォルダーにありますが、H7 のカルテ " + k.arg(1630)
+                           + ".sxd と同じ個体のカルテです。…" + part(k.arg(1630) + ".sxd", 1) + "…どの一覧にも入りません"}
+            << QStringList();
+        // The folder changes while a scan runs, between its reads of two charts tied to each other:
+        // each chart is judged from the bytes read for it, and an episode is never counted twice
+        // or nowhere for it.
+        Held visitedAfter{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}};
+        visitedAfter.after = k.arg(1417) + ".sxd";
+        visitedAfter.examinedDuring = {a};
+        QTest::newRow("the original given a visit once the scan read its copy named after it")
+            << HeldList{visitedAfter, copyExamined} << QStringList{"1234", "1234", "1234", "1417*"}
+            << QStringList{shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + part(k.arg(1234) + ".sxd", 1)}
+            << QStringList{"1234", "1234", "1234", "1417"};
+        Held removedAfter = copyExamined;
+        removedAfter.after = k.arg(1417) + ".sxd";
+        removedAfter.removedDuring = true;
+        QTest::newRow("a copy removed once the scan read it")
+            << HeldList{{k.arg(1234) + ".sxd", k.arg(1234), {a, b, c}}, removedAfter} << QStringList{"1234", "1234", "1234", "1417*"}
+            << QStringList{shares(k.arg(1417) + ".sxd", k.arg(1234) + ".sxd", 3, 2) + "…" + part(k.arg(1234) + ".sxd", 1)}
+            << QStringList{"1234", "1234", "1234", "1417"};
+        Held visitedBefore{k.arg(1234) + ".sxd", k.arg(1234), {a}};
+        visitedBefore.after = k.arg(1234) + ".sxd";
+        visitedBefore.examinedDuring = {a};
+        QTest::newRow("the original given a visit once the scan counted it, before its copy")
+            << HeldList{visitedBefore, {k.arg(1424) + ".sxd", k.arg(1234), {a}}} << QStringList{"1234"}
+            << QStringList{"カルテ " + k.arg(1424) + ".sxd は " + k.arg(1234) + ".sxd の写しです…カルテ " + k.arg(1234)
+                           + ".sxd は、集計が読んだ後、集計の途中で書き換えられました"}
+            << QStringList();
+        // An episode written twice whole in one chart (as 新規診察 of old could write it) is
+        // listed twice by the history, and counted once, named.
+        QTest::newRow("an episode written twice whole")
+            << HeldList{{k.arg(1640) + ".sxd", k.arg(1640), {a, b, b}}} << QStringList(2, "1640")
+            << QStringList{"カルテ " + k.arg(1640) + ".sxd の 3 番目の病歴乳房炎（7.6.2）は 2 番目の病歴と同じ内容が二度書かれた"}
+            << QStringList();
         const auto also = [](const QString& file, const QString& counted, int held, int shared) {
             return file + QStringLiteral(" の病歴 %1 件のうち %2 件は ").arg(held).arg(shared) + counted + " と同じ病歴のため";
         };
+        // In a ring an episode several hold counts in the first of those by name, and the report
+        // of each names the chart that counts it; one whose episodes all stand in the chart it
+        // names says nothing.
+        QTest::newRow("a ring of three, each holding an episode of the one before")
+            << HeldList{{k.arg(1561) + ".sxd", k.arg(1562), {a}}, {k.arg(1562) + ".sxd", k.arg(1563), {a, b}},
+                        {k.arg(1563) + ".sxd", k.arg(1561), {b, c}}}
+            << QStringList{"1561", "1562", "1563"}
+            << QStringList{disagrees(k.arg(1562) + ".sxd", k.arg(1563) + ".sxd") + "…" + also(k.arg(1562) + ".sxd", k.arg(1561) + ".sxd", 2, 1),
+                           disagrees(k.arg(1563) + ".sxd", k.arg(1561) + ".sxd") + "…" + also(k.arg(1563) + ".sxd", k.arg(1562) + ".sxd", 2, 1)}
+            << QStringList();
+        // Charts whose lines name one another in a ring: an episode several of them hold counts in
+        // the first of those by name; a chart whose episodes all stand in a chart before it is a
+        // copy of that chart.
         QTest::newRow("a ring of three, each with a visit of its own")
             << HeldList{{k.arg(1501) + ".sxd", k.arg(1502), {a, b}}, {k.arg(1502) + ".sxd", k.arg(1503), {a, c}},
                         {k.arg(1503) + ".sxd", k.arg(1501), {a, d}}}
@@ -419,25 +589,94 @@ private slots:
         QFETCH(QStringList, reports);
         QFETCH(QStringList, billed);
         SyukeiInstallation inst;
-        for (const Held& held : charts)
-            TestFixture::writeCp932(inst.folder() + '/' + held.file, heldLines(held));
+        SharedState& s = SharedState::get();
+        const QString root = QFileInfo(inst.folder()).path();
+        const auto folderOf = [&](const Held& held) { return held.folder.isEmpty() ? inst.folder() : root + '/' + held.folder; };
+        QStringList folders{inst.folder()};
+        for (const Held& held : charts) {
+            QVERIFY(QDir().mkpath(folderOf(held)));
+            TestFixture::writeCp932(folderOf(held) + '/' + held.file, heldLines(held));
+            if (!folders.contains(folderOf(held)))
+                folders.append(folderOf(held));
+        }
+        // The chart editor and the batch outcome write into the data year's folder.
+        const auto inYearOf = [&](const Held& held, const std::function<void()>& write) {
+            s.KarteNendo = held.folder.isEmpty() ? "7" : held.folder.mid(1);
+            write();
+            s.KarteNendo = "7";
+        };
         for (const Held& held : charts)
             for (const auto& episode : held.visited)
-                saveThroughEditor(held.file, episode);
+                inYearOf(held, [&] { saveThroughEditor(held.file, episode); });
         for (const Held& held : charts)
             for (const auto& episode : held.examined)
-                examineThroughEditor(held.file, episode);
-        SharedState& s = SharedState::get();
+                inYearOf(held, [&] { examineThroughEditor(held.file, episode, held.examinedOn); });
+        for (const Held& held : charts)
+            for (const auto& episode : held.ended)
+                endThroughBatch(folderOf(held), held.file, episode);
+        for (const Held& held : charts)
+            if (!held.renumbered.isEmpty())
+                renumber(folderOf(held), held.file, held.renumbered);
         s.refreshKarteFileList();
         const QStringList names = s.KarteFileList.names();
-        QCOMPARE(names.size(), charts.size());
+        QCOMPARE(names.size(), std::count_if(charts.cbegin(), charts.cend(), [](const Held& held) { return held.folder.isEmpty(); }));
+        // An ear tag marked "*" is of an episode counted in part: the lists that bill list it, the
+        // notices, which list episodes, do not.
+        QStringList whole;
+        std::copy_if(counted.cbegin(), counted.cend(), std::back_inserter(whole), [](const QString& tag) { return !tag.endsWith('*'); });
+        whole.sort();
+        for (QString& tag : counted)
+            tag.remove('*');
         counted.sort();
         billed = billed.isEmpty() ? counted : sorted(billed);
 
-        const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
+        // A row that changes the folder while a scan runs changes it in each scan, from the same
+        // files, once the scan has read the chart named.
+        const Folders written = Folders::of(folders);
+        const auto changing = std::find_if(charts.cbegin(), charts.cend(), [](const Held& held) { return !held.after.isEmpty(); });
+        const qsizetype afterRead = changing == charts.cend() ? -1 : names.indexOf(changing->after) + 1;
+        bool changed = false;
+        const auto start = [&] {
+            if (afterRead >= 0) {
+                written.putBack();
+                changed = false;
+            }
+        };
+        const auto during = [&](int read, int) {
+            if (afterRead < 0 || changed || read < afterRead)
+                return;
+            changed = true;
+            for (const Held& held : charts) {
+                for (const auto& episode : held.examinedDuring)
+                    examineThroughEditor(held.file, episode, "7.6.16");
+                if (held.removedDuring)
+                    QVERIFY(QFile::remove(folderOf(held) + '/' + held.file));
+            }
+        };
+        // The reports of a scan over each folder of the row (another year's folder read as that
+        // year's scans read it).
+        const auto overEach = [&](const std::function<QStringList(const QString& folder, const QStringList& names)>& scan) {
+            QStringList all;
+            for (const QString& folder : folders) {
+                s.KarteNendo = QFileInfo(folder).fileName().mid(1);
+                s.refreshKarteFileList();
+                all += scan(folder, s.KarteFileList.names());
+            }
+            s.KarteNendo = "7";
+            s.refreshKarteFileList();
+            return all;
+        };
+        const SyukeiJoken all{"7", "全", false};
+
+        start();
+        const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run(all, inst.folder(), names, during);
         QCOMPARE(sorted(column(extracted.lines, 5)), counted);
-        reportsAre(extracted.reports, reports);
+        reportsAre(extracted.reports + overEach([&](const QString& folder, const QStringList& listed) {
+                       return folder == inst.folder() ? QStringList() : KarteTyusyutuProc::run(all, folder, listed).reports;
+                   }),
+                   reports);
         // The duplicate check visits the episodes the extraction took.
+        start();
         const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder(), names);
         QStringList visited;
         for (int i = 0; i < check.keys().size(); ++i)
@@ -446,50 +685,133 @@ private slots:
         QCOMPARE(sorted(visited), billed);
 
         const TuchiSyukei::Joken joken{"7", "6", {{"山本 一郎", "や"}, {"川口 花子", "か"}}, false};
-        const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names);
-        QCOMPARE(sorted(column(kagosima.SortGrid(), 4)), counted);
-        reportsAre(kagosima.reports, reports);
+        start();
+        const TuchiSyukei kagosima = TuchiSyukei::SyukeiKagosimaProc(joken, inst.folder(), names, during);
+        QCOMPARE(sorted(column(kagosima.SortGrid(), 4)), whole);
+        reportsAre(kagosima.reports + overEach([&](const QString& folder, const QStringList& listed) {
+                       return folder == inst.folder() ? QStringList() : TuchiSyukei::SyukeiKagosimaProc(joken, folder, listed).reports;
+                   }),
+                   reports);
 
         SinryoSyukei::Joken j;
         j.nen = "7";
         j.date = {"6", "1", "6", "30"};
         j.tenki = SinryoSyukei::Tenki::Subete;
-        const SinryoSyukei records = SinryoSyukei::run(
-            j, {{"山本 一郎", "00010001"}, {"川口 花子", "00010002"}}, inst.folder(), names);
+        const QList<SinryoSyukei::Member> members{{"山本 一郎", "00010001"}, {"川口 花子", "00010002"}};
+        start();
+        const SinryoSyukei records = SinryoSyukei::run(j, members, inst.folder(), names, during);
         QCOMPARE(sorted(column(records.rows(), SinryoKirokuGroup::MimiCol)), billed);
-        reportsAre(records.reports, reports);
+        reportsAre(records.reports + overEach([&](const QString& folder, const QStringList& listed) {
+                       return folder == inst.folder() ? QStringList() : SinryoSyukei::run(j, members, folder, listed).reports;
+                   }),
+                   reports);
 
         QStringList ibarakiReports;
+        start();
         const QList<QStringList> ibaraki = IbaragiSyukei::ZenTyusyutuProc(names, {"7", "6"}, {"高橋"},
-                                                                          IbaragiSyukei::Zenin, nullptr, &ibarakiReports);
+                                                                          IbaragiSyukei::Zenin, during, &ibarakiReports);
         QCOMPARE(sorted(column(ibaraki, 2)), counted);
-        reportsAre(ibarakiReports, reports);
+        reportsAre(ibarakiReports + overEach([&](const QString& folder, const QStringList& listed) {
+                       QStringList told;
+                       if (folder != inst.folder())
+                           IbaragiSyukei::ZenTyusyutuProc(listed, {"7", "6"}, {"高橋"}, IbaragiSyukei::Zenin, nullptr, &told);
+                       return told;
+                   }),
+                   reports);
 
-        const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names);
-        reportsAre(drugs.reports, reports);
+        start();
+        const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names, during);
+        reportsAre(drugs.reports + overEach([&](const QString& folder, const QStringList& listed) {
+                       return folder == inst.folder() ? QStringList()
+                                                      : YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, folder, listed).reports;
+                   }),
+                   reports);
 
         // The main window's list shows the row of every chart named with the year and names the
         // same charts, whether it finds a key's other files in the folder or in the listing it
         // holds.
+        start();
         QStringList listed;
         QStringList named;
-        for (const QString code : {"00010001", "00010002"}) {
-            const KotaiList::Result list = KotaiList::build(inst.folder(), names, "7", code);
-            const KotaiList::Result held = KotaiList::build(s.KarteFileList, "7", code);
-            QCOMPARE(held.rows, list.rows);
-            QCOMPARE(held.named, list.named);
-            listed += column(list.rows, 8);
-            named += list.named;
-        }
-        const auto ofTheYear = [](const QString& text) { return !text.contains("H6_"); };
         QStringList thisYear;
-        std::copy_if(names.cbegin(), names.cend(), std::back_inserter(thisYear), ofTheYear);
+        for (const QString& folder : folders) {
+            const QString year = QFileInfo(folder).fileName().mid(1);
+            s.KarteNendo = year;
+            s.refreshKarteFileList();
+            const QStringList inFolder = s.KarteFileList.names();
+            for (const QString code : {"00010001", "00010002"}) {
+                const KotaiList::Result list = KotaiList::build(folder, inFolder, year, code);
+                const KotaiList::Result held = KotaiList::build(s.KarteFileList, year, code);
+                QCOMPARE(held.rows, list.rows);
+                QCOMPARE(held.named, list.named);
+                listed += column(list.rows, 8);
+                named += list.named;
+            }
+            std::copy_if(inFolder.cbegin(), inFolder.cend(), std::back_inserter(thisYear),
+                         [&](const QString& text) { return text.startsWith("H" + year + "_"); });
+        }
+        s.KarteNendo = "7";
+        s.refreshKarteFileList();
         QCOMPARE(sorted(listed), sorted(thisYear));
+        // The list reads header lines only, the folder unchanged while it reads: a chart's damage,
+        // an episode written twice and a chart changed while a scan read it are told by the scans;
+        // of a chart in another year's folder under another year's name, that year's list has no
+        // row.
         QStringList told;
-        std::copy_if(reports.cbegin(), reports.cend(), std::back_inserter(told), [&](const QString& text) {
-            return ofTheYear(text) && !text.startsWith("カルテが壊れています");   // the list reads header lines only
-        });
+        for (const QString& text : std::as_const(reports)) {
+            if (text.contains("H6_00010001_1361_0.sxd") || text.startsWith("カルテが壊れています") || text.contains("同じ内容が二度書かれた"))
+                continue;
+            QStringList parts = text.split(u'…');
+            parts.removeIf([](const QString& part) { return part.contains("集計の途中で"); });
+            told.append(parts.join(u'…'));
+        }
         reportsAre(named, told);
+    }
+
+    // An episode a copy holds with an examination written there alone bills that examination in
+    // the copy, its fee the one the editor computes over its treatment lines, the examination both
+    // hold once, in the original: the lists' totals, the drug tally and the certificate tally bill
+    // each examination once.
+    void partBillsTheExaminationWrittenThere()
+    {
+        SyukeiInstallation inst;
+        const QString k = "H7_00010001_%1_0";
+        TallyChart original;
+        juneEpisode(original, "肺炎", "7.6.1", "薬一");
+        QStringList lines = original.lines();
+        lines[1] = shapeLine(k.arg(1234), {});
+        TestFixture::writeCp932(inst.folder() + '/' + k.arg(1234) + ".sxd", lines);
+        KarteBlock& block = original.blocks.first();
+        TallyChart::exam(block, 1, "7.6.15");
+        TallyChart::tiryo(block, 1, 1, {"調剤要", "薬二", "", "2本", "", "300"});
+        lines = original.lines();
+        lines[1] = shapeLine(k.arg(1234), {});
+        TestFixture::writeCp932(inst.folder() + '/' + k.arg(1417) + ".sxd", lines);
+        SharedState& s = SharedState::get();
+        s.refreshKarteFileList();
+        const QStringList names = s.KarteFileList.names();
+
+        const KarteTyusyutuProc::Result extracted = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
+        QCOMPARE(extracted.lines.size(), 2);
+        const QStringList part = extracted.lines.at(1);
+        QCOMPARE(part.at(16), k.arg(1417) + ".sxd");
+        QCOMPARE(part.at(11), QStringLiteral("1"));   // examinations
+        QCOMPARE(part.at(14), QStringLiteral("3,000"));   // 300 B points
+        QCOMPARE(SyukeiList::build(extracted.lines).totals().value(SyukeiList::Fee), SyukeiList::feeText(4000));
+
+        const YakuhinSyukei drugs = YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), names);
+        QStringList used;
+        for (const YakuhinSyukei::Row& row : drugs.rows())
+            used.append(row.name + ":" + row.suryo);
+        QCOMPARE(sorted(used), (QStringList{"薬一:1本", "薬二:2本"}));
+
+        QStringList reports;
+        const QList<QStringList> ibaraki =
+            IbaragiSyukei::ZenTyusyutuProc(names, {"7", "6"}, {"高橋"}, IbaragiSyukei::Zenin, nullptr, &reports);
+        QCOMPARE(ibaraki.size(), 2);
+        QCOMPARE(ibaraki.at(1).at(2), QStringLiteral("1417"));
+        QCOMPARE((QStringList{ibaraki.at(1).at(11), ibaraki.at(1).at(12), ibaraki.at(1).at(14)}),
+                 (QStringList{"3,000", "300", "1"}));
     }
 
     // The files of a name in any letter case are the same however a check finds them: a window's
@@ -636,8 +958,8 @@ private slots:
         QCOMPARE(sorted(column(ibaraki, 2)), animals());
         onlyTheCopy(reports);
 
-        // Written last: an outcome written into the original alone leaves the copy holding an
-        // episode no other file holds, which every scan then counts.
+        // Written last: an outcome written into the original alone is that episode's outcome: the
+        // copy, whose version holds another, counts nothing and says so.
         QList<TenkiIkkatuProc::Target> targets;
         for (const QStringList& row : list.rows)
             if (!row.value(SyukeiList::File).isEmpty())
@@ -648,9 +970,10 @@ private slots:
         QVERIFY2(outcome.complete(), qPrintable(outcome.skipped.join('\n')));
         QCOMPARE(outcome.written, animals().size());
         const KarteTyusyutuProc::Result after = KarteTyusyutuProc::run({"7", "全", false}, inst.folder(), names);
-        QCOMPARE(sorted(column(after.lines, 5)), sorted(animals() + QStringList{Copy.section('_', 2, 2)}));
+        QCOMPARE(sorted(column(after.lines, 5)), animals());
         QCOMPARE(after.reports.size(), 1);
-        QVERIFY2(after.reports.first().startsWith("カルテ " + Copy + " の個体の行は " + Sound + " を指していますが"),
+        QVERIFY2(after.reports.first().startsWith("カルテ " + Copy + " の個体の行は " + Sound + " を指しています。" + Copy
+                                                  + " の肺炎（7.6.1）には " + Sound + " にない転帰などが書かれていますが"),
                  qPrintable(after.reports.first()));
     }
 };

@@ -8,16 +8,20 @@
 #include "core/common/DataPath.h"
 #include "core/common/KarteFolderList.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <sys/stat.h>
 
 KarteKotaiCheck::KarteKotaiCheck(const QString& localFolder, const QStringList& names)
-    : names(names), localFolder(localFolder)
+    : names(names), localFolder(localFolder), madeAt(QDateTime::currentMSecsSinceEpoch())
 {
 }
+
+KarteKotaiCheck::KarteKotaiCheck() : madeAt(QDateTime::currentMSecsSinceEpoch()) {}
 
 KarteKotaiCheck KarteKotaiCheck::folder(const QString& localFolder)
 {
@@ -202,211 +206,6 @@ QStringList KarteKotaiCheck::twins(QStringView fileName) const
     return out;
 }
 
-namespace {
-// The fields of an episode's name line that writing an examination into the episode changes: the
-// last examination's date, the outcome's date and the outcome, the number of examinations, the
-// veterinarian printed on the certificate and the submission month.
-bool changesWithVisits(qsizetype field)
-{
-    return field == 6 || field == 7 || field == 8 || field == 9 || field == 10 || field == 13;
-}
-
-// Whether examination j of a block (its lines) holds a date.
-bool dated(const QList<QByteArray>& lines, int j)
-{
-    const QByteArray date = lines.at(KarteBlock::sinsatuRow(j)).split('\'').value(2).trimmed();
-    return !date.isEmpty() && date != "-";
-}
-
-// Whether the episode of block later is that of block earlier with examinations written into it
-// since: the same name line but for the fields a new examination changes, every dated examination
-// of earlier the same line for line, and one at least dated that earlier does not date. The data
-// lines hold the totals the examinations make, and are not compared.
-bool extendsEpisode(const QByteArray& later, const QByteArray& earlier)
-{
-    const QList<QByteArray> l = later.split('\n');
-    const QList<QByteArray> e = earlier.split('\n');
-    if (l.size() != e.size() || l.size() < KarteBlock::LineCount)
-        return false;
-    const QList<QByteArray> lName = l.first().split('\'');
-    const QList<QByteArray> eName = e.first().split('\'');
-    if (lName.size() != eName.size())
-        return false;
-    for (qsizetype f = 0; f < lName.size(); ++f)
-        if (!changesWithVisits(f) && lName.at(f) != eName.at(f))
-            return false;
-    int added = 0;
-    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
-        const auto from = KarteBlock::sinsatuRow(j);
-        if (!dated(e, j))
-            added += dated(l, j) ? 1 : 0;
-        else if (!std::equal(e.cbegin() + from, e.cbegin() + from + KarteBlock::SinsatuLines, l.cbegin() + from))
-            return false;
-    }
-    return added > 0;
-}
-
-// Whether another chart's blocks (theirs, and the same as a set) hold the block byte for byte or
-// with examinations written since.
-bool heldIn(const QByteArray& block, const QList<QByteArray>& theirs, const QSet<QByteArray>& held)
-{
-    return held.contains(block)
-        || std::any_of(theirs.cbegin(), theirs.cend(), [&block](const QByteArray& t) { return extendsEpisode(t, block); });
-}
-
-// The bytes of each block of a chart, its lines as read one after another.
-QList<QByteArray> blockBytes(const KarteScan& chart)
-{
-    QList<QByteArray> blocks;
-    for (int k = 0; k < chart.takenBlockCount(); ++k) {
-        QByteArray bytes;
-        for (int row = 0; row < KarteBlock::LineCount; ++row)
-            bytes.append(chart.rawLine(KarteScan::blockStart(k) + row)).append('\n');
-        blocks.append(bytes);
-    }
-    return blocks;
-}
-} // namespace
-
-const KarteKotaiCheck::Episodes& KarteKotaiCheck::episodesOf(const QString& fileName) const
-{
-    if (const auto known = episodes.constFind(fileName); known != episodes.cend())
-        return *known;
-    const KarteScan chart = KarteScan::read(localFolder + QLatin1Char('/') + fileName);
-    return *episodes.insert(fileName, Episodes{chart.ok(), blockBytes(chart)});
-}
-
-bool KarteKotaiCheck::holdsNoEpisode(const QString& fileName) const
-{
-    const Episodes& mine = episodesOf(fileName);
-    return mine.sound && mine.blocks.isEmpty();
-}
-
-bool KarteKotaiCheck::holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const
-{
-    // Copies (shared, not copied byte for byte): reading the original's episodes may grow the
-    // hash and move what a reference into it would point at.
-    const Episodes mine = episodesOf(fileName);
-    if (!mine.sound) {
-        QFile copy(localFolder + QLatin1Char('/') + fileName);
-        QFile kept(localFolder + QLatin1Char('/') + original);
-        if (!copy.open(QIODevice::ReadOnly) || !kept.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = copy.readAll();
-        return !bytes.isEmpty() && kept.read(bytes.size()) == bytes;
-    }
-    if (mine.blocks.isEmpty())
-        return false;
-    const QList<QByteArray> theirs = episodesOf(original).blocks;
-    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
-    return std::all_of(mine.blocks.cbegin(), mine.blocks.cend(),
-                       [&](const QByteArray& block) { return heldIn(block, theirs, held); });
-}
-
-namespace {
-// The places of the blocks of mine that theirs holds byte for byte or with examinations written
-// since; laterOnly: only those it holds so.
-QList<int> heldPlaces(const QList<QByteArray>& mine, const QList<QByteArray>& theirs, bool laterOnly)
-{
-    const QSet<QByteArray> held(theirs.cbegin(), theirs.cend());
-    QList<int> places;
-    for (qsizetype k = 0; k < mine.size(); ++k)
-        if (!(laterOnly && held.contains(mine.at(k))) && heldIn(mine.at(k), theirs, held))
-            places.append(int(k));
-    return places;
-}
-} // namespace
-
-QList<int> KarteKotaiCheck::sharedEpisodes(const QString& fileName, const QString& other) const
-{
-    // Copies, as in holdsOnlyEpisodesOf().
-    const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    return heldPlaces(mine, episodesOf(other).blocks, false);
-}
-
-QList<int> KarteKotaiCheck::earlierEpisodes(const QString& fileName, const QString& other) const
-{
-    const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    return heldPlaces(mine, episodesOf(other).blocks, true);
-}
-
-QList<std::pair<int, int>> KarteKotaiCheck::writtenSince(const QString& fileName, const QString& later) const
-{
-    // Copies, as in holdsOnlyEpisodesOf().
-    const QList<QByteArray> mine = episodesOf(fileName).blocks;
-    const QList<QByteArray> theirs = episodesOf(later).blocks;
-    QList<std::pair<int, int>> pairs;
-    for (qsizetype j = 0; j < mine.size(); ++j) {
-        if (theirs.contains(mine.at(j)))
-            continue;
-        for (qsizetype k = 0; k < theirs.size(); ++k) {
-            if (extendsEpisode(theirs.at(k), mine.at(j))) {
-                pairs.append({int(j), int(k)});
-                break;
-            }
-        }
-    }
-    return pairs;
-}
-
-void KarteKotaiCheck::tellWritten(const QString& fileName, const QString& in, const QList<int>& places) const
-{
-    QList<Kakitasi>& told = kakitasi[fileName];
-    for (Kakitasi& earlier : told) {
-        if (earlier.in == in) {   // told again in a second pass
-            earlier.places = places;
-            return;
-        }
-    }
-    told.append({in, places, false});
-}
-
-QList<KarteKotaiCheck::Kakitasi> KarteKotaiCheck::writtenIn(const QString& fileName) const
-{
-    if (kakitasi.isEmpty())   // every chart of most folders: nothing told
-        return {};
-    const auto told = kakitasi.find(fileName);
-    if (told == kakitasi.end())
-        return {};
-    for (Kakitasi& one : *told)
-        one.heard = true;
-    return *told;
-}
-
-bool KarteKotaiCheck::eachPass(const std::function<bool()>& pass) const
-{
-    for (int round = 0;; ++round) {
-        for (QList<Kakitasi>& told : kakitasi)
-            for (Kakitasi& one : told)
-                one.heard = false;
-        if (!pass())
-            return false;
-        const bool unheard = std::any_of(kakitasi.cbegin(), kakitasi.cend(), [](const QList<Kakitasi>& told) {
-            return std::any_of(told.cbegin(), told.cend(), [](const Kakitasi& one) { return !one.heard; });
-        });
-        // A chart told but never judged (one the scan passes over) stays unheard: the second
-        // pass is the last.
-        if (!unheard || round > 0)
-            return true;
-    }
-}
-
-int KarteKotaiCheck::episodeCount(const QString& fileName) const
-{
-    return int(episodesOf(fileName).blocks.size());
-}
-
-QStringList KarteKotaiCheck::onward(const QString& fileName) const
-{
-    QStringList out;
-    // A chain longer than this is none that a person made by copying charts.
-    constexpr int Longest = 64;
-    for (QString next = namedBy(fileName); !next.isEmpty() && next != fileName && !out.contains(next) && out.size() < Longest;
-         next = namedBy(next))
-        out.append(next);
-    return out;
-}
-
 QString KarteKotaiCheck::namedBy(const QString& fileName) const
 {
     const KarteHeader header = KarteHeader::read(localFolder + QLatin1Char('/') + fileName);
@@ -415,4 +214,123 @@ QString KarteKotaiCheck::namedBy(const QString& fileName) const
         return QString();
     const QString other = listed(QString(named + QStringLiteral(".sxd")));
     return other.compare(fileName, Qt::CaseInsensitive) == 0 ? QString() : other;
+}
+
+KarteScan KarteKotaiCheck::read(const QString& fileName) const
+{
+    return KarteScan::read(localFolder + QLatin1Char('/') + fileName);
+}
+
+QString KarteKotaiCheck::folderYear() const
+{
+    if (!year) {
+        const QString name = QFileInfo(localFolder).fileName();
+        bool number = false;
+        if (name.size() >= 2 && name.front().toUpper() == QLatin1Char('H'))
+            name.mid(1).toInt(&number);
+        year = number ? name.mid(1) : QString();
+    }
+    return *year;
+}
+
+const QString& KarteKotaiCheck::yearPrefix() const
+{
+    if (!prefixed) {
+        const QString y = folderYear();
+        prefix = y.isEmpty() ? QString() : QStringLiteral("H%1_").arg(y);
+        prefixed = true;
+    }
+    return prefix;
+}
+
+QString KarteKotaiCheck::otherYearPath(const QString& year, const QString& fileName) const
+{
+    const QString own = folderYear();
+    if (own.isEmpty() || year.isEmpty() || year == own)
+        return QString();
+    const QString other = QFileInfo(localFolder).dir().filePath(QStringLiteral("H") + year);
+    const QString found = folder(other).listed(fileName);
+    return found.isEmpty() ? QString() : other + QLatin1Char('/') + found;
+}
+
+bool KarteKotaiCheck::keeps(const QString& member) const
+{
+    return (!counted.isEmpty() || !left.isEmpty()) && (counted.contains(member) || left.contains(member));
+}
+
+bool KarteKotaiCheck::keeps(const QStringList& members) const
+{
+    if (counted.isEmpty() && left.isEmpty())
+        return false;
+    return std::any_of(members.cbegin(), members.cend(),
+                       [this](const QString& member) { return counted.contains(member) || left.contains(member); });
+}
+
+QString KarteKotaiCheck::countedBy(const QStringList& members, quint64 print, const QString& self) const
+{
+    if (counted.isEmpty())   // every chart of most scans: no chart tied to another counted yet
+        return QString();
+    for (const QString& member : members) {
+        const auto kept = counted.constFind(member);
+        if (kept == counted.cend())
+            continue;
+        const auto by = kept->constFind(print);
+        if (by != kept->cend() && *by != self)
+            return *by;
+    }
+    return QString();
+}
+
+void KarteKotaiCheck::noteCounted(const QStringList& members, const QString& self, const QList<quint64>& prints) const
+{
+    for (const QString& member : members) {
+        QHash<quint64, QString>& kept = counted[member];
+        for (const quint64 print : prints)
+            kept.insert(print, self);
+    }
+}
+
+void KarteKotaiCheck::noteLeft(const QString& holder, const QString& self, const QList<quint64>& prints) const
+{
+    QHash<quint64, QString>& kept = left[holder];
+    for (const quint64 print : prints)
+        kept.insert(print, self);
+}
+
+QStringList KarteKotaiCheck::leftUnheld(const QString& holder, const QList<quint64>& held) const
+{
+    if (left.isEmpty())
+        return {};
+    const auto kept = left.constFind(holder);
+    if (kept == left.cend())
+        return {};
+    QStringList out;
+    for (auto it = kept->cbegin(); it != kept->cend(); ++it)
+        if (!held.contains(it.key()) && !out.contains(it.value()))
+            out.append(it.value());
+    return out;
+}
+
+bool KarteKotaiCheck::readBefore(const QString& other, const QString& fileName) const
+{
+    if (listLater || keyed)
+        return false;
+    const auto place = [this](const QString& name) -> qsizetype {
+        if (const std::optional<std::pair<qsizetype, qsizetype>> range = sortedRange(name)) {
+            for (qsizetype i = range->first; i < range->second; ++i)
+                if (names.at(i) == name)
+                    return i;
+            return -1;
+        }
+        return names.indexOf(name);
+    };
+    const qsizetype a = place(other);
+    const qsizetype b = place(fileName);
+    return a >= 0 && b >= 0 && a < b;
+}
+
+bool KarteKotaiCheck::writtenSince(const QString& fileName) const
+{
+    const QFileInfo info(localFolder + QLatin1Char('/') + fileName);
+    return info.exists() && info.lastModified().toMSecsSinceEpoch() >= madeAt;
 }

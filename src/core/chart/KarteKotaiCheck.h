@@ -6,22 +6,23 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <functional>
 #include <optional>
 #include <utility>
 
 class KarteFolderList;
+class KarteScan;
 
-// The charts of a folder as the readers of a chart's animal ask after them (KarteKotaiHantei): a
-// chart is a copy of another listed chart only when every episode it holds is, byte for byte, one
-// of that chart's; two files of one key (names equal but for letter case) are named as such. A
+// The charts of a folder as the readers of a chart's animal ask after them (KarteKotaiHantei): the
+// listed chart an animal line names and the other files of a chart's key (names equal but for
+// letter case), which tie charts of one animal together, read when a chart is so tied. A
 // whole-year scan gives the folder and the listing it reads (found by a binary search where it
 // is sorted as the program lists folders, so that a scan keeps no index of its own); a window,
 // the folder of its chart, whose files of a name are found by asking for the name's few
 // spellings, the folder listed only once a check has asked after many names. Names match
 // ignoring letter case, as the old file system matched them.
-// One check serves a whole scan; the charts are read again only where a chart names another file
-// or shares its key with another, which most scans never meet.
+// One check serves a whole scan, which reads each chart once: the charts a chart is tied to are
+// read again for its judgement alone, and only where a chart names another file or shares its
+// key with another, which most scans never meet.
 class KarteKotaiCheck
 {
 public:
@@ -38,72 +39,62 @@ public:
     QString listed(QStringView fileName) const;
     // The other listed charts whose names differ from fileName only in letter case.
     QStringList twins(QStringView fileName) const;
-    // Whether every episode of the chart fileName is, byte for byte, an episode of the chart
-    // original (both listed in the folder), or an earlier state of one of original's (the same
-    // episode before examinations were written into original's): what a copy of original holds. One that holds no
-    // episode (an animal just registered) holds its animal alone: false. A chart that does not
-    // read soundly holds only what original holds where its bytes are the first of original's
-    // (a byte copy of a damaged chart, or a copy cut short): its damaged part is none of its own.
-    bool holdsOnlyEpisodesOf(const QString& fileName, const QString& original) const;
-    // Whether the chart reads soundly and holds no episode.
-    bool holdsNoEpisode(const QString& fileName) const;
-    // The episodes of the chart fileName that are, byte for byte, episodes of the chart other, or
-    // earlier states of other's: their blocks among those the scans take
-    // (KarteScan::takenBlockCount()), in file order.
-    QList<int> sharedEpisodes(const QString& fileName, const QString& other) const;
-    // Of those, the earlier states: the episodes other holds with examinations written since.
-    QList<int> earlierEpisodes(const QString& fileName, const QString& other) const;
-    // How many episodes the scans take of the chart.
-    int episodeCount(const QString& fileName) const;
     // The listed chart (as listed) that the animal line of the listed chart fileName names, where
     // it names another file; empty otherwise.
     QString namedBy(const QString& fileName) const;
-    // The listed charts the lines name one after another from the chart fileName's on (namedBy()),
-    // up to one that names none, or one already passed or fileName itself (a ring).
-    QStringList onward(const QString& fileName) const;
+    // The chart fileName of this folder read as every scan reads it (a chart tied to the one
+    // judged: read once more for the judgement, and not kept).
+    KarteScan read(const QString& fileName) const;
+    // The local path of the chart of the name in the folder of another data year (the folder
+    // "H<year>" beside this one, where this one is named so), as that folder holds it in any
+    // letter case; empty when this folder is no year's, the year is this folder's own or the
+    // folder holds no such chart.
+    QString otherYearPath(const QString& year, const QString& fileName) const;
+    // This folder's data year (of its name "H<year>"); empty when it is named otherwise. The
+    // start of the names of its charts ("H7_"; empty when it is no year's).
+    QString folderYear() const;
+    const QString& yearPrefix() const;
+    const QString& folder() const { return localFolder; }
 
-    // Of the chart fileName, the episodes that the chart later holds with examinations written
-    // since: pairs of their blocks (in fileName, in later), in fileName's order. One that later
-    // holds byte for byte as well is not among them.
-    QList<std::pair<int, int>> writtenSince(const QString& fileName, const QString& later) const;
+    // ---- What a scan keeps of charts tied to others ----
+    //
+    // A scan asks one check of every chart it counts, one chart after another. A chart tied to
+    // other charts counts the examinations no chart before it holds (KarteUtusi); two charts that
+    // are not tied to one another but to the same chart (two copies of one original) find what the
+    // other counted here, so that an examination both hold beyond the original counts in the one
+    // judged first. The check also keeps what a chart judged earlier left to a chart it is tied to
+    // that the scan reads later, so that the later chart, changed on the disk in between, tells
+    // what it no longer holds. Only charts tied to others are kept, a fingerprint an examination.
 
-    // Episodes of a chart that a chart tied to it (its line naming that chart, or one key) holds
-    // with examinations written since and counts: the chart judged after tells the chart judged
-    // before (the check keeps what it was told, a few entries for the few charts so tied), so
-    // that the earlier state is not counted as well.
-    struct Kakitasi
-    {
-        QString in;          // the chart holding the examinations written since
-        QList<int> places;   // the blocks of the chart told, counted in `in`
-        bool heard = false;  // asked by the chart told in this pass
-    };
-    void tellWritten(const QString& fileName, const QString& in, const QList<int>& places) const;
-    // What the charts judged so far told of the chart fileName (heard from then on).
-    QList<Kakitasi> writtenIn(const QString& fileName) const;
-    // Runs a whole-year scan's pass (a pass that sets its totals afresh and asks this check of
-    // every chart it counts; false where the person ended it), and once more where a chart was
-    // told of examinations written elsewhere only after the pass had judged it: the second pass
-    // knows from its first chart on what the first was told, so each episode counts once
-    // whatever order the scan reads the charts in. Most folders hold no such charts and are read
-    // once.
-    bool eachPass(const std::function<bool()>& pass) const;
+    // Whether the check keeps anything of the charts (members): a chart tied to them counted or
+    // left them an examination. False at once while the scan met no chart tied to another.
+    bool keeps(const QStringList& members) const;
+    bool keeps(const QString& member) const;
+    // The chart other than self that counted the examination (print) as one of the charts tied
+    // to members; empty when none did.
+    QString countedBy(const QStringList& members, quint64 print, const QString& self) const;
+    // Notes that self counted the examinations (prints) as one of the charts tied to members.
+    void noteCounted(const QStringList& members, const QString& self, const QList<quint64>& prints) const;
+    // Notes that self left the examinations (prints) to the chart holder, which the scan reads
+    // after it.
+    void noteLeft(const QString& holder, const QString& self, const QList<quint64>& prints) const;
+    // The charts that left holder an examination it does not hold (held: the prints of every
+    // examination holder holds), each once.
+    QStringList leftUnheld(const QString& holder, const QList<quint64>& held) const;
+    // Whether the scan reads the listed chart before the chart fileName (of a scan's listing, the
+    // earlier place); false for a check of no listing.
+    bool readBefore(const QString& other, const QString& fileName) const;
+    // Whether the chart was written since this check was made (its time on the disk not before
+    // it): a chart the scan read may have held other bytes then.
+    bool writtenSince(const QString& fileName) const;
 
 private:
-    KarteKotaiCheck() = default;
+    KarteKotaiCheck();
     // The listed names equal to fileName but for letter case.
     QStringList sameName(QStringView fileName) const;
     // Where names are sorted by name, letter case aside (a scan's listing), the places from and
     // to (past the last) of those names; none where names are not so sorted.
     std::optional<std::pair<qsizetype, qsizetype>> sortedRange(QStringView fileName) const;
-    // The bytes of each episode the scans take of a chart (its sound ones), and whether it reads
-    // soundly; read when first asked.
-    struct Episodes
-    {
-        bool sound = false;
-        QList<QByteArray> blocks;
-    };
-    const Episodes& episodesOf(const QString& fileName) const;
-
     mutable QStringList names;
     mutable QStringList keys;   // keyed: names case-folded, in the same order (ascending)
     mutable bool keyed = false;
@@ -113,6 +104,12 @@ private:
     mutable std::optional<bool> sorted;   // whether names are sorted by name, letter case aside
     mutable qsizetype next = 0;           // sorted: the place after the name last asked after
     mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // names not sorted: case-folded -> places
-    mutable QHash<QString, Episodes> episodes;   // file -> episodesOf()
-    mutable QHash<QString, QList<Kakitasi>> kakitasi;   // chart told -> tellWritten()
+    // Charts tied to others, by name: what the charts tied to them counted, and what a chart
+    // left them (print -> the chart that counted or left it).
+    mutable QHash<QString, QHash<quint64, QString>> counted;
+    mutable QHash<QString, QHash<quint64, QString>> left;
+    qint64 madeAt = 0;   // ms since the epoch when the check was made
+    mutable std::optional<QString> year;   // folderYear()
+    mutable QString prefix;                // yearPrefix()
+    mutable bool prefixed = false;
 };

@@ -2,43 +2,47 @@
 
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteKotaiYomi.h"
+#include "core/chart/KarteUtusi.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class KarteKotaiCheck;
+class KarteScan;
 
 // Which animal a chart holds, as the chart's reader answers it (KarteScan, KarteFile, KarteHeader
-// ::kotaiHantei) for every scan and window that takes a chart's animal. A chart lives under its
-// animal's key, its file's name (H<year>_<code>_<tag>_<0|1>.sxd, the extension in any letter
-// case), and is the animal that key names. Its animal line is read from both ends
-// (KarteKotaiYomi):
+// ::kotaiHantei) for every scan and window that takes a chart's animal, and which of its episodes
+// and examinations the scans count. A chart lives under its animal's key, its file's name
+// (H<year>_<code>_<tag>_<0|1>.sxd, the extension in any letter case), and is the animal that key
+// names. Its animal line is read from both ends (KarteKotaiYomi):
 //   Here     the line holds its layout's fields: its values as read (a line that names another
 //            file that the folder does not hold, a chart renamed by hand, is here too);
 //   Shifted  the line holds more fields than its layout: the values read from both ends, a value
 //            that the line does not tell empty (notToldText() names it with the road on);
-//   Copy     the chart holds an episode, and every episode it holds is, byte for byte, one of another listed chart's, and
-//            its line names that chart or the two files hold one key (names equal but for letter
-//            case; of two equal files, the one named as the program names charts is the
-//            original; of two charts naming each other and holding the same episodes, the first
-//            by name, letter case aside; a damaged chart counts as such where its bytes are the
-//            first of that chart's, a byte copy or a copy cut short): every scan leaves it out, named as the copy of that chart with 削除 as the
-//            road (copyText()), so that no case counts twice.
-// Every caller handles each of them (a switch the compiler checks). A chart that is no copy but
-// whose line names another listed chart, or that shares its key with another file holding other
-// episodes, is counted under its own file's key and named (remark()), so that no episode is lost
-// and none is counted unseen twice. Of its episodes, those that stand byte for byte in the chart
-// it is tied to are counted there alone (shared, counts()): a copy given one more visit counts
-// that visit under its own key and the episodes it shares once, under the chart the lists keep.
-// Of two charts tied both ways (lines naming each other, one key in two letter cases) each holding
-// episodes of its own, the one kept by the rule of a pair counts the episodes both hold. Down a
-// chain of charts naming one another, an episode counts in the last chart that holds it; in a
-// ring, in the first of those holding it by the rule of a pair, and a chart whose episodes all
-// stand in one before it is a copy of that one. An episode held as an earlier state of another
-// chart's (the same episode before examinations were written into that chart's version) counts
-// there, from the version with the examinations, whichever of the two names the other: a copy
-// given an examination in an episode it shares counts that episode, the chart its line names
-// not (told by the copy's verdict through the listing, KarteKotaiCheck::tellWritten).
+//   Copy     the chart adds nothing to a chart counted before it that it is tied to (below): it
+//            holds an episode, and each is one of that chart's, byte for byte or in an earlier
+//            state (a damaged chart: its bytes are the first of that chart's, a byte copy or a
+//            copy cut short): every scan leaves it out, named as the copy of that chart with 削除
+//            as the road (copyText()).
+// Every caller handles each of them (a switch the compiler checks).
+//
+// Charts of one animal are tied: a chart to the listed chart its animal line names, and two files
+// of one key (names equal but for letter case) to each other. Of tied charts, the chart a line
+// names is counted before the chart naming it (down a chain, the last first); of two charts tied
+// both ways (two files of one key, two lines naming each other) the one that adds nothing to the
+// other comes after it, else the one kept by name (the first, letter case aside; of one key, the
+// ".sxd" the program writes); of three or more naming one another in a ring, the first by name
+// first. A chart counts the examinations no chart counted before it holds (KarteUtusi): an
+// episode another holds whole counts there alone, one it holds in part counts here for the
+// examinations written only here, and a chart's own episodes count under its key. The chart a
+// copy names is counted as it stands whatever its copies hold, so that every reader judges a
+// chart from it and the charts it is tied to alone (a scan reads those once more for it). In a
+// scan, two charts tied to the same chart but not to one another (two copies of one original)
+// count an examination both hold beyond it once, in the one the scan reads first (the check
+// keeps what such charts counted). Each chart that shares, repeats or leaves out anything is
+// named with what is counted where (remark()).
 class KarteKotaiHantei
 {
 public:
@@ -46,29 +50,34 @@ public:
 
     Outcome outcome = Outcome::Here;
     QString fileName;   // the chart file the line was read from
-    QString original;   // Copy: the listed chart whose episodes it holds
-    QString named;      // Here, Shifted: the listed chart the line names, which lacks some episode of this one
-    QStringList twins;  // Here, Shifted: the other files of the key, holding episodes this one lacks or more
+    QString original;   // Copy: the chart counted before it that holds all it holds
+    QString named;      // Here, Shifted: the listed chart the line names (not a copy of it)
+    QStringList twins;  // Here, Shifted: the other files of the key that are no copy of this one
     bool noEpisode = false;   // Here, Shifted, with named: the chart holds no episode, its animal alone
-    // Here, Shifted: the episodes (blocks a scan takes, in file order) that the chart sharedWith
-    // (or one further along its ties) holds byte for byte or with examinations written since, and
-    // counts, of the episodeCount the scans take of this chart.
-    QList<int> shared;
-    QList<int> earlier;   // of shared, those held with examinations written since
-    QString sharedWith;
-    // Here, Shifted: the episodes a chart tied to this one (its line naming this one, or one
-    // key) holds with examinations written since and counts, told by that chart (writtenIn).
-    QList<int> writtenThere;
-    QString writtenIn;
-    // Here, Shifted: the episodes this chart counts that hold examinations written since into an
-    // episode the chart writtenFrom (tied to it) holds in its earlier state, counted here alone.
-    QList<int> writtenHere;
-    QString writtenFrom;
+    // Here, Shifted: the chart of another data year (in that year's folder) the chart belongs to:
+    // the one its line names, or the one of its own name, where the chart is not named as its
+    // folder's year; otherYearHeld whether that chart is there (and counted before this one).
+    QString otherYear;
+    bool otherYearHeld = false;
+    QString otherYearFolder;   // its year's folder ("H7")
+    QString yearFolder;        // this chart's folder ("H6")
+    // Here, Shifted: each episode the scans take (KarteScan::takenBlockCount()), in file order,
+    // as they count it; empty when the chart counts every one whole (most charts).
+    QList<KarteUtusi::Byoreki> byoreki;
+    // Here, Shifted, of a scan: charts tied to this one that the scan may have counted against
+    // other bytes than this judgement reads: written while the scan ran after the scan read them
+    // (rewritten), or holding no more an examination this chart was judged to leave them (lost).
+    QStringList rewritten;
+    QStringList lost;
     int episodeCount = 0;
     KarteKotaiYomi yomi;
 
-    // The verdict on the animal line of the chart listed under fileName; listing tells a copy.
-    static KarteKotaiHantei of(QStringView kotaiLine, const QString& fileName, const KarteKotaiCheck& listing);
+    // The verdict on the animal line of the chart listed under fileName; listing tells which
+    // charts it is tied to. chart: its bytes as the caller read them (a scan's: the charts it is
+    // tied to are compared with these, and its episodes written twice whole are told); without
+    // them the chart is read where it is tied to another.
+    static KarteKotaiHantei of(QStringView kotaiLine, const QString& fileName, const KarteKotaiCheck& listing,
+                               const KarteScan* chart = nullptr);
 
     // The animal: the values read from both ends (a value not told empty), the ear tag that of the
     // file's key where the line gives none or names another file (the line's where it names the
@@ -98,22 +107,28 @@ public:
     // Why a value of the animal is neither shown nor printed: the chart, the values not told and
     // the road on (個体登録's 登録実行 writes the line anew); empty when the line tells every value.
     QString notToldText() const;
-    // Whether a scan counts the chart's episode in block k: every one of a chart neither a copy nor
-    // sharing episodes with the chart it is tied to (shared, writtenThere).
-    bool counts(int k) const { return outcome != Outcome::Copy && !shared.contains(k) && !writtenThere.contains(k); }
-    // What a scan says of a chart counted as its file's key whose line names another listed chart,
-    // or whose key another file holds too (named, twins); empty for any other chart.
+
+    // Whether a scan counts anything of the chart's episode in block k; whether it counts it
+    // whole (a scan that lists episodes without their fees lists only those: one counted in part
+    // is listed in the chart that counts the rest); whether it counts examination j of it.
+    bool counts(int k) const;
+    bool countsWhole(int k) const;
+    bool countsSinsatu(int k, int j) const;
+    // The examinations of block k counted here (bit j: examination j + 1).
+    quint32 counted(int k) const;
+
+    // What a scan says of a chart that shares, repeats or leaves out any episode or examination,
+    // or whose line names another listed chart, or whose key another file holds too (named,
+    // twins): what is counted where, and what to check; empty for any other chart.
     QString remark() const;
-    // Why a chart whose line names another listed chart (named) is no copy of it ("… の個体の行は
-    // … を指していますが、…ため写しではありません。"); empty for any other chart.
+    // Why a chart whose line names another listed chart (named) is no copy of it and what is
+    // counted where ("… の個体の行は … を指していますが、…ため写しではありません。"); empty for any
+    // other chart.
     QString noCopyText() const;
-    // How the episodes shared with sharedWith are counted ("… の病歴 4 件のうち 3 件は … と同じ病歴
-    // のため、…"); empty for a chart that shares none.
+    // How the episodes this chart shares with the charts counted before it are counted ("… の病歴
+    // 4 件のうち 3 件は … と同じ病歴のため、…"), the examinations it counts of those it holds in part,
+    // and its own episodes; empty for a chart that shares none.
     QString sharedText() const;
-    // How the episodes writtenIn holds with examinations written since are counted ("… の病歴 3 件
-    // のうち 1 件は、同じ個体のカルテ … の方に診察が書き足されています…"); empty for a chart told of
-    // none.
-    QString writtenText() const;
     // The report of a copy: both files, and what to do with the copy.
     QString copyText() const;
     static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);
@@ -122,19 +137,37 @@ public:
     static QString caption(int p);
 
 private:
-    // Takes the episodes this chart shares with the chart other as counted there: those other
-    // holds with examinations written since, and those it holds byte for byte unless only later.
-    void shareWith(const QString& other, const KarteKotaiCheck& listing, bool equalToo = true);
-    // Of charts whose lines name one another in a ring (onward, from the chart this one names on),
-    // the chart whose episodes all stand in one before it by the rule of a pair is a copy of that
-    // one; every other shares what one before it holds.
-    bool inRing(const QStringList& onward, const KarteKotaiCheck& listing);
-    // Tells each chart tied to this one (tied) whose episode this one counts with examinations
-    // written since that it is counted here, and takes what the charts judged before were told
-    // of this one's.
-    void tellWritten(const QStringList& tied, const KarteKotaiCheck& listing);
-    void hearWritten(const KarteKotaiCheck& listing);
-    // The words on this chart's own episodes written since into writtenFrom's ("（うち 1 件は …
-    // の病歴に診察が書き足されたもので、…）"); empty where none is.
-    QString writtenHereText() const;
+    QString otherYearPath;   // the local path of otherYear where it is held
+
+    // Whether the chart, its line naming no listed chart (its own file, where namesOwn), belongs
+    // to another data year's folder (otherYear).
+    void findOtherYear(const KarteKotaiCheck& listing, bool namesOwn);
+    // The verdict on a chart of another year's folder: what it adds to that year's chart.
+    void judgeOtherYear(const KarteKotaiCheck& listing, const KarteScan* chart);
+    // The verdict on a chart tied to others of this folder: the charts counted before it and what
+    // it adds to them; lineNamed and keyTwins as the listing gives them.
+    void judgeTied(const KarteKotaiCheck& listing, const QString& lineNamed, const QStringList& keyTwins,
+                   const KarteScan* chart);
+    // What a scan keeps (KarteKotaiCheck): the examinations charts tied to the same charts
+    // (members) counted before are counted no more here; what this one counts and leaves to a
+    // chart read after it is noted; what a chart before left this one that it lacks, and the
+    // charts before (maeNames) written since the scan read them, are told.
+    void keep(const KarteScan& x, const KarteKotaiCheck& listing, const QStringList& members, const QStringList& maeNames);
+    // Notes the charts before it (maeNames) that the scan read before it and that were written
+    // since (rewritten).
+    void tellRewritten(const KarteKotaiCheck& listing, const QStringList& maeNames);
+    // The report of a copy as its bytes and its original's read.
+    QString copyTextAsRead() const;
+    // Drops the episodes' verdicts where every one is counted whole.
+    void trimOwn();
+    // The episodes of each kind.
+    QList<int> blocksOf(KarteUtusi::Byoreki::Kazu kazu) const;
+    QString heldText() const;
+    QString partText() const;
+    // after: following the episodes held before.
+    QString ownText(bool after) const;
+    QString differsText() const;
+    QString repeatText() const;
+    QString otherYearText() const;
+    QString changedText() const;
 };

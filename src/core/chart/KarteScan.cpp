@@ -220,7 +220,7 @@ QString KarteScan::undecodedReason(QByteArrayView line)
 
 KarteKotaiHantei KarteScan::kotaiHantei(const KarteKotaiCheck& listing) const
 {
-    return KarteKotaiHantei::of(kotaiLine_, fileName(), listing);
+    return KarteKotaiHantei::of(kotaiLine_, fileName(), listing, this);
 }
 
 KarteNoukaHantei KarteScan::noukaHantei(const KarteNoukaCheck& meibo) const

@@ -37,19 +37,24 @@ std::array<QString, SinsatuBlock::SyokenCount> compacted(const std::array<QStrin
     return out;
 }
 
-// What the editor tells on opening a chart some of whose episodes every list counts under the
-// chart it is tied to: which episodes, and that their examinations go into that chart, where the
-// lists look.
+// What the editor tells on opening a chart some of whose episodes every list counts, whole or in
+// part, under a chart it is tied to: which episodes, and that their examinations go into that
+// chart, where the lists look.
 QString sharedNote(const KarteFile& file, const KarteKotaiHantei& animal)
 {
     const QList<KarteNameRecord> names = file.nameRecords();
     QStringList episodes;
-    for (const int k : animal.shared)
-        if (k < names.size())
-            episodes.append(QStringLiteral("%1（%2）").arg(names.at(k).ByoName, names.at(k).SyosinDate));
+    QString in;
+    for (int k = 0; k < int(animal.byoreki.size()) && k < int(names.size()); ++k) {
+        const KarteUtusi::Byoreki& b = animal.byoreki.at(k);
+        if (b.in.isEmpty() || (!in.isEmpty() && b.in != in))
+            continue;
+        in = b.in;
+        episodes.append(QStringLiteral("%1（%2）").arg(names.at(k).ByoName, names.at(k).SyosinDate));
+    }
     return animal.remark()
         + QStringLiteral("\n一覧と集計が %1 の分として数える病歴: %2。これらの病歴の診察は %1 に書いてください。")
-              .arg(animal.sharedWith, episodes.join(QStringLiteral("、")));
+              .arg(in, episodes.join(QStringLiteral("、")));
 }
 
 } // namespace
@@ -225,7 +230,9 @@ void NewInputModel::setKoteiLabels()
             notTold_ = animal.notToldText();
         break;
     }
-    if (animal.outcome != KarteKotaiHantei::Outcome::Copy && !animal.shared.isEmpty())
+    const bool shares = std::any_of(animal.byoreki.cbegin(), animal.byoreki.cend(),
+                                    [](const KarteUtusi::Byoreki& b) { return !b.in.isEmpty(); });
+    if (animal.outcome != KarteKotaiHantei::Outcome::Copy && shares)
         copyNote_ = sharedNote(File, animal);
     const KarteKotaiRecord kotai = animal.kotai();
     Header.NoukaTiku = nouka ? nouka->NoukaTiku : NewInputHeader::dash();

@@ -178,8 +178,10 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& kotaiC
     }
     const KarteKotaiRecord kotai = animal.kotai();
     using R = KarteNameRecord;
+    // An episode counted here in part is the episode of the chart that counts the rest, listed
+    // there: the notices list episodes, not examinations.
     for (int k = 0; k < chart.takenBlockCount(); ++k)
-        if (animal.counts(k) && episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
+        if (animal.countsWhole(k) && episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
             addEpisode(farmer.nouka, kotai, *chart.nameRecord(k));
 }
 
@@ -240,19 +242,15 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     const int total = int(names.size());
     int done = 0;
     const KarteKotaiCheck kotaiCheck(folder, names);
-    kotaiCheck.eachPass([&] {
-        syukei = TuchiSyukei(tiiki, joken);
-        done = 0;
-        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-            ++done;
-            if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                syukei.addDamaged(damage);
-            if (chart.taken())
-                syukei.addKarte(chart, kotaiCheck);
-            if (progress)
-                progress(done, total);
-            return true;
-        });
+    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+        ++done;
+        if (const QString damage = chart.takenReport(); !damage.isEmpty())
+            syukei.addDamaged(damage);
+        if (chart.taken())
+            syukei.addKarte(chart, kotaiCheck);
+        if (progress)
+            progress(done, total);
+        return true;
     });
     syukei.finish();
     return syukei;

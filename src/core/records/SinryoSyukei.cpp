@@ -160,7 +160,7 @@ const SinryoSyukei::Day& SinryoSyukei::periodDay(QByteArrayView date)
     });
 }
 
-void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id)
+void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id, quint32 counted)
 {
     // Only the cells the rows take are decoded, each line checked once: a year's tally reads
     // hundreds of thousands of lines. A line that does not decode adds nothing. The texts of the
@@ -177,6 +177,9 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
     const QString doctor = joken.ibaragi ? doctorCell : QString();
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         const int v = KarteBlock::sinsatuRow(j);
+        // An episode counted here in part gives the examinations counted here.
+        if (!(counted & (1u << j)))
+            continue;
         // An examination without a date of three parts is never in the period: most of the
         // twenty are empty, and their lines are not read.
         if (!KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).contains('.'))
@@ -240,7 +243,7 @@ void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const 
     const QString id = animalId(animal.kotai());
     for (int k = 0; k < chart.takenBlockCount(); ++k)
         if (animal.counts(k))
-            addEpisode(member, chart, k, id);
+            addEpisode(member, chart, k, id, animal.counted(k));
 }
 
 void SinryoSyukei::finish()
@@ -335,21 +338,16 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
         return fileNames.at(runs[r].from + (i - runStarts[r]));
     };
     const KarteKotaiCheck kotaiCheck(folder, fileNames);
-    kotaiCheck.eachPass([&] {
-        syukei = SinryoSyukei(joken);
-        done = 0;
-        announced = 0;
-        return KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
-            const int m = runs[runOf(done++)].member;
-            announceUpTo(m);
-            if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                syukei.addDamaged(damage);
-            if (chart.taken())
-                syukei.addKarte(members.at(m), chart, kotaiCheck);
-            if (progress)
-                progress(done, total);
-            return true;
-        });
+    KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
+        const int m = runs[runOf(done++)].member;
+        announceUpTo(m);
+        if (const QString damage = chart.takenReport(); !damage.isEmpty())
+            syukei.addDamaged(damage);
+        if (chart.taken())
+            syukei.addKarte(members.at(m), chart, kotaiCheck);
+        if (progress)
+            progress(done, total);
+        return true;
     });
     announceUpTo(members.size() - 1);
     syukei.finish();

@@ -102,7 +102,8 @@ public:
     static QString ibarakiEstimate(qsizetype gridRows);
 
 private:
-    void addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id);
+    // counted: the examinations of the episode the chart counts (bit j: examination j + 1).
+    void addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id, quint32 counted);
     // Whether the tally takes an episode of this outcome, submission month and doctor.
     bool episodeTaken(const QString& tenki, const QString& teisyutu, const QString& doctor) const;
     // KikanCheckProc on this tally's period.

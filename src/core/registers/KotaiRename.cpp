@@ -3,6 +3,8 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiYomi.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SetteiData.h"
@@ -83,6 +85,74 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
     }
     QFile::remove(karte.path);
     return false;
+}
+
+QStringList KotaiRename::namers(const QString& folder, const QStringList& names, const QString& fileName)
+{
+    const QString local = DataPath::resolve(folder);
+    QStringList out;
+    for (const QString& name : names) {
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            continue;
+        const KarteHeader header = KarteHeader::read(local + QLatin1Char('/') + name);
+        const QString named = KarteKotaiYomi::read(header.kotaiLine, name).values.KarteName;
+        if (!named.isEmpty() && KarteFileName::names(named, fileName) && !KarteFileName::names(named, name))
+            out.append(name);
+    }
+    return out;
+}
+
+QString KotaiRename::namersRefusal(const QString& folder, const QStringList& namers)
+{
+    for (const QString& name : namers) {
+        const KarteFile chart = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + name));
+        if (!chart.ok() || chart.lineCount() < 2)
+            return QStringLiteral("カルテ %1 の個体の行はこのカルテを指していますが、%1 が読めないため、その行を新しい番号に書き換えられません"
+                                  "（%2）。%1 を直してから番号を変更してください。")
+                .arg(name, chart.errorText);
+    }
+    return QString();
+}
+
+namespace {
+// The animal line with the field that holds oldKey (letter case aside, the blanks around it kept)
+// holding newKey; the line as it is when no field holds it.
+QString renamedLine(const QString& line, const QString& oldKey, const QString& newKey)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line.at(i) != QLatin1Char('\'') && line.at(i) != QChar(0x2019))
+            continue;
+        const QStringView field = QStringView(line).sliced(from, i - from);
+        const QStringView name = field.trimmed();
+        if (name.compare(oldKey, Qt::CaseInsensitive) == 0) {
+            const qsizetype at = from + (name.data() - field.data());
+            return line.left(at) + newKey + line.mid(at + name.size());
+        }
+        from = i + 1;
+    }
+    return line;
+}
+} // namespace
+
+QStringList KotaiRename::renameNamers(const QString& folder, const QStringList& namers, const QString& oldKey,
+                                      const QString& newKey)
+{
+    QStringList failed;
+    for (const QString& name : namers) {
+        const KarteFile chart = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + name));
+        QString error;
+        if (chart.ok() && chart.lineCount() >= 2) {
+            QList<TextLine> lines = chart.lines;
+            lines[1].text = renamedLine(lines.at(1).text, oldKey, newKey);
+            if (chart.writeOver(lines, &error) == TextFile::WriteStatus::Written)
+                continue;
+        } else {
+            error = chart.errorText;
+        }
+        failed.append(QStringLiteral("%1（%2）").arg(name, error));
+    }
+    return failed;
 }
 
 bool KotaiRename::renameTiryobo(const QString& oldKey, const QString& newKey, QString* errorText)

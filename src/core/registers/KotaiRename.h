@@ -26,6 +26,20 @@ public:
                             const NoukaInfo& nouka, const QStringList& row, QString* errorText,
                             const QString* shown = nullptr, const QString& oldFile = QString());
 
+    // The charts among names (the data year's charts of the folder) whose animal lines name the
+    // chart fileName, another chart than their own (its copies, charts copied from it), as every
+    // reader of a chart reads the name its line holds.
+    static QStringList namers(const QString& karteFolder, const QStringList& names, const QString& fileName);
+    // Why a chart of namers cannot take a new name into its animal line (a chart that does not
+    // read soundly is written by its mend alone); empty when each can.
+    static QString namersRefusal(const QString& karteFolder, const QStringList& namers);
+    // Writes the base name newKey into the animal line of each chart of namers in place of oldKey,
+    // every other byte of the chart as it was, each only while it holds what was read for the
+    // write: so that a chart naming a chart renumbered names it still. The charts not written,
+    // each with why.
+    static QStringList renameNamers(const QString& karteFolder, const QStringList& namers, const QString& oldKey,
+                                    const QString& newKey);
+
     // The treatment book "cb\<old key>.txb" copied to the new key and removed (nothing to do when
     // the animal has none).
     static bool renameTiryobo(const QString& oldKey, const QString& newKey, QString* errorText);

@@ -7,6 +7,7 @@
 #include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/MimibanVariant.h"
 #include "core/common/DataPath.h"
@@ -156,25 +157,46 @@ QString KotaiTouroku::copyNote(const QString& folder, const QHash<QString, QStri
     const KarteKotaiHantei own = KarteKotaiHantei::of(kotaiLines.value(fileName), fileName, listing);
     if (own.outcome == KarteKotaiHantei::Outcome::Copy)
         return QStringLiteral("%1 は %2 の写しです（病歴がすべて %2 にあります）。\n").arg(fileName, own.original);
+    // The listed charts tied to this one that count it before them: its copies, and those holding
+    // its episodes with examinations written since, each named.
+    QStringList copies;
+    QString said;
+    int episodes = -1;
     for (auto it = kotaiLines.cbegin(); it != kotaiLines.cend(); ++it) {
         if (it.key() == fileName)
             continue;
         const KarteKotaiHantei other = KarteKotaiHantei::of(it.value(), it.key(), listing);
-        if (other.outcome == KarteKotaiHantei::Outcome::Copy && other.original == fileName)
-            return QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
-                .arg(fileName, it.key());
+        if (other.outcome == KarteKotaiHantei::Outcome::Copy && other.original == fileName) {
+            copies.append(it.key());
+            continue;
+        }
+        const qsizetype written = std::count_if(other.byoreki.cbegin(), other.byoreki.cend(), [&](const KarteUtusi::Byoreki& b) {
+            return b.kazu == KarteUtusi::Byoreki::Kazu::Part && b.in == fileName;
+        });
+        if (written == 0)
+            continue;
+        if (episodes < 0)
+            episodes = listing.read(fileName).takenBlockCount();
+        said += QStringLiteral("%1 の病歴 %2 件のうち %3 件は、同じ個体のカルテ %4 の方に診察が書き足されています。一覧は %1 にある診察を"
+                               "%1 の分として、書き足された診察を %4 の分として数えています。\n")
+                    .arg(fileName)
+                    .arg(episodes)
+                    .arg(written)
+                    .arg(it.key());
     }
+    std::sort(copies.begin(), copies.end());
+    if (!copies.isEmpty())
+        said = QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
+                   .arg(fileName, copies.join(QStringLiteral("、")))
+               + said;
+    if (!said.isEmpty())
+        return said;
     if (!own.twins.isEmpty())
         return QStringLiteral("%1 と %2 は、名前が大文字と小文字の違いだけの二つのカルテです。病歴が違うため、"
                               "どちらも写しではありません。%3\n")
             .arg(fileName, own.twins.join(QStringLiteral("、")), own.named.isEmpty() ? own.sharedText() : QString());
     if (!own.named.isEmpty())
         return own.noCopyText() + QLatin1Char('\n');
-    // The others judged, a chart holding some of this one's episodes with examinations written
-    // since has told the check so.
-    const KarteKotaiHantei told = KarteKotaiHantei::of(kotaiLines.value(fileName), fileName, listing);
-    if (!told.writtenIn.isEmpty())
-        return told.writtenText() + QStringLiteral("。\n");
     return QString();
 }
 

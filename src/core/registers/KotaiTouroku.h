@@ -67,10 +67,11 @@ public:
     static QString otherChartRefusal(const QString& karteFolder, const QString& rowKey, const QString& typedKey,
                                      const QString& mimi);
     // What the delete question says first about a listed chart (fileName) that is a copy of
-    // another chart or has one among the listed charts, as the chart's reader takes a copy
-    // (KarteKotaiHantei: every episode of the copy is one of the original's; kotaiLines: each
-    // listed chart's animal line by file name); for a chart that is no copy though its line names
-    // another chart, or another file holds its key, that it is none; empty for any other chart.
+    // another chart, or that has copies or charts holding its episodes with examinations written
+    // since among the listed charts (each named), as the chart's reader takes them
+    // (KarteKotaiHantei; kotaiLines: each listed chart's animal line by file name); for a chart
+    // that is no copy though its line names another chart, or another file holds its key, that it
+    // is none and what is counted where; empty for any other chart.
     static QString copyNote(const QString& karteFolder, const QHash<QString, QString>& kotaiLines,
                             const QString& fileName);
 

@@ -40,50 +40,44 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
     Result result;
     const QString prefix = KarteFileName::noukaPrefix(karteNendo, noukaCode);
     const QString folder = localFolder + QLatin1Char('/');
-    // A chart's row tells of its episodes a chart tied to it holds with examinations written
-    // since, told by that chart's verdict: the rows are built again where it was judged after.
-    listing.eachPass([&] {
-        result = Result();
-        for (const QString& name : fileNames) {
-            if (!name.startsWith(prefix))
-                continue;
-            const KarteHeader header = KarteHeader::read(folder + name);
-            // A chart whose header lines do not decode or are not there (a file of 0 bytes) is listed
-            // by its file name: the animal page writes its header lines anew.
-            const bool undecodable = header.status == KarteHeader::Status::Undecodable
-                                     || header.status == KarteHeader::Status::Incomplete;
-            if (!header.ok() && !undecodable) {
-                result.damaged.append(header.errorText);
-                continue;
-            }
-            const KarteKotaiHantei animal = header.kotaiHantei(listing);
-            QStringList row;
-            if (undecodable) {
-                row = rowOf(KarteKotaiHantei::of(QString(), name, listing).kotai(), name);
-                result.unreadHeaders.append(header.errorText);
-            } else {
-                row = rowOf(animal.kotai(), name);
-                if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields)
-                    result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
-            }
-            switch (animal.outcome) {
-            case KarteKotaiHantei::Outcome::Here: break;
-            case KarteKotaiHantei::Outcome::Copy:
-                if (!undecodable)
-                    result.named.append(animal.copyText());
-                break;
-            case KarteKotaiHantei::Outcome::Shifted:
-                if (!undecodable && !animal.tells(ShownKotaiPlaces))
-                    result.notTold.append(animal.notToldText());
-                break;
-            }
-            if (const QString remark = animal.remark(); !undecodable && !remark.isEmpty())
-                result.named.append(remark);
-            row[0] = QString::number(result.rows.size() + 1);
-            result.rows.append(row);
+    for (const QString& name : fileNames) {
+        if (!name.startsWith(prefix))
+            continue;
+        const KarteHeader header = KarteHeader::read(folder + name);
+        // A chart whose header lines do not decode or are not there (a file of 0 bytes) is listed
+        // by its file name: the animal page writes its header lines anew.
+        const bool undecodable = header.status == KarteHeader::Status::Undecodable
+                                 || header.status == KarteHeader::Status::Incomplete;
+        if (!header.ok() && !undecodable) {
+            result.damaged.append(header.errorText);
+            continue;
         }
-        return true;
-    });
+        const KarteKotaiHantei animal = header.kotaiHantei(listing);
+        QStringList row;
+        if (undecodable) {
+            row = rowOf(KarteKotaiHantei::of(QString(), name, listing).kotai(), name);
+            result.unreadHeaders.append(header.errorText);
+        } else {
+            row = rowOf(animal.kotai(), name);
+            if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields)
+                result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
+        }
+        switch (animal.outcome) {
+        case KarteKotaiHantei::Outcome::Here: break;
+        case KarteKotaiHantei::Outcome::Copy:
+            if (!undecodable)
+                result.named.append(animal.copyText());
+            break;
+        case KarteKotaiHantei::Outcome::Shifted:
+            if (!undecodable && !animal.tells(ShownKotaiPlaces))
+                result.notTold.append(animal.notToldText());
+            break;
+        }
+        if (const QString remark = animal.remark(); !undecodable && !remark.isEmpty())
+            result.named.append(remark);
+        row[0] = QString::number(result.rows.size() + 1);
+        result.rows.append(row);
+    }
     return result;
 }
 

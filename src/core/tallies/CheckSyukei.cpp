@@ -91,8 +91,9 @@ void CheckSyukei::addDamaged(int episode, const QString& report)
     damaged.append({episode, report});
 }
 
-void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteScan& chart, const QString& tag)
+void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteScan& chart, const KarteKotaiHantei& animal)
 {
+    const QString tag = animal.kotai().Mimiban;
     KarteNameRecord key;
     key.ByoName = row.value(ByoCol) == Hansyoku ? QString() : row.value(ByoCol);
     key.SyosinDate = row.value(SyosinCol);
@@ -113,6 +114,9 @@ void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteSca
     const QString byoName = chart.blockField(k, 0, 2).value_or(QString());
     QList<std::pair<QString, Entry>> visits;   // an episode adds all its visits or none
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+        // An episode the chart counts in part gives the examinations it counts.
+        if (!animal.countsSinsatu(k, j))
+            continue;
         QString report;
         const int v = KarteBlock::sinsatuRow(j);
         // Most of the twenty examinations are empty: their lines need only read.
@@ -232,7 +236,10 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
     };
     std::vector<int> places(rows.size());
     std::iota(places.begin(), places.end(), 0);
-    std::stable_sort(places.begin(), places.end(), [&](int a, int b) { return file(a) < file(b); });
+    // In the order of the year's listing, as the list was extracted: a chart tied to others counts
+    // what the ones before it did not.
+    std::stable_sort(places.begin(), places.end(),
+                     [&](int a, int b) { return file(a).compare(file(b), Qt::CaseInsensitive) < 0; });
     std::vector<int> starts;
     for (size_t i = 0; i < places.size(); ++i)
         if (i == 0 || file(places[i]) != file(places[i - 1]))
@@ -260,7 +267,7 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
             for (int i = starts[size_t(chart)]; i < starts[size_t(chart) + 1]; ++i) {
                 const int place = places[size_t(i)];
                 if (scan.taken() && other.isEmpty())
-                    check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan, animal.kotai().Mimiban);
+                    check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan, animal);
                 else if (!damage.isEmpty() || !other.isEmpty())
                     check.addDamaged(place, damage.isEmpty() ? other : damage);
             }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class KarteKotaiHantei;
 class KarteScan;
 
 // The duplicate-visit check: every dated examination of the extracted episodes, laid out by
@@ -91,8 +92,8 @@ private:
     };
 
     // The episode of list row row, at place episode in the member order, with its chart and the
-    // ear tag of its animal.
-    void addEpisode(int episode, const QStringList& row, const KarteScan& chart, const QString& tag);
+    // chart's animal (its ear tag, the examinations it counts of the episode).
+    void addEpisode(int episode, const QStringList& row, const KarteScan& chart, const KarteKotaiHantei& animal);
     void addDamaged(int episode, const QString& report);
 
     QHash<QString, std::vector<Found>> found;    // by date key, as the charts were read

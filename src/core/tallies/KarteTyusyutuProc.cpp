@@ -1,5 +1,6 @@
 #include "core/tallies/KarteTyusyutuProc.h"
 
+#include "core/chart/KarteBubun.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteNoukaCheck.h"
@@ -118,10 +119,22 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
         if (!sexField || !data3Cell2)
             return {};
         const QString syu = sexField->contains(Naka) ? sexField->section(Naka, 0, 0) : kotai.Syurui;
+        QString kaisu = name.SinryoKaisu;
+        QString yakka = *data3Cell2;
+        QString fee = *chart.blockField(k, 3, 8);
+        // An episode counted here in part bills the examinations counted here alone.
+        if (!animal.countsWhole(k)) {
+            const std::optional<KarteBubun> part = KarteBubun::of(chart, k, animal.counted(k), report);
+            if (!part)
+                return {};
+            kaisu = part->SinryoKaisu;
+            yakka = part->data3.YakkaGoukei;
+            fee = part->data3.Ryoukin;
+        }
         out.append({nouka.NoukaTiku, nouka.NoukaName, nouka.NoukaCode, syu, kotai.Meigou, kotai.Mimiban,
                     name.ByoName.isEmpty() ? QStringLiteral("繁殖") : name.ByoName, name.ByoCode, name.SyosinDate,
-                    name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, *data3Cell2, *chart.blockField(k, 3, 8),
-                    name.TeisyutuTuki, fileName, placeOf(chart, k, dates).text()});
+                    name.SyusinDate, name.TenkiDate, kaisu, name.Tenki, yakka, fee, name.TeisyutuTuki, fileName,
+                    placeOf(chart, k, dates).text()});
     }
     return out;
 }
@@ -134,24 +147,20 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
     int done = 0;
     const KarteNoukaCheck noukaCheck;
     const KarteKotaiCheck kotaiCheck(folder, names);
-    kotaiCheck.eachPass([&] {
-        result = Result();
-        done = 0;
-        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-            const QString& fileName = names.at(done++);
-            if (fileName != sampleFile()) {
-                if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                    result.reports.append(damage);
-                QString report;
-                if (chart.taken())
-                    result.lines += chartLines(joken, chart, fileName, noukaCheck, kotaiCheck, &report);
-                if (!report.isEmpty())
-                    result.reports.append(report);
-            }
-            if (progress)
-                progress(done, total);
-            return true;
-        });
+    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+        const QString& fileName = names.at(done++);
+        if (fileName != sampleFile()) {
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                result.reports.append(damage);
+            QString report;
+            if (chart.taken())
+                result.lines += chartLines(joken, chart, fileName, noukaCheck, kotaiCheck, &report);
+            if (!report.isEmpty())
+                result.reports.append(report);
+        }
+        if (progress)
+            progress(done, total);
+        return true;
     });
     return result;
 }

@@ -100,7 +100,11 @@ void YakuhinSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& list
         }
         if (!episodeCounts(texts((*name)[5]), texts((*name)[13])))
             continue;
+        const bool whole = animal.countsWhole(k);
         for (int row = FirstLine; row < KarteBlock::LineCount; ++row) {
+            // An episode counted here in part adds the lines of the examinations counted here.
+            if (!whole && !animal.countsSinsatu(k, (row - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines))
+                continue;
             // A line without a category adds nothing: most lines of an examination hold no
             // treatment, and their text is not built (only whether it reads is asked).
             const int line = KarteScan::blockStart(k) + row;
@@ -129,20 +133,16 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
     const int total = int(names.size());
     int done = 0;
     const KarteKotaiCheck listing(folder, names);
-    listing.eachPass([&] {
-        syukei = YakuhinSyukei(joken);
-        done = 0;
-        return KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-            if (!isSample(names.at(done++))) {
-                if (const QString damage = chart.takenReport(); !damage.isEmpty())
-                    syukei.addDamaged(damage);
-                if (chart.taken())
-                    syukei.addKarte(chart, listing);
-            }
-            if (progress)
-                progress(done, total);
-            return true;
-        });
+    KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+        if (!isSample(names.at(done++))) {
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                syukei.addDamaged(damage);
+            if (chart.taken())
+                syukei.addKarte(chart, listing);
+        }
+        if (progress)
+            progress(done, total);
+        return true;
     });
     return syukei;
 }

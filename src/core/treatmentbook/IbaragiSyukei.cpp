@@ -1,5 +1,6 @@
 #include "core/treatmentbook/IbaragiSyukei.h"
 
+#include "core/chart/KarteBubun.h"
 #include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
@@ -140,7 +141,22 @@ void addChartRows(const KarteScan& chart, const KarteKotaiHantei& animal, const 
         data3Fields.reserve(qsizetype(data3->size()));
         for (const QByteArrayView field : *data3)
             data3Fields.append(texts(field));
-        rows.append(IbaragiSyukei::chartRow(kotai, R::fromField(nameField), data3Fields));
+        R record = R::fromField(nameField);
+        // An episode counted here in part bills the examinations counted here alone.
+        if (!animal.countsWhole(k)) {
+            const std::optional<KarteBubun> part = KarteBubun::of(chart, k, animal.counted(k), &report);
+            if (!part) {
+                if (reports)
+                    reports->append(report);
+                continue;
+            }
+            record.SinryoKaisu = part->SinryoKaisu;
+            const KarteData3Record& d = part->data3;
+            const QStringList billed{d.YakkaGoukei, d.YakkaTensu, d.BGoukei, d.AGoukei, d.BTotal, d.ATotal, d.Ryoukin, d.Field9};
+            for (int i = 0; i < int(billed.size()); ++i)
+                data3Fields[2 + i] = billed.at(i);
+        }
+        rows.append(IbaragiSyukei::chartRow(kotai, record, data3Fields));
     }
 }
 } // namespace
@@ -154,37 +170,30 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
     int i = 0;
     const QString folder = DataPath::resolve(SharedState::get().karteFolder());
     const KarteKotaiCheck kotaiCheck(folder, karteFiles);
-    const qsizetype reported = reports ? reports->size() : 0;
-    kotaiCheck.eachPass([&] {
-        rows.clear();
-        i = 0;
-        if (reports)
-            reports->resize(reported);
-        return KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
-            const QString& fileName = karteFiles.at(i);
-            if (progress)
-                progress(i, karteFiles.size());
-            ++i;
-            if (fileName == QStringLiteral("H15_Sample.sxd"))
-                return true;
-            if (const QString damage = chart.takenReport(); reports && !damage.isEmpty())
-                reports->append(damage);
-            if (!chart.taken())
-                return true;
-            const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
-            switch (animal.outcome) {
-            case KarteKotaiHantei::Outcome::Here:
-            case KarteKotaiHantei::Outcome::Shifted: break;
-            case KarteKotaiHantei::Outcome::Copy:
-                if (reports)
-                    reports->append(animal.copyText());
-                return true;
-            }
-            if (const QString remark = animal.remark(); reports && !remark.isEmpty())
-                reports->append(remark);
-            addChartRows(chart, animal, period, doctors, chosen, rows, reports, texts);
+    KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
+        const QString& fileName = karteFiles.at(i);
+        if (progress)
+            progress(i, karteFiles.size());
+        ++i;
+        if (fileName == QStringLiteral("H15_Sample.sxd"))
             return true;
-        });
+        if (const QString damage = chart.takenReport(); reports && !damage.isEmpty())
+            reports->append(damage);
+        if (!chart.taken())
+            return true;
+        const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+        switch (animal.outcome) {
+        case KarteKotaiHantei::Outcome::Here:
+        case KarteKotaiHantei::Outcome::Shifted: break;
+        case KarteKotaiHantei::Outcome::Copy:
+            if (reports)
+                reports->append(animal.copyText());
+            return true;
+        }
+        if (const QString remark = animal.remark(); reports && !remark.isEmpty())
+            reports->append(remark);
+        addChartRows(chart, animal, period, doctors, chosen, rows, reports, texts);
+        return true;
     });
     return rows;
 }
