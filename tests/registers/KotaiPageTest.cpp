@@ -737,6 +737,13 @@ private slots:
             << QStringList{"1371", "1370"}
             << QStringList{shares(k.arg(1371) + ".sxd", k.arg(1370) + ".sxd", "4 件のうち 3 件"),
                            noCopy(k.arg(1370) + ".sxd", k.arg(1371) + ".sxd")};
+        // An original with two copies names both.
+        QTest::newRow("an original with two copies")
+            << QList<QStringList>{{k.arg(1570) + ".sxd", k.arg(1570), "1570", "AB"}, {k.arg(1571) + ".sxd", k.arg(1570), "1570", "A"},
+                                  {k.arg(1572) + ".sxd", k.arg(1570), "1570", "B"}}
+            << QStringList{"1570", "1570", "1570"}
+            << QStringList{k.arg(1570) + ".sxd には写し " + k.arg(1571) + ".sxd、" + k.arg(1572) + ".sxd があります。",
+                           k.arg(1571) + ".sxd は " + k.arg(1570) + ".sxd の写しです", k.arg(1572) + ".sxd は " + k.arg(1570) + ".sxd の写しです"};
         QTest::newRow("a chart with no episode naming another")
             << QList<QStringList>{{k.arg(1330) + ".sxd", k.arg(1330), "1330", "AB"}, {k.arg(1331) + ".sxd", k.arg(1330), "1330", ""}}
             << QStringList{"1330", "1331"}
@@ -835,6 +842,96 @@ private slots:
         QCOMPARE(asked.last(), QStringLiteral("削除しました。"));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(rowOfFile(*page, copy), 0);
+    }
+
+    // 削除 of a copy while another laptop removes its original: the copy is not removed but asked
+    // about again as what it now is, the only chart of its episodes; declined, it stays.
+    void deleteOfACopyAsksAgainWhenItsOriginalGoes()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString copy = "H7_00010001_9106_0.sxd";
+        writeHeld({Key + ".sxd", Key, "1234", "ABD"});
+        const QByteArray bytes = writeHeld({copy, Key, "1234", "ABD"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QStringList asked;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            asked.append(call.text);
+            if (asked.size() > 1)
+                return MsgBox::Cancel;
+            const QString other = ChildProcess::run([&] {
+                return QFile::remove(karte(Key)) ? QStringLiteral("removed") : QStringLiteral("not removed");
+            });
+            if (other != "removed")
+                qWarning() << other;
+            return MsgBox::Ok;
+        });
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, copy), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.at(0).startsWith(copy + " は " + Key + ".sxd の写しです"), qPrintable(asked.at(0)));
+        QVERIFY2(asked.at(1).startsWith("元のカルテ " + Key + ".sxd は、削除するか尋ねた後に、ほかの画面かほかのパソコンで削除されました。"
+                                        + copy + " はその写しでなくなったため、今のカルテについて、もう一度尋ねます。\n削除してよろしいですか？"),
+                 qPrintable(asked.at(1)));
+        QCOMPARE(TestFixture::readBytes(SharedState::get().karteFolder() + "/" + copy), bytes);
+        QVERIFY(rowOfFile(*page, copy) > 0);
+    }
+
+    // 耳標番号変更 on a chart that has a copy renames the copy's line with it, after saying so: the
+    // copy stays the copy of the chart under its new number.
+    void renumberRenamesTheLineOfItsCopy()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString chart = "H7_00010001_1611_0";
+        const QString copy = "H7_00010001_9106_0.sxd";
+        writeHeld({chart + ".sxd", chart, "1611", "ABC"});
+        const QByteArray bytes = writeHeld({copy, chart, "1611", "ABC"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QVERIFY(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou).startsWith("【写し】"));
+        answerDialogs(yamamoto, "1234567890");
+        QStringList asked;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            asked.append(call.text);
+            return MsgBox::defaultAnswer(call.buttons);
+        });
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, chart + ".sxd"), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
+        QVERIFY2(asked.value(0).startsWith("カルテ " + copy + " の個体の行は、このカルテ " + chart + ".sxd を指しています。"),
+                 qPrintable(asked.join('\n')));
+        const QString renamed = "H7_00010001_1234567890_0";
+        QVERIFY2(!QFile::exists(karte(chart)), qPrintable(asked.join('\n')));
+        QVERIFY(QFile::exists(karte(renamed)));
+        // The copy's line names the chart's new name, every other byte as it was.
+        const QByteArray now = TestFixture::readBytes(SharedState::get().karteFolder() + "/" + copy);
+        QCOMPARE(QByteArray(now).replace(renamed.toLatin1(), chart.toLatin1()), bytes);
+        QCOMPARE(page->KotaiGrid->textMatrix(rowOfFile(*page, copy), KotaiTable::Meigou),
+                 "【写し】" + page->table().cell(rowOfFile(*page, copy), KotaiTable::Meigou) + "（元のカルテ " + renamed + ".sxd）");
+    }
+
+    // Two equal files of one key, the one the program did not name every list's copy: 登録実行 on
+    // the copy's row writes the file every list counts, the copy left as it is.
+    void registerOnTheCopyOfAKeyWritesTheFileCounted()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString k = "H7_00010001_1427_0";
+        const QString folder = SharedState::get().karteFolder() + "/";
+        writeHeld({k + ".sxd", k, "1427", "AB"});
+        const QByteArray copy = writeHeld({k + ".SXD", k, "1427", "AB"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QVERIFY(page->KotaiGrid->textMatrix(rowOfFile(*page, k + ".SXD"), KotaiTable::Meigou).startsWith("【写し】"));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfFile(*page, k + ".SXD"), 2));
+        QVERIFY(typeInto(form.inpTx[2], "にいななX"));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(TestFixture::readCp932(folder + k + ".sxd").at(1).section('\'', 6, 6), QStringLiteral("にいななX"));
+        QCOMPARE(TestFixture::readBytes(folder + k + ".SXD"), copy);
     }
 
     // Two files of one key holding different episodes (a drive's copy put back beside the chart

@@ -7,6 +7,7 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/Cp932.h"
+#include "core/common/DataPath.h"
 #include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
@@ -565,12 +566,9 @@ bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* er
 
 bool KarteFile::exists(const QString& localFolder, const QString& fileName)
 {
-    const QStringList names = QDir(localFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    // The few spellings of the name are asked for, the folder listed only for a name of many
+    // letters: a write of one chart costs the same in a year of any size.
+    return !KarteKotaiCheck::folder(DataPath::resolve(localFolder)).listed(fileName).isEmpty();
 }
 
 KarteFile::CreateResult KarteFile::create(const QString& localFolder, const QString& fileName,

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 // The file the lock is taken for, as every save takes it: the end of a chain of symbolic links.
 QString lockedTarget(const QString& localPath)
@@ -21,9 +23,20 @@ QString lockedTarget(const QString& localPath)
 TextFile::WriteStatus FileSakujyo::removeOver(const QString& localPath, const FileStamp& asked, QString* errorText,
                                               const QString& named)
 {
+    return removeOver(localPath, asked, QString(), {}, errorText, named);
+}
+
+TextFile::WriteStatus FileSakujyo::removeOver(const QString& localPath, const FileStamp& asked, const QString& heldPath,
+                                              const std::function<QString()>& still, QString* errorText,
+                                              const QString& named)
+{
     const QString target = lockedTarget(localPath);
     SaveLock lock(target);
     if (!lock.acquire(errorText))
+        return TextFile::WriteStatus::Failed;
+    // The other file's lock is taken after the file's own, as every removal takes them.
+    std::optional<SaveLock> held;
+    if (!heldPath.isEmpty() && !held.emplace(lockedTarget(heldPath)).acquire(errorText))
         return TextFile::WriteStatus::Failed;
     QByteArray now;
     QString readError;
@@ -41,7 +54,14 @@ TextFile::WriteStatus FileSakujyo::removeOver(const QString& localPath, const Fi
     }
     if (missing)
         return TextFile::WriteStatus::Written;
-    if (!lock.stillOurs()) {
+    if (still) {
+        if (const QString changed = still(); !changed.isEmpty()) {
+            if (errorText)
+                *errorText = changed;
+            return TextFile::WriteStatus::Changed;
+        }
+    }
+    if (!lock.stillOurs() || (held && !held->stillOurs())) {
         if (errorText)
             *errorText = SaveLock::busyText(localPath);
         return TextFile::WriteStatus::Failed;

@@ -3,6 +3,7 @@
 #include "core/common/TextFile.h"
 
 #include <QString>
+#include <functional>
 
 class FileStamp;
 
@@ -19,4 +20,10 @@ public:
     // removed.
     static TextFile::WriteStatus removeOver(const QString& localPath, const FileStamp& asked,
                                             QString* errorText = nullptr, const QString& named = QString());
+    // The same where the question relied on another file too (a copy asked about as the copy of
+    // its original): that file's save lock is held as well, and still tells, under both locks,
+    // whether what the question said holds; where it does not, Changed with the text it gives.
+    static TextFile::WriteStatus removeOver(const QString& localPath, const FileStamp& asked, const QString& heldPath,
+                                            const std::function<QString()>& still, QString* errorText = nullptr,
+                                            const QString& named = QString());
 };

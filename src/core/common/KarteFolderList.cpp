@@ -70,8 +70,16 @@ void KarteFolderList::refresh(const QString& localFolder)
     current_ = list(folder, time);
 }
 
+void KarteFolderList::listAgain() const
+{
+    stale_ = false;
+    if (!current_.folder.isEmpty())
+        current_ = list(current_.folder, folderTime(current_.folder));
+}
+
 void KarteFolderList::refreshInBackground(const QString& localFolder)
 {
+    stale_ = false;   // listed anew below
     settle();
     try {
         // Only the path goes to the other thread: it looks up nothing that this one may change.

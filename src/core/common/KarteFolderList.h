@@ -20,6 +20,10 @@ public:
     // start-up builds its window while a year of tens of thousands of charts is listed). The
     // first use of the list waits for the listing to end.
     void refreshInBackground(const QString& localFolder);
+    // Takes the listing for one that the program's own writes in its folder may have made
+    // stale: the folder is listed again at the listing's next use, not now, so that a command
+    // that writes one chart costs the same in a year of any size.
+    void markChanged() { stale_ = true; }
 
     // The folder listed, as found on the disk.
     const QString& folder() const { settle(); return current_.folder; }
@@ -57,8 +61,13 @@ private:
     // (settle()), which is why a reader that does not change the list may still set it.
     mutable Listing current_;
     mutable std::future<Listing> pending_;
+    mutable bool stale_ = false;   // markChanged(): listed again at the next use
     void settle() const
     {
         if (pending_.valid())
             current_ = pending_.get();
-    }};
+        if (stale_)
+            listAgain();
+    }
+    void listAgain() const;
+};

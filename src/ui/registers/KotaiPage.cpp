@@ -535,12 +535,13 @@ void KotaiPage::commonEnd(int mode)
         SibouSyukkaHyojiProc(mode);
     else
         KotaiGridSetProc();
-    SharedState::get().refreshKarteFileList();
+    // The program's listing of the year is read again where it is next used.
+    SharedState::get().KarteFileList.markChanged();
 }
 
 void KotaiPage::recheckCopies()
 {
-    const QString folder = SharedState::get().KarteFileList.folder();
+    const QString folder = DataPath::resolve(SharedState::get().karteFolder());
     for (auto it = KotaiCopies.begin(); it != KotaiCopies.end();) {
         const auto line = KotaiLines.constFind(it.key());
         const QString original = line == KotaiLines.cend() ? QString() : KotaiYomikomi::copyOf(folder, *line, it.key());
@@ -585,9 +586,14 @@ bool KotaiPage::Touroku()
     // The animal clicked last is corrected in the chart its row was read from; otherwise the
     // typed tag's keys find the animal's row.
     const int clicked = clickedRow();
-    const KotaiTable::Kizon kizon = clicked > 0
-        ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
-        : typedRow(aki);
+    KotaiTable::Kizon kizon = clicked > 0 ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
+                                          : typedRow(aki);
+    // The row of a copy that is the other file of its key stands for the file every list counts:
+    // that one is written.
+    if (const auto copy = KotaiCopies.constFind(rowFile(kizon.row));
+        kizon.existing && copy != KotaiCopies.cend() && KarteFileName::names(kizon.key, *copy))
+        if (const int original = kotai.findFile(*copy); original > 0)
+            kizon.row = original;
     if (const QString refusal = KotaiTouroku::otherChartRefusal(
             s.karteFolder(), kizon.key, currentKey(KotaiTouroku::keyEda(kizon.key) == QStringLiteral("1")), in.Mimi);
         !refusal.isEmpty()) {
@@ -714,29 +720,47 @@ bool KotaiPage::Sakujyo()
 
 // The chart goes only while it holds the bytes the question was asked about, compared under its
 // save lock: a chart another window or laptop wrote into while the question was open is asked
-// about again as it now is, so that no visit written meanwhile is removed unseen.
+// about again as it now is, so that no visit written meanwhile is removed unseen. A copy asked
+// about as the copy of its original goes only while the original, under its save lock too, still
+// holds all the copy holds: an original removed or rewritten meanwhile makes the copy asked about
+// again, no copy any more.
 bool KotaiPage::sakujyoKarte(const QString& item, bool own)
 {
     const SharedState& s = SharedState::get();
-    const QString path = DataPath::resolve(s.karteFolder() + QLatin1Char('/') + item);
+    const QString folder = DataPath::resolve(s.karteFolder());
+    const QString path = folder + QLatin1Char('/') + item;
     QHash<QString, QString> lines = KotaiLines;
     QString changed;
     for (;;) {
         const FileStamp asked = FileStamp::current(path);
+        const QString original = KotaiYomikomi::copyOf(folder, lines.value(item), item);
         const QString question = changed + KotaiTouroku::copyNote(s.karteFolder(), lines, item)
             + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
                    : QStringLiteral("削除してよろしいですか？"));
         if (!MsgBox::ask(question, QStringLiteral("登録削除")))
             return false;
+        const QString originalPath = original.isEmpty() ? QString() : folder + QLatin1Char('/') + original;
+        bool originalChanged = false;
+        const auto stillHeld = [&]() -> QString {
+            if (original.isEmpty() || KotaiYomikomi::copyOf(folder, lines.value(item), item) == original)
+                return QString();
+            originalChanged = true;
+            return QStringLiteral("元のカルテ %1 は、削除するか尋ねた後に、ほかの画面かほかのパソコンで%2。%3 はその写しでなくなったため、"
+                                  "今のカルテについて、もう一度尋ねます。\n")
+                .arg(original, QFileInfo::exists(originalPath) ? QStringLiteral("書き換えられました") : QStringLiteral("削除されました"),
+                     item);
+        };
         QString error;
-        switch (FileSakujyo::removeOver(path, asked, &error, item)) {
+        switch (FileSakujyo::removeOver(path, asked, originalPath, stillHeld, &error, item)) {
         case TextFile::WriteStatus::Written:
             return true;
         case TextFile::WriteStatus::Changed:
-            changed = QStringLiteral("カルテ %1 は、削除するか尋ねた後に、ほかの画面かほかのパソコンで%2。"
-                                     "今のカルテについて、もう一度尋ねます。\n")
-                          .arg(item, QFileInfo::exists(path) ? QStringLiteral("書き換えられました")
-                                                             : QStringLiteral("削除されました"));
+            changed = originalChanged
+                          ? error
+                          : QStringLiteral("カルテ %1 は、削除するか尋ねた後に、ほかの画面かほかのパソコンで%2。"
+                                           "今のカルテについて、もう一度尋ねます。\n")
+                                .arg(item, QFileInfo::exists(path) ? QStringLiteral("書き換えられました")
+                                                                   : QStringLiteral("削除されました"));
             lines.insert(item, KotaiTouroku::kotaiLineOf(s.karteFolder(), item));
             continue;
         case TextFile::WriteStatus::Failed:
@@ -769,7 +793,20 @@ bool KotaiPage::Rename()
     h.RenameMimiRawIn = kotai.cell(r, KotaiTable::Mimi);
     h.RenameEdaIn = QStringLiteral("0");
     h.RenameMeigouIn = kotai.cell(r, KotaiTable::Meigou);
-    if (!MsgBox::ask(QStringLiteral("番号を変更します。"), QStringLiteral("変更")))
+    // The charts whose lines name this one (its copies) are renamed with it, so that they name it
+    // still and no list counts their episodes a second time.
+    s.refreshKarteFileList();
+    const QStringList namers = KotaiRename::namers(s.karteFolder(), s.KarteFileList.names(), fileName);
+    if (const QString refusal = KotaiRename::namersRefusal(s.karteFolder(), namers); !refusal.isEmpty()) {
+        MsgBox::show(refusal, MsgBox::Kakunin);
+        return false;
+    }
+    const QString named = namers.isEmpty()
+                              ? QString()
+                              : QStringLiteral("カルテ %1 の個体の行は、このカルテ %2 を指しています。番号を変えると、その行のカルテ名も"
+                                               "新しい番号のカルテ名に書き換えます。\n")
+                                    .arg(namers.join(QStringLiteral("、")), fileName);
+    if (!MsgBox::ask(named + QStringLiteral("番号を変更します。"), QStringLiteral("変更")))
         return false;
     h.RenameMimiOut = h.RenameEdaOut = QStringLiteral("0");
     RenameForm dialog(this);
@@ -792,6 +829,15 @@ bool KotaiPage::Rename()
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
+    if (const QStringList failed = KotaiRename::renameNamers(s.karteFolder(), namers, key, newKey); !failed.isEmpty())
+        MsgBox::show(QStringLiteral("次のカルテの個体の行を新しいカルテ名 %1 に書き換えられませんでした。その行は今もない名前 %2 を"
+                                    "指しているため、一覧はその病歴も数えます。写しなら「削除」で消し、写しでなければ個体の行を"
+                                    "確かめてください:\n%3")
+                         .arg(newKey, key, failed.join(QLatin1Char('\n'))),
+                     MsgBox::Kakunin);
+    for (const QString& namer : namers)
+        if (KotaiLines.contains(namer))
+            KotaiLines.insert(namer, KotaiTouroku::kotaiLineOf(s.karteFolder(), namer));
     const QString newName = KarteFileName::fileOf(s.karteFolder(), newKey);
     KotaiLines.remove(fileName);
     KotaiLines.insert(newName, KotaiTouroku::kotaiLineOf(s.karteFolder(), newName));
