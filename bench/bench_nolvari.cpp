@@ -6,12 +6,15 @@
 // "... on one core" measure every whole-year scan with the bench held to one core, where the
 // processor time is all the work a scan does; they print the ratio of processor times:
 //
-//   bench_nolvari CHARTS FOLDER [backup]
+//   bench_nolvari CHARTS FOLDER [backup | copies | touroku]
 //
 // generates an installation of CHARTS charts (10 per farmer) in FOLDER when it holds none, then
-// prints one line per measurement, "<what> ratio <r> goal <g>", on standard output and the times
-// behind each ratio on standard error; "backup" measures the chart backup alone. Run through
-// bench/run.sh, which builds it optimised.
+// prints one line per measurement, "<what> ratio <r> goal <g>" (a goal "-": a figure measured
+// beside one that has a goal), on standard output and the times behind each ratio on standard
+// error; "backup" measures the chart backup alone, "copies" the extraction with charts in copy
+// pairs alone (the pairs are written into FOLDER's charts and taken away again at the end),
+// "touroku" 登録実行 alone (over installations of 200 and of 50,000 charts generated beside
+// FOLDER). Run through bench/run.sh, which builds it optimised.
 #include "InstallationGenerator.h"
 
 #include "core/backup/BackUpPlan.h"
@@ -24,6 +27,7 @@
 #include "core/common/SingleInstance.h"
 #include "core/common/TextFile.h"
 #include "core/notices/TuchiSyukei.h"
+#include "core/registers/MasterBox.h"
 #include "core/records/SinryoSyukei.h"
 #include "core/tallies/CheckSyukei.h"
 #include "core/tallies/KarteTyusyutuProc.h"
@@ -33,11 +37,17 @@
 
 #include "ui/backup/BackUpControls.h"
 #include "ui/backup/BackUpForm.h"
+#include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/dialogs/YobidasiForm.h"
+#include "ui/registers/KotaiPage.h"
+#include "ui/registers/MasterForm.h"
 #include "ui/shell/MainForm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -532,6 +542,126 @@ void scanMemory(const QString& root, int charts)
     }
 }
 
+bool generateWhenMissing(const QString& root, int charts, int animals = 10);
+
+// ---- Copies ----
+//
+// The extraction of a month over the installation with 1, 10 and 50 % of its charts in copy pairs
+// (InstallationGenerator::writeCopyPairs: the copy named after its original in one pair and before
+// it in the next, every second copy with one more examination), against the same scan with none:
+// a chart tied to a copy is read once more for its judgement alone, and what the scan keeps of
+// such charts is small. The runs take turns, the pairs written anew before each.
+
+QString sampleRoot()
+{
+    return QStringLiteral(NOLVARI_SOURCE_DIR "/sample/Nolvari");
+}
+
+bool writeCopyPairs(const QString& root, int charts, int percent)
+{
+    QString error;
+    InstallationGenerator generator(sampleRoot(), root);
+    if (generator.writeCopyPairs(charts / animalsPerFarmer, animalsPerFarmer, percent, &error))
+        return true;
+    std::fprintf(stderr, "  cannot write the copy pairs: %s\n", qPrintable(error));
+    return false;
+}
+
+void copyPairs(const QString& root, int charts)
+{
+    SharedState& s = SharedState::get();
+    const SyukeiJoken joken{QString::number(nendo), QStringLiteral("6"), false};
+    const QList<int> percents{0, 1, 10, 50};
+    QHash<int, QList<Took>> runs;
+    QHash<int, double> memory;
+    qsizetype lines = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const int percent : percents) {
+            if (!writeCopyPairs(root, charts, percent))
+                return;
+            s.refreshKarteFileList();
+            const QStringList names = s.KarteFileList.names();
+            KarteTyusyutuProc::run(joken, s.karteFolder(), names);   // the files read once before they are timed
+            runs[percent].append(millis([&] { lines = KarteTyusyutuProc::run(joken, s.karteFolder(), names).lines.size(); }));
+            if (round == 0) {
+                QByteArray out;
+                runChild({QStringLiteral("--scan-memory"), QStringLiteral("1"), QString::number(charts), root}, &out);
+                memory[percent] = out.split(' ').value(0).toDouble();
+            }
+            std::fprintf(stderr, "  %d %% of the charts in copy pairs: %lld episodes of month 6 listed\n", percent, qlonglong(lines));
+        }
+    }
+    writeCopyPairs(root, charts, 0);
+    const Took none = median(runs.value(0));
+    const auto mib = [](double kb) { return std::max(1.0, std::ceil(kb / 1024)); };
+    for (const int percent : percents.mid(1)) {
+        const Took with = median(runs.value(percent));
+        const QByteArray goal = percent == 10 ? QByteArray("1.2") : QByteArray("-");
+        std::fprintf(stderr, "  extraction with %d %%: %.1f ms (processor %.1f ms), with none %.1f ms (processor %.1f ms); "
+                             "processor-time ratio %.2f; memory %.0f kB against %.0f kB\n",
+                     percent, with.wall, with.cpu, none.wall, none.cpu, with.cpu / none.cpu, memory.value(percent),
+                     memory.value(0));
+        std::printf("workbench extraction of a month with %d %% of %d charts in copy pairs against none ratio %.2f goal %s\n",
+                    percent, charts, with.wall / none.wall, goal.constData());
+        std::printf("scan memory of the workbench extraction with %d %% of %d charts in copy pairs against none in MiB "
+                    "ratio %.2f goal %s\n",
+                    percent, charts, mib(memory.value(percent)) / mib(memory.value(0)), percent == 10 ? "1.0" : "-");
+        std::fflush(stdout);
+    }
+}
+
+// ---- 登録実行 ----
+//
+// 登録実行 on the animal page, as a person clicks it over the row of an animal with a name changed,
+// over an installation of 200 charts and one of 50,000: the chart written is found, checked and
+// written the same way in a year of any size.
+
+Took tourokuClicks(const QString& root)
+{
+    openInstallation(root);
+    const MainForm main;   // reads the settings, as the program's start does
+    MasterForm form;
+    KotaiPage* page = form.kotai;
+    ModalHost::setHandler([](QDialog& dialog) {
+        if (qobject_cast<YobidasiForm*>(&dialog))
+            SharedState::get().CurrentNouka = {QStringLiteral("地区1"), QStringLiteral("組合員1"), InstallationGenerator::farmerCode(0),
+                                               QStringLiteral("中央市1-0")};
+        return int(QDialog::Accepted);
+    });
+    MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::defaultAnswer(call.buttons); });
+    page->TikuNameGd_Click();
+    QList<Took> clicks;
+    for (int i = 0; i < 7; ++i) {
+        page->KotaiGrid_Click(1, 2);
+        form.box(MasterBox::Meigou)->setText(QStringLiteral("はなこ%1").arg(i));
+        clicks.append(millis([&] { page->TourokuGd_Click(0); }));
+    }
+    ModalHost::setHandler(nullptr);
+    MsgBox::setResponder(nullptr);
+    return median(clicks);
+}
+
+void touroku(const QString& root)
+{
+    const QString small = root + QStringLiteral("-registers-200");
+    const QString large = root + QStringLiteral("-registers-50000");
+    if (!generateWhenMissing(small, 200) || !generateWhenMissing(large, 50000))
+        return;
+    QList<Took> few;
+    QList<Took> many;
+    for (int i = 0; i < 3; ++i) {
+        few.append(tourokuClicks(small));
+        many.append(tourokuClicks(large));
+    }
+    const Took a = median(few);
+    const Took b = median(many);
+    std::fprintf(stderr, "  登録実行 over 50,000 charts: %.2f ms (processor %.2f ms); over 200 charts: %.2f ms (processor %.2f ms); "
+                         "processor-time ratio %.2f\n",
+                 b.wall, b.cpu, a.wall, a.cpu, b.cpu / a.cpu);
+    std::printf("animal page registration over 50000 against 200 charts ratio %.2f goal 1.0\n", b.wall / a.wall);
+    std::fflush(stdout);
+}
+
 // ---- The backup ----
 
 // A shell command line: the time on the clock and the processor time of its processes.
@@ -701,7 +831,7 @@ void backUp(const QString& root)
     MsgBox::setResponder(nullptr);
 }
 
-bool generateWhenMissing(const QString& root, int charts, int animals = animalsPerFarmer)
+bool generateWhenMissing(const QString& root, int charts, int animals)
 {
     const QString marker = root + QStringLiteral("/generated-%1").arg(charts);
     if (QFileInfo::exists(marker))
@@ -731,8 +861,10 @@ int main(int argc, char** argv)
     // only the backup. Both over an installation generated before when there is one.
     const bool oneScan = argc == 5 && std::strcmp(argv[1], "--one-core") == 0;
     const bool backUpAlone = argc == 4 && std::strcmp(argv[3], "backup") == 0;
-    if (argc != 3 && !oneScan && !backUpAlone) {
-        std::fprintf(stderr, "usage: bench_nolvari [--one-core SCAN] CHARTS FOLDER [backup]\n");
+    const bool copiesAlone = argc == 4 && std::strcmp(argv[3], "copies") == 0;
+    const bool tourokuAlone = argc == 4 && std::strcmp(argv[3], "touroku") == 0;
+    if (argc != 3 && !oneScan && !backUpAlone && !copiesAlone && !tourokuAlone) {
+        std::fprintf(stderr, "usage: bench_nolvari [--one-core SCAN] CHARTS FOLDER [backup | copies | touroku]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -750,6 +882,15 @@ int main(int argc, char** argv)
         scansOnOneCore(std::atoi(argv[2]));
         return 0;
     }
+    if (copiesAlone || tourokuAlone) {
+        openInstallation(root);
+        SharedState::get().KarteNendo = QString::number(nendo);
+        if (copiesAlone)
+            copyPairs(root, charts);
+        else
+            touroku(root);
+        return 0;
+    }
     if (backUpAlone) {
         openInstallation(root);
         const MainForm form;  // reads the year and the settings, as the program's start does
@@ -763,5 +904,7 @@ int main(int argc, char** argv)
     scansOnOneCore();
     backUp(root);
     scanMemory(root, charts);
+    copyPairs(root, charts);
+    touroku(root);
     return 0;
 }
