@@ -87,11 +87,15 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
     return false;
 }
 
-QStringList KotaiRename::namers(const QString& folder, const QStringList& names, const QString& fileName)
+QStringList KotaiRename::namers(const QString& folder, const QStringList& names, const QString& fileName,
+                                const CountProgress& progress)
 {
     const QString local = DataPath::resolve(folder);
     QStringList out;
+    qsizetype read = 0;
     for (const QString& name : names) {
+        if (progress)
+            progress(read++, names.size());
         if (name.compare(fileName, Qt::CaseInsensitive) == 0)
             continue;
         const KarteHeader header = KarteHeader::read(local + QLatin1Char('/') + name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/CountProgress.h"
 #include "core/common/SharedState.h"
 
 #include <QString>
@@ -29,7 +30,9 @@ public:
     // The charts among names (the data year's charts of the folder) whose animal lines name the
     // chart fileName, another chart than their own (its copies, charts copied from it), as every
     // reader of a chart reads the name its line holds.
-    static QStringList namers(const QString& karteFolder, const QStringList& names, const QString& fileName);
+    // progress is told after each chart read.
+    static QStringList namers(const QString& karteFolder, const QStringList& names, const QString& fileName,
+                              const CountProgress& progress = {});
     // Why a chart of namers cannot take a new name into its animal line (a chart that does not
     // read soundly is written by its mend alone); empty when each can.
     static QString namersRefusal(const QString& karteFolder, const QStringList& namers);

@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -794,9 +795,25 @@ bool KotaiPage::Rename()
     h.RenameEdaIn = QStringLiteral("0");
     h.RenameMeigouIn = kotai.cell(r, KotaiTable::Meigou);
     // The charts whose lines name this one (its copies) are renamed with it, so that they name it
-    // still and no list counts their episodes a second time.
-    s.refreshKarteFileList();
-    const QStringList namers = KotaiRename::namers(s.karteFolder(), s.KarteFileList.names(), fileName);
+    // still and no list counts their episodes a second time: the year's header lines are read for
+    // them, the window repainting meanwhile.
+    QStringList namers;
+    {
+        const SyoriTyuGuard guard(this);
+        GuideGd->setText(QStringLiteral("読込中・・・・・。"));
+        GuideGd->show();
+        SyoriTyuGuard::repaint(this);
+        s.refreshKarteFileList();
+        QElapsedTimer shown;
+        shown.start();
+        namers = KotaiRename::namers(s.karteFolder(), s.KarteFileList.names(), fileName, [&](qsizetype, qsizetype) {
+            if (shown.elapsed() >= KarteScan::progressIntervalMs) {
+                SyoriTyuGuard::repaint(this);
+                shown.restart();
+            }
+        });
+        GuideGd->hide();
+    }
     if (const QString refusal = KotaiRename::namersRefusal(s.karteFolder(), namers); !refusal.isEmpty()) {
         MsgBox::show(refusal, MsgBox::Kakunin);
         return false;
