@@ -1,6 +1,5 @@
 #include "core/chart/KarteKotaiCheck.h"
 
-#include "core/chart/KarteBlock.h"
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteKotaiYomi.h"
@@ -255,15 +254,20 @@ QString KarteKotaiCheck::otherYearPath(const QString& year, const QString& fileN
 
 bool KarteKotaiCheck::keeps(const QString& member) const
 {
-    return (!counted.isEmpty() || !left.isEmpty()) && (counted.contains(member) || left.contains(member));
+    return (!countedFor.isEmpty() || !left.isEmpty()) && (countedFor.contains(member) || left.contains(member));
 }
 
 bool KarteKotaiCheck::keeps(const QStringList& members) const
 {
-    if (counted.isEmpty() && left.isEmpty())
+    if (countedFor.isEmpty() && left.isEmpty())
         return false;
     return std::any_of(members.cbegin(), members.cend(),
-                       [this](const QString& member) { return counted.contains(member) || left.contains(member); });
+                       [this](const QString& member) { return countedFor.contains(member) || left.contains(member); });
+}
+
+quint64 KarteKotaiCheck::countedKey(const QString& member, quint64 print)
+{
+    return print ^ (quint64(qHash(member, 0)) * 0x9E3779B97F4A7C15ull);
 }
 
 QString KarteKotaiCheck::countedBy(const QStringList& members, quint64 print, const QString& self) const
@@ -271,22 +275,24 @@ QString KarteKotaiCheck::countedBy(const QStringList& members, quint64 print, co
     if (counted.isEmpty())   // every chart of most scans: no chart tied to another counted yet
         return QString();
     for (const QString& member : members) {
-        const auto kept = counted.constFind(member);
-        if (kept == counted.cend())
+        if (!countedFor.contains(member))
             continue;
-        const auto by = kept->constFind(print);
-        if (by != kept->cend() && *by != self)
-            return *by;
+        const auto by = counted.constFind(countedKey(member, print));
+        if (by != counted.cend() && counters.at(*by) != self)
+            return counters.at(*by);
     }
     return QString();
 }
 
 void KarteKotaiCheck::noteCounted(const QStringList& members, const QString& self, const QList<quint64>& prints) const
 {
+    if (counters.isEmpty() || counters.last() != self)
+        counters.append(self);
+    const int by = int(counters.size()) - 1;
     for (const QString& member : members) {
-        QHash<quint64, QString>& kept = counted[member];
+        countedFor.insert(member);
         for (const quint64 print : prints)
-            kept.insert(print, self);
+            counted.insert(countedKey(member, print), by);
     }
 }
 
@@ -308,6 +314,7 @@ QStringList KarteKotaiCheck::leftUnheld(const QString& holder, const QList<quint
     for (auto it = kept->cbegin(); it != kept->cend(); ++it)
         if (!held.contains(it.key()) && !out.contains(it.value()))
             out.append(it.value());
+    left.erase(kept);   // the chart is judged once a scan
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -79,7 +80,7 @@ public:
     // after it.
     void noteLeft(const QString& holder, const QString& self, const QList<quint64>& prints) const;
     // The charts that left holder an examination it does not hold (held: the prints of every
-    // examination holder holds), each once.
+    // examination holder holds), each once; what they left it is forgotten then.
     QStringList leftUnheld(const QString& holder, const QList<quint64>& held) const;
     // Whether the scan reads the listed chart before the chart fileName (of a scan's listing, the
     // earlier place); false for a check of no listing.
@@ -104,9 +105,14 @@ private:
     mutable std::optional<bool> sorted;   // whether names are sorted by name, letter case aside
     mutable qsizetype next = 0;           // sorted: the place after the name last asked after
     mutable std::optional<QHash<QString, QList<qsizetype>>> index;   // names not sorted: case-folded -> places
-    // Charts tied to others, by name: what the charts tied to them counted, and what a chart
-    // left them (print -> the chart that counted or left it).
-    mutable QHash<QString, QHash<quint64, QString>> counted;
+    // Charts tied to others: what the charts tied to them counted, one flat table whose key mixes
+    // the member's name with the examination's print (-> the place in counters of the chart that
+    // counted it), so that a pair of charts costs a few words an examination; the members named
+    // in it; and what a chart left them (by name: print -> the chart that left it).
+    static quint64 countedKey(const QString& member, quint64 print);
+    mutable QHash<quint64, int> counted;
+    mutable QStringList counters;
+    mutable QSet<QString> countedFor;
     mutable QHash<QString, QHash<quint64, QString>> left;
     qint64 madeAt = 0;   // ms since the epoch when the check was made
     mutable std::optional<QString> year;   // folderYear()
