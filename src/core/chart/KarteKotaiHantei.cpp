@@ -64,7 +64,7 @@ public:
     QStringList names() const
     {
         QStringList out;
-        for (const Node& node : nodes)
+        for (const Karte& node : nodes)
             out.append(node.name);
         return out;
     }
@@ -112,7 +112,7 @@ public:
     }
 
 private:
-    struct Node
+    struct Karte
     {
         QString name;
         QString named;
@@ -135,7 +135,7 @@ private:
     }
 
     const KarteKotaiCheck& listing;
-    QList<Node> nodes;
+    QList<Karte> nodes;
     QList<QSet<int>> reach;
     QList<const KarteScan*> scans;
     std::list<KarteScan> owned;
