@@ -380,8 +380,9 @@ private slots:
         QFETCH(QStringList, places);
         SyukeiInstallation inst;
         SyukeiChart chart;
+        // Each episode bills a fee of its own: episodes of one key, none written twice whole.
         for (qsizetype k = 0; k < byoNames.size(); ++k)
-            chart.episodes.append(tyusyutuEpisode(QStringLiteral("BYO%1_").arg(k), syosinDates.at(k)));
+            chart.episodes.append(tyusyutuEpisode(QStringLiteral("BYO%1_").arg(k), syosinDates.at(k), QStringLiteral("%1,000").arg(k + 1)));
         const QString path = inst.folder() + "/" + inst.add(chart);
         QByteArray bytes = TestFixture::readBytes(path);
         for (qsizetype k = 0; k < byoNames.size(); ++k)
