@@ -392,8 +392,12 @@ private slots:
         inst.add({listed});
         KirokuChart chart = listed;
         chart.kotaiLine = kotaiLine;
-        if (!animal.isEmpty())
+        // A chart counted as its own file's key holds an episode of its own (another disease);
+        // the other version of an episode the listed chart holds would be counted with it.
+        if (!animal.isEmpty()) {
+            chart.episodes.first().disease = "乳房炎";
             chart.episodes.first().exams.first().date = "7.6.11";
+        }
         TestFixture::writeCp932(inst.file("H7/" + fileName), chart.lines());
         SharedState::get().refreshKarteFileList();
         const SharedState& s = SharedState::get();
