@@ -214,20 +214,24 @@ private:
 
 // What a version of the map shows a person: each control's window, kind, name, text, focus, word
 // in conversion and caret, each list's items, without places on the screen and the counts of
-// keys and clicks.
+// keys and clicks. The program writes its windows in no fixed order (Qt keeps them in a set, whose
+// order differs from one start of the program to the next): the lines are put in the order of
+// their window's class, each window's own lines in the order written.
 QByteArray benchShown(const QByteArray& map)
 {
-    QByteArray shown;
+    QList<QByteArray> lines;
     for (const QByteArray& line : map.split('\n')) {
         const QList<QByteArray> f = line.split('\t');
         if (f.size() < 4)
             continue;
-        shown += f.at(0) + '\t' + f.at(1) + '\t' + f.at(2) + '\t' + f.at(3);
+        QByteArray shown = f.at(0) + '\t' + f.at(1) + '\t' + f.at(2) + '\t' + f.at(3);
         for (int i = 8; i < f.size(); ++i)
             shown += '\t' + f.at(i);
-        shown += '\n';
+        lines.append(shown);
     }
-    return shown;
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QByteArray& a, const QByteArray& b) { return a.left(a.indexOf('\t')) < b.left(b.indexOf('\t')); });
+    return lines.join('\n') + '\n';
 }
 
 qint64 benchCount(const QByteArray& map, const QByteArray& name)
@@ -273,10 +277,30 @@ struct BenchStep
     quint32 keysym = 0;
     bool control = false;
     QPoint click;
+    // The animal it enters (from 1), and its place among that animal's steps (from 1).
+    int animal = 0;
+    int place = 0;
 };
 
 constexpr quint32 benchReturn = 0xff0d;
 constexpr quint32 benchControl = 0xffe3;
+
+// How the per-key lines name a step: the letter or digit, Enter, Ctrl+A, a click.
+QString benchLabel(const BenchStep& step)
+{
+    if (!step.click.isNull())
+        return QStringLiteral("click");
+    if (step.keysym == benchReturn)
+        return QStringLiteral("Enter");
+    return (step.control ? QStringLiteral("Ctrl+") : QString()) + QChar(char16_t(step.keysym)).toUpper();
+}
+
+// Whether the step moves the focus on (Enter, a click): the hold keeps the keys after it back
+// until it has acted.
+bool benchMovesOn(const BenchStep& step)
+{
+    return !step.click.isNull() || step.keysym == benchReturn;
+}
 
 // From 耳標番号 holding the focus, for each animal: Ctrl+A and the tag; a click into 名号, Ctrl+A,
 // the name, Enter, Enter (on to 特徴); Ctrl+A, the features, Enter, Enter (on to 個体番号); Ctrl+A,
@@ -289,7 +313,9 @@ QList<BenchStep> benchRoad(const QList<BenchAnimal>& animals, const QPoint& meig
         for (const QChar c : text)
             road.append({quint32(c.toLatin1()), false, {}});
     };
-    for (const BenchAnimal& animal : animals) {
+    for (qsizetype n = 0; n < animals.size(); ++n) {
+        const BenchAnimal& animal = animals.at(n);
+        const qsizetype first = road.size();
         typed(animal.mimi);
         road.append({0, false, meigou});
         typed(animal.meigou);
@@ -301,6 +327,10 @@ QList<BenchStep> benchRoad(const QList<BenchAnimal>& animals, const QPoint& meig
         typed(animal.kotaiNo);
         road.append({benchReturn, false, {}});
         road.append({0, false, touroku});
+        for (qsizetype i = first; i < road.size(); ++i) {
+            road[i].animal = int(n + 1);
+            road[i].place = int(i - first + 1);
+        }
     }
     return road;
 }
@@ -351,12 +381,14 @@ public:
         return meigou.isNull() || touroku.isNull() ? QStringLiteral("名号 or 登録実行 does not show") : QString();
     }
 
+    QList<BenchStep> road() const { return benchRoad(animals, meigou, touroku); }
+
     QString run(int stepMs, BenchRun& result)
     {
         BenchKeys keys;
         if (const QString error = keys.open(session.display()); !error.isEmpty())
             return error;
-        const QList<BenchStep> road = benchRoad(animals, meigou, touroku);
+        const QList<BenchStep> road = this->road();
         result.before = session.map().toUtf8();
         const qint64 clickedBefore = benchCount(result.before, "clicked");
         result.loadBefore = benchLoad();
@@ -477,6 +509,63 @@ QList<QByteArray> benchStates(const BenchRun& run)
     return states;
 }
 
+// The keys that showed their effect 150 ms or more after they were sent, one line each: the
+// animal and the key, its latency, and whether it was sent while a key that moves on or a click
+// before it (in the same animal) had not shown its effect yet, which is when the program's hold
+// keeps the keys after that one back until it has acted; a slow key sent with nothing before it
+// still to act waited for no hold (the machine's load, or the program's own work).
+QStringList benchSlowKeys(const QList<BenchStep>& road, const BenchRun& run, const QList<qint64>& latency, const QList<bool>& visible)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < latency.size(); ++i) {
+        if (!visible.value(i) || latency.at(i) < 150000)
+            continue;
+        QString behind;
+        for (qsizetype j = i - 1; j >= 0 && road.at(j).animal == road.at(i).animal; --j) {
+            if (!benchMovesOn(road.at(j)))
+                continue;
+            const qint64 shown = latency.at(j) < 0 ? -1 : run.sent.at(j) + latency.at(j);
+            if (shown < 0 || shown > run.sent.at(i))
+                behind = QStringLiteral("behind the %1 %2 keys before it, which showed %3 ms after it was sent")
+                             .arg(benchLabel(road.at(j)))
+                             .arg(i - j)
+                             .arg(shown < 0 ? QStringLiteral("never") : QString::number((shown - run.sent.at(j)) / 1000.0));
+            break;
+        }
+        lines << QStringLiteral("  slow: animal %1, key %2 (%3): %4 ms, %5")
+                     .arg(road.at(i).animal)
+                     .arg(road.at(i).place)
+                     .arg(benchLabel(road.at(i)))
+                     .arg(latency.at(i) / 1000.0)
+                     .arg(behind.isEmpty() ? QStringLiteral("nothing before it still to act") : behind);
+    }
+    return lines;
+}
+
+// With NOLVARI_BENCH_KEYS naming a folder, each run's keys (when sent, latency, whether the key
+// changes what shows) and every map the program wrote, with its moment, go there.
+void benchWriteKeys(const QString& name, int stepMs, const QList<BenchStep>& road, const BenchRun& run,
+                    const QList<qint64>& latency, const QList<bool>& visible)
+{
+    const QString folder = qEnvironmentVariable("NOLVARI_BENCH_KEYS");
+    if (folder.isEmpty() || run.sent.isEmpty() || !QDir().mkpath(folder))
+        return;
+    const qint64 start = run.sent.first();
+    QFile keys(QStringLiteral("%1/%2-%3-keys.tsv").arg(folder, name).arg(stepMs));
+    if (keys.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream out(&keys);
+        for (qsizetype i = 0; i < run.sent.size(); ++i)
+            out << i << '\t' << road.value(i).animal << '\t' << road.value(i).place << '\t' << benchLabel(road.value(i)) << '\t'
+                << (run.sent.at(i) - start) / 1000.0 << '\t' << latency.value(i, -1) / 1000.0 << '\t'
+                << (visible.value(i) ? "shows" : "-") << '\n';
+    }
+    QFile maps(QStringLiteral("%1/%2-%3-maps.txt").arg(folder, name).arg(stepMs));
+    if (maps.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        for (const BenchMapWatch::Seen& seen : run.maps)
+            maps.write("=== " + QByteArray::number((seen.at - start) / 1000.0) + " ms\n" + seen.map);
+    }
+}
+
 // The nearest-rank percentile.
 qint64 benchPercentile(QList<qint64> values, int percent)
 {
@@ -550,6 +639,9 @@ int main(int argc, char** argv)
                 << Qt::endl;
             for (const QString& wrong : std::as_const(run.wrongText))
                 out << "  stored wrong: " << wrong << Qt::endl;
+            for (const QString& slow : benchSlowKeys(bench.road(), run, latency, visible))
+                out << slow << Qt::endl;
+            benchWriteKeys(name, stepMs, bench.road(), run, latency, visible);
             met = met && run.wrong == 0 && never == 0 && run.clicksTaken == run.clicksSent && max < 150000;
             bench.session.stopProgram();
         }
