@@ -705,7 +705,8 @@ private slots:
             {"ko Enter Enter kuro Enter Enter 5, Tab from the third box, ku Enter", 0, "ko:こ ⏎ ⏎ kuro:くろ ⏎ ⏎ 5:５ ⇥ ku:く ⏎",
              "く|くろ|5", 0},
             {"5 in the third box, a click into the first box, sakura Enter", 2, "5:５ @0 sakura:さくら ⏎", "さくら||5", 0},
-            {"5 in the third box, a click into the second box, kuro Enter Enter 6", 2, "5:５ @1 kuro:くろ ⏎ ⏎ 6:６", "|くろ|56", 2}};
+            {"5 in the third box, a click into the second box, kuro Enter Enter 6", 2, "5:５ @1 kuro:くろ ⏎ ⏎ 6:６", "|くろ|56", 2},
+            {"kuro Enter Enter 6019, from the second box", 1, "kuro:くろ ⏎ ⏎ 6019:６０１９", "|くろ|6019", 2}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [road, start, keys, boxes, focus] : rows)
                 QTest::addRow("%s: %s", name, road) << method << start << QString::fromUtf8(keys)

@@ -289,7 +289,9 @@ void ImeTyping::imeGets(const Handed& key)
                                                                 : QString();
         reaches(text)();
     } else if (imeTypingMovesOn(key.typed.key) && converting.isEmpty()) {
-        answer(reaches(QString()), true, ask(false));
+        // fcitx5 replies that it used the key it hands back itself; ibus that it did not, and Qt
+        // hands it on.
+        answer(reaches(QString()), true, ask(method == Method::Fcitx5));
     } else if (key.typed.key == Qt::Key_Return) {
         answer([word = std::exchange(converting, {})] { commit(QApplication::focusWidget(), word); }, false, ask(true));
     } else if (!imeTypingMovesOn(key.typed.key)) {
@@ -353,11 +355,20 @@ void ImeTyping::replyOldest()
 
 void ImeTyping::sendDue()
 {
-    sending = false;
     while (!due.isEmpty())
         due.takeFirst()();
-    while (!handedBackDue.isEmpty())
-        handedBackDue.takeFirst()();
+    if (handedBackDue.isEmpty()) {
+        sending = false;
+        return;
+    }
+    // fcitx5 hands the keys it passes on back through a signal of its own after its replies, and
+    // they reach the window through the window system's queue: after what the program had queued
+    // meanwhile, the keys it handed itself over again among them.
+    QTimer::singleShot(20, this, [this] {
+        while (!handedBackDue.isEmpty())
+            handedBackDue.takeFirst()();
+        sendDue();
+    });
 }
 
 void ImeTyping::preedit(QWidget* target, const QString& text)

@@ -279,8 +279,10 @@ bool ImeKakutei::answerDue(quint64 upTo) const
 void ImeKakutei::askedAbout(quint64 order)
 {
     for (HandedPress& press : handed) {
-        if (press.order == order)
+        if (press.order == order) {
             press.asked = true;
+            press.wordsAtAsk = wordsChanged;
+        }
     }
 }
 
@@ -708,11 +710,14 @@ bool ImeKakutei::clickOf(const void* message, quint32& time, bool orRelease) con
 
 void ImeKakutei::settleHold()
 {
-    // The key has acted where it reached a window, or where the input method used it (the Enter
-    // that committed the word); one the input method handed back acts as it reaches the window.
+    // The key has acted where it reached a window, or where the input method used it on the word
+    // (the Enter that committed it: a word committed or changed since the key was asked). A key the
+    // input method says it used but hands back itself (fcitx5's Enter with no word shown) acts as
+    // it reaches the window: the keys after it would otherwise reach the box it is to leave.
     const quint64 key = hold->awaited();
     const bool done = key != 0 && std::any_of(handed.cbegin(), handed.cend(), [&](const HandedPress& press) {
-        return press.order == key && press.code != 0 && (press.arrived || (press.answered && press.used));
+        return press.order == key && press.code != 0
+               && (press.arrived || (press.answered && press.used && wordsChanged > press.wordsAtAsk));
     });
     if (done)
         QTimer::singleShot(0, hold, [held = hold, key] { held->release(key); });
@@ -738,8 +743,13 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (hiding)
             break;
         const auto* typed = static_cast<QInputMethodEvent*>(event);
-        if (!ownEvent)
+        if (!ownEvent) {
             answeredAt = handedCount;
+            if (!typed->commitString().isEmpty() || typed->preeditString() != (watched == box ? text : QString())) {
+                ++wordsChanged;
+                settleHold();
+            }
+        }
         if (keepsCarried(watched, typed))
             return true;
         // The input method has gone on with the word: it shows where the input method sends it. An

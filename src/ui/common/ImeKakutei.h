@@ -90,7 +90,11 @@ class QWidget;
 //   lagged handed it at once;
 // - the keys typed after a key that moves on (Enter, Tab, ↓ ↑, the page keys), or after a click,
 //   reach the input method only once that key or click has reached a window (and acted) or the
-//   input method's reply says it used the key (the Enter that committed a word), where the focus
+//   input method's reply says it used the key and a word was committed or changed since it was
+//   asked (the Enter that committed the word; fcitx5 also says it used an Enter with no word
+//   shown, which it hands back itself after its reply, and the keys after it then wait for it to
+//   reach the window, else the Ctrl+A after Enter Enter reached the next box after the digit
+//   typed after it), where the focus
 //   takes the input method's words or a click goes into a box that does (ImeKeyHold keeps them
 //   back until then, for at most the same bound): a program that lags reads the keys at once, and
 //   the input method would answer the letters after the key (fcitx5 commits their word) before it
@@ -255,8 +259,9 @@ private:
     QByteArray coreButton(const void* message) const;
     // Whether the window system's event is a window manager's request that a window close.
     bool closeRequest(const void* message) const;
-    // Once the key that moves on that the keys after it wait for has reached a window or been
-    // answered, they go on (on the next turn of the event loop: the key acts first).
+    // Once the key that moves on that the keys after it wait for has reached a window, or the
+    // input method used it on the word (the Enter that committed it), they go on (on the next turn
+    // of the event loop: the key acts first).
     void settleHold();
 
     QPointer<QObject> box;
@@ -281,10 +286,12 @@ private:
         // A key event of this press reached a window.
         bool arrived = false;
         // The input method was asked about this press; it replied (or the press needs no reply);
-        // it used the key (no key event of it reaches a window).
+        // it said it used the key.
         bool asked = false;
         bool answered = false;
         bool used = false;
+        // The words the input method had changed when it was asked (wordsChanged).
+        quint64 wordsAtAsk = 0;
     };
     QList<HandedPress> handed;
     // The presses up to this order are the letters and the keys of words the input method ended.
@@ -310,6 +317,11 @@ private:
     quint64 actingTime = 0;
     // The number of presses handed over when the input method last sent an event.
     quint64 answeredAt = 0;
+    // The input method's events that committed a word or changed the one shown, counted: a key it
+    // says it used has acted once one came after it was asked, or once the key reached a window.
+    // fcitx5 says it used a key it passes on (Enter with no word shown) and hands that key back
+    // itself, after its reply, through the window system's queue.
+    quint64 wordsChanged = 0;
 
     // The program's open request that the input method give its word up: the number of presses
     // handed over when it asked, and whether the last key among them erases.
