@@ -2,10 +2,24 @@
 
 #include "core/chart/KarteText.h"
 
-KarteBlock::KarteBlock()
+namespace {
+// The cells of a new block, made once: a new block is a copy of them (its texts shared until a
+// cell is written), so that an episode built for a moment costs no tag texts of its own.
+const std::array<QString, KarteBlock::LineCount * KarteBlock::FieldCount>& newBlockCells()
 {
-    setTags();
+    static const auto cells = [] {
+        std::array<QString, KarteBlock::LineCount * KarteBlock::FieldCount> out;
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            out[r * KarteBlock::FieldCount] = KarteBlock::tag(r);
+            out[r * KarteBlock::FieldCount + 1] = KarteBlock::tagNumber(r);
+        }
+        return out;
+    }();
+    return cells;
 }
+} // namespace
+
+KarteBlock::KarteBlock() : cells(newBlockCells()) {}
 
 const QString& KarteBlock::cell(int row, int column) const
 {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QStringList>
 
 #include <QFileInfo>
@@ -143,19 +144,14 @@ private:
 };
 
 // The examination prints of the charts' episodes that block k of x counts (examinations, and an
-// episode counted whole without any: its name line).
-QList<quint64> hanteiCountedPrints(const KarteScan& x, int k, quint32 counted, bool whole)
+// episode counted whole without any: its name line); held: the examinations the block holds.
+QList<quint64> hanteiCountedPrints(const KarteScan& x, int k, quint32 held, quint32 counted, bool whole)
 {
     QList<quint64> prints;
-    bool any = false;
-    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
-        if (!KarteUtusi::holds(x, k, j))
-            continue;
-        any = true;
-        if (counted & (1u << j))
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
+        if (held & counted & (1u << j))
             prints.append(KarteUtusi::sinsatuPrint(x, k, j));
-    }
-    if (whole && !any)
+    if (whole && held == 0)
         prints.append(KarteUtusi::byorekiPrint(x, k));
     return prints;
 }
@@ -306,6 +302,11 @@ void KarteKotaiHantei::keep(const KarteScan& x, const KarteKotaiCheck& listing, 
                             const QStringList& maeNames)
 {
     using Byoreki = KarteUtusi::Byoreki;
+    // The examinations each episode holds, looked at once for the steps below.
+    QVarLengthArray<quint32, 8> held(x.takenBlockCount());
+    for (int k = 0; k < x.takenBlockCount(); ++k)
+        held[k] = KarteUtusi::held(x, k);
+    const auto holds = [&held](int k, int j) { return ((held[k] >> j) & 1u) != 0; };
     // Examinations a chart tied to the same charts, judged before this one, counted already.
     if (listing.keeps(members)) {
         if (byoreki.isEmpty())
@@ -318,7 +319,7 @@ void KarteKotaiHantei::keep(const KarteScan& x, const KarteKotaiCheck& listing, 
             QString by;
             bool any = false;
             for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
-                if (!KarteUtusi::holds(x, k, j) || !(counted & (1u << j)))
+                if (!holds(k, j) || !(counted & (1u << j)))
                     continue;
                 any = true;
                 if (const QString other = listing.countedBy(members, KarteUtusi::sinsatuPrint(x, k, j), fileName);
@@ -334,7 +335,7 @@ void KarteKotaiHantei::keep(const KarteScan& x, const KarteKotaiCheck& listing, 
                 continue;
             bool left = false;
             for (int j = 0; j < KarteBlock::SinsatuCount && !left; ++j)
-                left = KarteUtusi::holds(x, k, j) && (counted & (1u << j));
+                left = holds(k, j) && (counted & (1u << j));
             if (b.in.isEmpty())
                 b.in = by;
             b.kazu = left ? Byoreki::Kazu::Part : Byoreki::Kazu::Held;
@@ -349,24 +350,24 @@ void KarteKotaiHantei::keep(const KarteScan& x, const KarteKotaiCheck& listing, 
             const bool own = byoreki.isEmpty() || byoreki.at(k).kazu == Byoreki::Kazu::Own;
             const quint32 here = counted(k);
             if (here != 0)
-                listing.noteCounted(members, fileName, hanteiCountedPrints(x, k, here, own));
+                listing.noteCounted(members, fileName, hanteiCountedPrints(x, k, held[k], here, own));
             if (own || byoreki.at(k).in.isEmpty() || !listing.readBefore(fileName, byoreki.at(k).in))
                 continue;
             QList<quint64> prints;
             for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
-                if (KarteUtusi::holds(x, k, j) && !(here & (1u << j)))
+                if (holds(k, j) && !(here & (1u << j)))
                     prints.append(KarteUtusi::sinsatuPrint(x, k, j));
             listing.noteLeft(byoreki.at(k).in, fileName, prints);
         }
     }
     // What a chart judged before left to this one that it holds no more.
     if (listing.keeps(fileName)) {
-        QList<quint64> held;
+        QList<quint64> prints;
         for (int k = 0; k < x.takenBlockCount(); ++k)
             for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
-                if (KarteUtusi::holds(x, k, j))
-                    held.append(KarteUtusi::sinsatuPrint(x, k, j));
-        lost = listing.leftUnheld(fileName, held);
+                if (holds(k, j))
+                    prints.append(KarteUtusi::sinsatuPrint(x, k, j));
+        lost = listing.leftUnheld(fileName, prints);
     }
     tellRewritten(listing, maeNames);
 }

@@ -545,8 +545,20 @@ std::optional<KarteScan::RawFields> KarteScan::blockRawFields(int k, int row, QS
 
 std::optional<KarteEpisode> KarteScan::episode(int k, QString* report) const
 {
+    return episode(k, ~quint32(0), report);
+}
+
+std::optional<KarteEpisode> KarteScan::episode(int k, quint32 sinsatu, QString* report) const
+{
     KarteEpisode episode;
     for (int r = 0; r < KarteBlock::LineCount; ++r) {
+        const int j = r < KarteBlock::sinsatuRow(0) ? -1 : (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+        if (j >= 0 && !((sinsatu >> j) & 1u)) {
+            // Asked all the same, in line order, so that the report is the one a whole read gives.
+            if (!blockLineDecodes(k, r, report))
+                return std::nullopt;
+            continue;
+        }
         const std::optional<QStringList> fields = blockLine(k, r, report);
         if (!fields)
             return std::nullopt;

@@ -143,6 +143,9 @@ public:
     std::optional<RawFields> blockRawFields(int k, int row, QString* report = nullptr) const;
     // All 224 lines of block k; nothing, with the report of the first line that does not decode.
     std::optional<KarteEpisode> episode(int k, QString* report = nullptr) const;
+    // The same with only the examinations of sinsatu (bit j: examination j + 1) read, the others
+    // standing as a new episode's (their tags alone): the lines of those are not split into fields.
+    std::optional<KarteEpisode> episode(int k, quint32 sinsatu, QString* report) const;
     // Whether the "Name" line of every block a scan takes (takenBlockCount()) decodes; false, with
     // the report of the first that does not, as nameRecords() gives it.
     bool nameLinesDecode(QString* report = nullptr) const;

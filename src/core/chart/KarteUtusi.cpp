@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -161,6 +162,26 @@ QString utusiCounter(const QList<KarteUtusi::Mae>& before, const QList<int>& hol
     return holders.isEmpty() ? QString() : before.at(holders.first()).name;
 }
 
+// Whether every byte from p to end is a separator or a blank: eight bytes at a time (an empty
+// line of an examination is its fifteen separators).
+bool utusiOnlySeparators(const char* p, const char* end)
+{
+    constexpr quint64 Ones = 0x0101010101010101u;
+    constexpr quint64 Low7 = 0x7f7f7f7f7f7f7f7fu;
+    // The high bit of each byte of x that is zero, and of no other.
+    const auto zeroBytes = [](quint64 x) { return ~(((x & Low7) + Low7) | x | Low7); };
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if ((zeroBytes(word ^ (Ones * '\'')) | zeroBytes(word ^ (Ones * ' '))) != ~Low7)
+            return false;
+    }
+    for (; p < end; ++p)
+        if (*p != '\'' && *p != ' ')
+            return false;
+    return true;
+}
+
 // A version of the episode in a chart before: the chart (its place in before) and its block.
 struct UtusiVersion
 {
@@ -244,16 +265,29 @@ bool KarteUtusi::holds(const KarteScan& chart, int k, int j)
     const int first = KarteScan::blockStart(k) + KarteBlock::sinsatuRow(j);
     for (int row = first; row < first + KarteBlock::SinsatuLines; ++row) {
         const QByteArrayView line = chart.rawLine(row);
-        // The tag and the examination number are every line's; anything else is held.
-        const qsizetype tag = line.indexOf('\'');
-        const qsizetype number = tag < 0 ? -1 : line.indexOf('\'', tag + 1);
-        if (number < 0)
+        // The tag and the examination number are every line's (the text up to the second
+        // separator); anything else is held. One pass over the bytes: most examinations of a
+        // chart are empty, and a chart tied to another is looked at examination by examination.
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        int separators = 0;
+        for (; p < end && separators < 2; ++p)
+            separators += *p == '\'' ? 1 : 0;
+        if (separators < 2)
             return true;
-        for (qsizetype i = number + 1; i < line.size(); ++i)
-            if (line[i] != '\'' && line[i] != ' ')
-                return true;
+        if (!utusiOnlySeparators(p, end))
+            return true;
     }
     return false;
+}
+
+quint32 KarteUtusi::held(const KarteScan& chart, int k)
+{
+    quint32 out = 0;
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
+        if (holds(chart, k, j))
+            out |= 1u << j;
+    return out;
 }
 
 quint64 KarteUtusi::sinsatuPrint(const KarteScan& chart, int k, int j)

@@ -72,6 +72,8 @@ public:
     static QString keyText(const KarteScan& chart, int k);
     // Whether examination j of block k holds anything but its tags.
     static bool holds(const KarteScan& chart, int k, int j);
+    // The examinations of block k that hold anything (bit j: examination j + 1).
+    static quint32 held(const KarteScan& chart, int k);
     // Fingerprints of examination j of block k (its key and its lines) and of block k's episode
     // (its name line): what a scan keeps of the examinations charts tied to others counted.
     static quint64 sinsatuPrint(const KarteScan& chart, int k, int j);

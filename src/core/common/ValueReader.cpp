@@ -64,6 +64,9 @@ QString ValueReader::at(const QStringList& values, qsizetype index)
 
 double ValueReader::leadingNumberUnlimited(const QString& text)
 {
+    // An empty text, most cells of an episode, holds no number: no match is asked for.
+    if (text.isEmpty())
+        return 0.0;
     static const QRegularExpression number(
         QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch m = number.match(text);
