@@ -490,14 +490,16 @@ private slots:
             return file + QStringLiteral(" の病歴 %1 件のうち %2 件は ").arg(held).arg(shared) + counted + " と同じ病歴のため";
         };
         // In a ring an episode several hold counts in the first of those by name, and the report
-        // of each names the chart that counts it; one whose episodes all stand in the chart it
-        // names says nothing.
-        QTest::newRow("a ring of three, each holding an episode of the one before")
+        // of each names the chart that counts each episode: the last holds one counted in the
+        // first and one counted in the second; one whose episodes all stand in the chart it names
+        // says nothing of it.
+        QTest::newRow("a ring of three, the last holding an episode counted in each of the others")
             << HeldList{{k.arg(1561) + ".sxd", k.arg(1562), {a}}, {k.arg(1562) + ".sxd", k.arg(1563), {a, b}},
-                        {k.arg(1563) + ".sxd", k.arg(1561), {b, c}}}
+                        {k.arg(1563) + ".sxd", k.arg(1561), {a, b, c}}}
             << QStringList{"1561", "1562", "1563"}
-            << QStringList{disagrees(k.arg(1562) + ".sxd", k.arg(1563) + ".sxd") + "…" + also(k.arg(1562) + ".sxd", k.arg(1561) + ".sxd", 2, 1),
-                           disagrees(k.arg(1563) + ".sxd", k.arg(1561) + ".sxd") + "…" + also(k.arg(1563) + ".sxd", k.arg(1562) + ".sxd", 2, 1)}
+            << QStringList{"カルテ " + also(k.arg(1562) + ".sxd", k.arg(1561) + ".sxd", 2, 1),
+                           "カルテ " + k.arg(1563) + ".sxd の個体の行は " + k.arg(1561) + ".sxd を指しています。" + k.arg(1563)
+                               + ".sxd の病歴 3 件のうち 1 件は " + k.arg(1561) + ".sxd と、1 件は " + k.arg(1562) + ".sxd と同じ病歴のため"}
             << QStringList();
         // Charts whose lines name one another in a ring: an episode several of them hold counts in
         // the first of those by name; a chart whose episodes all stand in a chart before it is a
