@@ -49,7 +49,7 @@ enum class KeyRoad {
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
     AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadWordClose, AheadDrugBackSpaceClick,
     AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick,
-    NewAnimal, CodeBoxClickWord
+    NewAnimal, CodeBoxClickWord, AheadCommandSlowAnswers
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -468,6 +468,27 @@ class ImeLiveTest : public QObject
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
         QCOMPARE(storedMeigou(s), imeLiveHanako.kana + storedMeigou(s, true));
+    }
+
+    // The same with はなこはなこ, the program then reading the keys and the click at once while the input method
+    // answers them a few at a time, 0.6 s apart, over seconds: the click waits for every answer
+    // as long as they come, and the command stores the whole word, once.
+    void commandTypedAheadSlowAnswers(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        QVERIFY(hanakoOpened(s));
+        QVERIFY(clickedAtEnd(s, form, meigou) && s.readyToConvert(form, meigou));
+        const qint64 clicks = s.clicks();
+        const QString romaji = imeLiveHanako.romaji + imeLiveHanako.romaji;
+        QVERIFY(s.whileInputMethodLags(
+            [&] { return s.whileProgramWaits([&] { return s.type(romaji) && s.click(form, QStringLiteral("登録実行")); }); },
+            [&] { return s.windowShows(QStringLiteral("QMessageBox")); }));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QCOMPARE(storedMeigou(s), imeLiveHanako.kana + imeLiveHanako.kana + storedMeigou(s, true));
+        // 登録実行 ran once: the program took one click on it and one on OK.
+        QCOMPARE(s.clicks(), clicks + 2);
     }
 
     // 薬価・診療費 with a drug named くすり far down the list: くすり typed into 検索 and the
@@ -1491,7 +1512,9 @@ private slots:
             {KeyRoad::AheadRinkokuCtrlBackSpaceClick, KeyTime::Busy, "カルテ, 稟告, a word shown, Ctrl+BackSpace and a click into 原因, the program busy"},
             {KeyRoad::NewAnimal, KeyTime::Busy, "個体登録, a new animal's name, Enter Enter and a click on 登録実行, the program busy"},
             {KeyRoad::NewAnimal, KeyTime::Running, "個体登録, a new animal's name, Enter Enter and a click on 登録実行 at xdotool's pace"},
-            {KeyRoad::CodeBoxClickWord, KeyTime::Busy, "個体登録, 耳標番号, a click into 名号 and a word typed at once, the program busy"}};
+            {KeyRoad::CodeBoxClickWord, KeyTime::Busy, "個体登録, 耳標番号, a click into 名号 and a word typed at once, the program busy"},
+            {KeyRoad::AheadCommandSlowAnswers, KeyTime::Busy,
+             "個体登録, 名号, a word and a click on 登録実行, the program busy, then the input method answering slowly"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1529,6 +1552,7 @@ private slots:
         case KeyRoad::AheadShownBackSpace:
         case KeyRoad::AheadClickWord: typedAhead(*s, road); break;
         case KeyRoad::AheadCommand: commandTypedAhead(*s); break;
+        case KeyRoad::AheadCommandSlowAnswers: commandTypedAheadSlowAnswers(*s); break;
         case KeyRoad::AheadSearch: searchTypedAhead(*s); break;
         case KeyRoad::AheadDrugCommand: drugCommandTypedAhead(*s); break;
         case KeyRoad::AheadSyochiOk: syochiTypedAhead(*s); break;

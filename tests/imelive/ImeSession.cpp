@@ -8,6 +8,11 @@
 #include <QLibraryInfo>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 namespace {
 
 bool imeSessionWrite(const QString& path, const QByteArray& content)
@@ -34,6 +39,36 @@ bool imeSessionIbusSettings(const QString& home)
     return imeSessionWrite(home + QStringLiteral("/.config/mozc/ibus_config.textproto"),
                      "engines {\n  name : \"mozc-jp\"\n  longname : \"Mozc\"\n  layout : \"default\"\n"
                      "  layout_variant : \"\"\n  layout_option : \"\"\n  rank : 80\n}\nactive_on_launch: True\n");
+}
+
+// The times the process's main thread has waited of its own accord (for a reply, for work, or
+// stopped), as the kernel counts them; -1 when they cannot be read.
+qint64 imeSessionWaits(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray name("voluntary_ctxt_switches:");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Lets the stopped process run for 5 ms and then until it waits (on mozc's server, for work), a
+// fifth of a second at most, and stops it again: its threads take up the questions that came, and
+// it answers one or a few.
+void imeSessionRunOnce(pid_t pid)
+{
+    using namespace std::chrono_literals;
+    const auto until = std::chrono::steady_clock::now() + 200ms;
+    ::kill(pid, SIGCONT);
+    std::this_thread::sleep_for(5ms);
+    const qint64 before = imeSessionWaits(pid);
+    while (imeSessionWaits(pid) == before && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100us);
+    ::kill(pid, SIGSTOP);
 }
 
 } // namespace
@@ -211,6 +246,39 @@ bool ImeSession::inputMethodOn() const
     if (!on)
         qWarning().noquote() << "the input method is not on:" << state.trimmed() << "\n" << log();
     return on;
+}
+
+bool ImeSession::whileInputMethodLags(const std::function<bool()>& steps, const std::function<bool()>& done) const
+{
+    const QString answering = method == Method::Fcitx5 ? QStringLiteral("fcitx5") : QStringLiteral("ibus-engine-mozc");
+    pid_t pid = 0;
+    for (const pid_t candidate : marked()) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(candidate));
+        if (cmdline.open(QIODevice::ReadOnly) && QFileInfo(QFile::decodeName(cmdline.readAll().split('\0').value(0))).fileName() == answering)
+            pid = candidate;
+    }
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0) {
+        qWarning().noquote() << answering << "not found among the session's processes";
+        return false;
+    }
+    bool held = steps();
+    if (held) {
+        std::atomic<bool> over{false};
+        std::thread lag([&over, pid] {
+            using namespace std::chrono_literals;
+            while (!over) {
+                for (int slice = 0; slice < 60 && !over; ++slice)
+                    std::this_thread::sleep_for(10ms);
+                if (!over)
+                    imeSessionRunOnce(pid);
+            }
+        });
+        held = done();
+        over = true;
+        lag.join();
+    }
+    ::kill(pid, SIGCONT);
+    return held;
 }
 
 bool ImeSession::readyToConvert(const QString& window, const QString& name) const

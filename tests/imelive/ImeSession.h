@@ -34,6 +34,13 @@ public:
     // not yet serving the box's window) is taken out and typed again. Keys sent while the program
     // gets no processor time reach the input method only where it already serves the box.
     bool readyToConvert(const QString& window, const QString& name) const;
+    // Runs the steps while the process that answers the program's questions about keys (ibus's
+    // mozc engine, fcitx5) gets no processor time, then, until done holds, lets it run a few
+    // milliseconds every 0.6 s, as on a machine too busy to run it: it answers keys the program
+    // read at once one or a few at a time, each well within the program's bound for an input
+    // method that does not answer, all of them over seconds. It runs freely again afterwards.
+    // False when that process is not found, a step fails or done fails.
+    bool whileInputMethodLags(const std::function<bool()>& steps, const std::function<bool()>& done) const;
 
 protected:
     QStringList needed() const override;

@@ -142,6 +142,8 @@ protected:
                          const std::function<bool()>& ready, int seconds = 0);
     QString controlMap() const;
     QStringList mapLine(const QString& window, const QString& name) const;
+    // The processes that carry the session's mark.
+    QList<pid_t> marked() const;
     // Ends every process of the session; a subclass calls it from its own end, while its
     // services still exist.
     void stopAll();
@@ -153,7 +155,6 @@ protected:
 private:
     QString makeUser();
     QString prepareHome();
-    QList<pid_t> marked() const;
     // X window ids, as xdotool gives them.
     QString focusedWindow() const;
     bool raiseAndFocus(const QString& window) const;
