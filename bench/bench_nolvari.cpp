@@ -461,6 +461,19 @@ int scanMemoryChild(const QString& root, int scan, int count)
     return 0;
 }
 
+// Two lines for a scan's memory (kB) against another's: in whole MiB, as the goal is a flat few
+// MiB and what a scan adds below one MiB is mostly the allocator's rounding, and in kB, the figures
+// themselves with their ratio, so that a whole-MiB ratio of 2.00 from 1,100 kB against 900 kB shows
+// as what it is.
+void printMemory(const QByteArray& what, const QByteArray& against, double kb, double otherKb, const char* goal)
+{
+    const auto mib = [](double k) { return std::max(1.0, std::ceil(k / 1024)); };
+    std::printf("%s in MiB, %s ratio %.2f goal %s\n", what.constData(), against.constData(), mib(kb) / mib(otherKb), goal);
+    std::printf("%s in kB, %s (%.0f kB against %.0f kB) ratio %.2f goal %s\n", what.constData(), against.constData(), kb,
+                otherKb, kb / std::max(1.0, otherKb), goal);
+    std::fflush(stdout);
+}
+
 // Keeps this thread, and the threads it starts, on the first core it may run on (the one that
 // taskset gives the bench, or core 0); gives back the cores it had.
 class OneCore
@@ -533,12 +546,9 @@ void scanMemory(const QString& root, int charts)
         const double all = memory(charts);
         std::fprintf(stderr, "  memory of the %s: %d charts %.0f kB, %d charts %.0f kB\n", scans.at(i).name,
                      charts / 3, third, charts, all);
-        // Counted in whole MiB (the goal is a flat few MiB): what a scan adds below one MiB is the
-        // allocator's rounding, not memory that grows with the charts.
-        const auto mib = [](double kb) { return std::max(1.0, std::ceil(kb / 1024)); };
-        std::printf("scan memory of the %s in MiB, %d against %d charts ratio %.2f goal 1.0\n", scans.at(i).name,
-                    charts, charts / 3, mib(all) / mib(third));
-        std::fflush(stdout);
+        printMemory(QByteArray("scan memory of the ") + scans.at(i).name,
+                    QByteArray::number(charts) + " against " + QByteArray::number(charts / 3) + " charts", all, third,
+                    "1.0");
     }
 }
 
@@ -573,7 +583,7 @@ void copyPairs(const QString& root, int charts)
     const SyukeiJoken joken{QString::number(nendo), QStringLiteral("6"), false};
     const QList<int> percents{0, 1, 10, 50};
     QHash<int, QList<Took>> runs;
-    QHash<int, double> memory;
+    QHash<int, QList<double>> memories;   // kB, one a round
     qsizetype lines = 0;
     for (int round = 0; round < 3; ++round) {
         for (const int percent : percents) {
@@ -581,19 +591,28 @@ void copyPairs(const QString& root, int charts)
                 return;
             s.refreshKarteFileList();
             const QStringList names = s.KarteFileList.names();
-            KarteTyusyutuProc::run(joken, s.karteFolder(), names);   // the files read once before they are timed
+            // The files read once before they are timed; of that run, the reports (each copy and each
+            // chart counted in part is named), which the scan's memory holds too.
+            const QStringList reports = KarteTyusyutuProc::run(joken, s.karteFolder(), names).reports;
+            qsizetype reportChars = 0;
+            for (const QString& report : reports)
+                reportChars += report.size();
             runs[percent].append(millis([&] { lines = KarteTyusyutuProc::run(joken, s.karteFolder(), names).lines.size(); }));
-            if (round == 0) {
-                QByteArray out;
-                runChild({QStringLiteral("--scan-memory"), QStringLiteral("1"), QString::number(charts), root}, &out);
-                memory[percent] = out.split(' ').value(0).toDouble();
-            }
-            std::fprintf(stderr, "  %d %% of the charts in copy pairs: %lld episodes of month 6 listed\n", percent, qlonglong(lines));
+            QByteArray out;
+            runChild({QStringLiteral("--scan-memory"), QStringLiteral("1"), QString::number(charts), root}, &out);
+            memories[percent].append(out.split(' ').value(0).toDouble());
+            std::fprintf(stderr,
+                         "  %d %% of the charts in copy pairs: %lld episodes of month 6 listed, %lld reports of %.0f kB of text, "
+                         "scan memory %.0f kB\n",
+                         percent, qlonglong(lines), qlonglong(reports.size()), double(reportChars) * 2 / 1024,
+                         memories.value(percent).last());
         }
     }
+    QHash<int, double> memory;   // the median of the rounds
+    for (const int percent : percents)
+        memory[percent] = median(memories.value(percent));
     writeCopyPairs(root, charts, 0);
     const Took none = median(runs.value(0));
-    const auto mib = [](double kb) { return std::max(1.0, std::ceil(kb / 1024)); };
     for (const int percent : percents.mid(1)) {
         const Took with = median(runs.value(percent));
         const QByteArray goal = percent == 10 ? QByteArray("1.2") : QByteArray("-");
@@ -603,10 +622,9 @@ void copyPairs(const QString& root, int charts)
                      memory.value(0));
         std::printf("workbench extraction of a month with %d %% of %d charts in copy pairs against none ratio %.2f goal %s\n",
                     percent, charts, with.wall / none.wall, goal.constData());
-        std::printf("scan memory of the workbench extraction with %d %% of %d charts in copy pairs against none in MiB "
-                    "ratio %.2f goal %s\n",
-                    percent, charts, mib(memory.value(percent)) / mib(memory.value(0)), percent == 10 ? "1.0" : "-");
-        std::fflush(stdout);
+        printMemory(QByteArray("scan memory of the workbench extraction with ") + QByteArray::number(percent) + " % of "
+                        + QByteArray::number(charts) + " charts in copy pairs",
+                    "against none", memory.value(percent), memory.value(0), percent == 10 ? "1.0" : "-");
     }
 }
 
