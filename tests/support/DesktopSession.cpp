@@ -144,7 +144,7 @@ QProcessEnvironment DesktopSession::environment() const
 {
     QProcessEnvironment env;
     const QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "NOLVARI_IME_TRACE"}) {
         if (mine.contains(QString::fromLatin1(name)))
             env.insert(QString::fromLatin1(name), mine.value(QString::fromLatin1(name)));
     }

@@ -2,6 +2,7 @@
 
 #include "ui/common/ImeHenji.h"
 #include "ui/common/ImeKeyHold.h"
+#include "ui/common/ImeKiroku.h"
 #include "ui/common/KeyboardFocus.h"
 #include "ui/common/XServerTime.h"
 
@@ -278,6 +279,8 @@ bool ImeKakutei::answerDue(quint64 upTo) const
 
 void ImeKakutei::askedAbout(quint64 order)
 {
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("asked #%1 words %2").arg(order).arg(wordsChanged));
     for (HandedPress& press : handed) {
         if (press.order == order) {
             press.asked = true;
@@ -288,6 +291,8 @@ void ImeKakutei::askedAbout(quint64 order)
 
 void ImeKakutei::repliedAbout(quint64 order, bool used)
 {
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("replied #%1 used %2 words %3").arg(order).arg(used).arg(wordsChanged));
     lastReply = clock.elapsed();
     for (HandedPress& press : handed) {
         if (press.order == order) {
@@ -377,6 +382,8 @@ bool ImeKakutei::keysUnanswered(quint64 upTo) const
 
 void ImeKakutei::focusMoved(QWidget* old, QWidget* now)
 {
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("focus %1 -> %2").arg(ImeKiroku::name(old), ImeKiroku::name(now)));
     if (!old || old == now)
         return;
     const quint64 at = acting ? acting : handedCount;
@@ -528,6 +535,7 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     const bool button = type == XCB_GE_GENERIC && clickOf(message, time, true);
     if (!sent && (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE || type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE || button))
         XServerTime::note(time);
+    ImeKiroku::xEvent(message, sent);
     if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && hold->keeps(message, sent))
         return true;
     if ((type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE) && (sent ? hold->keeps(message, true) : hold->keepsClick(message)))
@@ -545,6 +553,8 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     }
     if (type == XCB_GE_GENERIC && !clickOf(message, time))
         return false;
+    if (ImeKiroku::on() && type == XCB_GE_GENERIC)
+        ImeKiroku::line(QStringLiteral("x xi click time %1").arg(time));
     if (type != XCB_KEY_PRESS && type != XCB_BUTTON_PRESS && type != XCB_GE_GENERIC)
         return false;
     // A key press and a button press have the same layout; a click is told by its code 0.
@@ -553,6 +563,8 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
         handed.removeFirst();
     const quint32 code = type == XCB_KEY_PRESS ? quint32(press->detail) : 0U;
     handed.append({time, code, ++handedCount, clock.elapsed()});
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("handed #%1 code %2 time %3").arg(handedCount).arg(code).arg(time));
     if (code != 0)
         henji->handing(handedCount);
     // The keys after a key that moves on, or after a click, wait until it has acted: a click moves
@@ -743,6 +755,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         if (hiding)
             break;
         const auto* typed = static_cast<QInputMethodEvent*>(event);
+        ImeKiroku::word(watched, typed, ownEvent);
         if (!ownEvent) {
             answeredAt = handedCount;
             if (!typed->commitString().isEmpty() || typed->preeditString() != (watched == box ? text : QString())) {
@@ -779,6 +792,7 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const quint32 code = xCode(key);
         const quint64 order = code ? handedOrder(code, quint32(key->timestamp())) : 0;
+        ImeKiroku::key(watched, order, key);
         keyArrived(key, order);
         settleHold();
         acting = order ? order : handedCount;
@@ -809,6 +823,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const quint64 order = handedOrder(0, quint32(static_cast<QInputEvent*>(event)->timestamp()));
+        if (ImeKiroku::on())
+            ImeKiroku::line(QStringLiteral("click %1 #%2").arg(ImeKiroku::name(watched)).arg(order));
         // The click acts on what the input method made of the keys pressed before it.
         const QPointer<QObject> target = watched;
         awaitAnswers(order ? order : handedCount);

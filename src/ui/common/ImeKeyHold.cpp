@@ -1,6 +1,7 @@
 #include "ui/common/ImeKeyHold.h"
 
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/ImeKiroku.h"
 #include "ui/common/KeyboardFocus.h"
 #include "ui/common/XServerTime.h"
 
@@ -93,6 +94,7 @@ bool ImeKeyHold::keeps(const void* event, bool sentAgain)
 {
     const QByteArray bytes(static_cast<const char*>(event), int(sizeof(xcb_key_press_event_t)));
     if (sentAgain && onTheirWay > 0) {
+        ImeKiroku::hold(QStringLiteral("got back"), bytes, QStringLiteral("%1 on their way").arg(onTheirWay - 1));
         // Kept back ones that went on before a key that moves on come back before it. That key (or
         // click) is waited for where it reaches a box that takes the input method's words;
         // elsewhere it acts as it is read, and the rest go on after it.
@@ -108,6 +110,7 @@ bool ImeKeyHold::keeps(const void* event, bool sentAgain)
     if (waited == 0 && kept.isEmpty() && onTheirWay == 0)
         return false;
     kept.append(bytes);
+    ImeKiroku::hold(QStringLiteral("keeps"), bytes, QStringLiteral("waited #%1, %2 kept, %3 on their way").arg(waited).arg(kept.size()).arg(onTheirWay));
     return true;
 }
 
@@ -116,6 +119,7 @@ bool ImeKeyHold::keepsClick(const void* event)
     if (kept.isEmpty() && onTheirWay == 0 && (waited == 0 || waitedClick))
         return false;
     kept.append(QByteArray(static_cast<const char*>(event), int(sizeof(xcb_button_press_event_t))));
+    ImeKiroku::hold(QStringLiteral("keeps click"), kept.last(), QStringLiteral("waited #%1").arg(waited));
     return true;
 }
 
@@ -138,11 +142,15 @@ void ImeKeyHold::waitFor(quint64 order, bool click)
         return;
     waited = order;
     waitedClick = click;
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("hold waits for #%1%2").arg(order).arg(click ? " (click)" : ""));
     QTimer::singleShot(bound, this, [this, order] { release(order); });
 }
 
 void ImeKeyHold::release(quint64 order)
 {
+    if (ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("hold release #%1 (waited #%2)").arg(order).arg(waited));
     if (order == 0 || order != waited)
         return;
     waited = 0;
@@ -184,6 +192,7 @@ void ImeKeyHold::handOn()
     while (waited == 0 && !kept.isEmpty()) {
         const QByteArray event = kept.takeFirst();
         ++onTheirWay;
+        ImeKiroku::hold(QStringLiteral("hands on"), event);
         if ((quint8(event.at(0)) & 0x7f) == XCB_CLIENT_MESSAGE)
             requestsSent.append(unnumbered(event));
         if (imeKeyHoldReplay)
@@ -197,6 +206,8 @@ void ImeKeyHold::handOn()
     // An event sent that never comes back (its window went away) holds nothing up for long.
     QTimer::singleShot(bound, this, [this, serial = ++sent] {
         if (serial == sent && onTheirWay > 0) {
+            if (ImeKiroku::on())
+                ImeKiroku::line(QStringLiteral("hold gives up on %1 on their way").arg(onTheirWay));
             onTheirWay = 0;
             requestsSent.clear();
             handOn();

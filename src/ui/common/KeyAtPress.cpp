@@ -1,6 +1,7 @@
 #include "ui/common/KeyAtPress.h"
 
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/ImeKiroku.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -160,5 +161,7 @@ bool KeyAtPress::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const bool passes = type == QEvent::KeyPress ? passesPress(box, key) : passesRelease(box, key);
+    if (!passes && type == QEvent::KeyPress && ImeKiroku::on())
+        ImeKiroku::line(QStringLiteral("the door stops the press of key %1 at %2").arg(key->key(), 0, 16).arg(ImeKiroku::name(box)));
     return !passes || QObject::eventFilter(watched, event);
 }
