@@ -677,7 +677,8 @@ private slots:
     // the keys after it after it: each key and click acts once, in the order pressed. A key kept
     // back acts with the modifiers it was pressed with (Shift+letters, Ctrl+BackSpace, Shift+Tab).
     // A key that moves on sent again into a box that takes no input method's words acts as it is
-    // read, and the keys after it follow. The X server hands each click over twice, as the device's
+    // read, and the keys after it follow. Ctrl+A typed after a click or Enter Enter selects the box's
+    // old text, which the word typed after it replaces (fcitx5 hands Ctrl+A back after the word). The X server hands each click over twice, as the device's
     // XInput event and the master pointer's, and Qt acts on one: the window takes one press for
     // each click, kept back or not. A word typed at once after a click from the box without the
     // input method into one that takes its words is converted in the box clicked.
@@ -706,7 +707,11 @@ private slots:
              "く|くろ|5", 0},
             {"5 in the third box, a click into the first box, sakura Enter", 2, "5:５ @0 sakura:さくら ⏎", "さくら||5", 0},
             {"5 in the third box, a click into the second box, kuro Enter Enter 6", 2, "5:５ @1 kuro:くろ ⏎ ⏎ 6:６", "|くろ|56", 2},
-            {"kuro Enter Enter 6019, from the second box", 1, "kuro:くろ ⏎ ⏎ 6019:６０１９", "|くろ|6019", 2}};
+            {"kuro Enter Enter 6019, from the second box", 1, "kuro:くろ ⏎ ⏎ 6019:６０１９", "|くろ|6019", 2},
+            {"ko Enter Enter, a click back into the first box, Ctrl+A sakura Enter", 0, "ko:こ ⏎ ⏎ @0 ^a sakura:さくら ⏎",
+             "さくら||", 0},
+            {"ko Enter Enter kuro Enter, a click back into the first box, Ctrl+A sakura Enter Enter Ctrl+A ku Enter", 0,
+             "ko:こ ⏎ ⏎ kuro:くろ ⏎ @0 ^a sakura:さくら ⏎ ⏎ ^a ku:く ⏎", "さくら|く|", 1}};
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
             for (const auto& [road, start, keys, boxes, focus] : rows)
                 QTest::addRow("%s: %s", name, road) << method << start << QString::fromUtf8(keys)

@@ -288,9 +288,9 @@ void ImeTyping::imeGets(const Handed& key)
                              : k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(a + (k - Qt::Key_A)))
                                                                 : QString();
         reaches(text)();
-    } else if (imeTypingMovesOn(key.typed.key) && converting.isEmpty()) {
-        // fcitx5 replies that it used the key it hands back itself; ibus that it did not, and Qt
-        // hands it on.
+    } else if ((imeTypingMovesOn(key.typed.key) || key.typed.modifiers.testFlag(Qt::ControlModifier)) && converting.isEmpty()) {
+        // A key that moves on, or one typed with Control, with no word shown: fcitx5 replies that
+        // it used the key it hands back itself; ibus that it did not, and Qt hands it on.
         answer(reaches(QString()), true, ask(method == Method::Fcitx5));
     } else if (key.typed.key == Qt::Key_Return) {
         answer([word = std::exchange(converting, {})] { commit(QApplication::focusWidget(), word); }, false, ask(true));

@@ -84,12 +84,12 @@ public:
     // which may keep some back and hand them over again later (as the X server hands back an event
     // a client sent it): the input method answers each key as the door hands it over, into the box
     // that has the focus when the answer comes. A letter (or digit) shows the word's state given
-    // with it, Enter commits the word shown; a key that moves on with no word shown is handed back
-    // to the focused window, and a key pressed in a box that takes no input method's words reaches
-    // it as typed (text). fcitx5 sends its answers before the keys it hands back (they come back
-    // through the window system's queue, after the program's own turns) and says it used a key that
-    // moves on that it hands back; ibus answers and hands back in the keys' order, and says it did
-    // not.
+    // with it, Enter commits the word shown; a key that moves on, or one typed with Control, with
+    // no word shown is handed back to the focused window, and a key pressed in a box that takes no
+    // input method's words reaches it as typed (text). fcitx5 sends its answers before the keys it
+    // hands back (they come back through the window system's queue, after the program's own turns)
+    // and says it used a key it hands back; ibus answers and hands back in the keys' order, and
+    // says it did not.
     // A key pressed with modifiers is handed over with them in its state, and one handed over again
     // acts with the modifiers its state carries back. A click (clicked: the box clicked, key
     // ignored) is handed over as its press, twice as the X server hands it over (the device's

@@ -135,6 +135,11 @@ bool ImeKakutei::movesOn(quint32 code)
     return std::find(std::begin(keys), std::end(keys), code) != std::end(keys);
 }
 
+bool ImeKakutei::withControl(quint16 state)
+{
+    return (state & XCB_MOD_MASK_CONTROL) != 0;
+}
+
 quint32 ImeKakutei::xCode(const QKeyEvent* key)
 {
     if (key->nativeScanCode())
@@ -573,8 +578,12 @@ bool ImeKakutei::nativeEventFilter(const QByteArray& eventType, void* message, q
     // keeps their order, and a key typed right after the one that closed a message reaches the
     // window behind it (KeyAtPress). A click into a box that takes the input method's words holds
     // the keys after it wherever the focus was: the input method would get none of the letters
-    // typed at once after a click from 耳標番号 into 名号.
-    if (code == 0 ? hold->awaited() == 0 && clickHolds(message, type) : movesOn(code) && focusTakesWords())
+    // typed at once after a click from 耳標番号 into 名号. A key typed with Control that was kept
+    // back (the program is behind) waits the same way: fcitx5 hands it back after the word of the
+    // letters typed after it, and Ctrl+A then selected that word where it was to select the box's
+    // old text, which stayed.
+    if (code == 0 ? hold->awaited() == 0 && clickHolds(message, type)
+                  : (movesOn(code) || (sent && withControl(press->state))) && focusTakesWords())
         hold->waitFor(handedCount, code == 0);
     return false;
 }

@@ -142,6 +142,11 @@ public:
     static bool carries();
     // Whether the X key code moves the focus or the row on (Enter, Tab, ↓ ↑, the page keys).
     static bool movesOn(quint32 code);
+    // Whether a key's press (its X modifier state) is typed with Control held (Ctrl+A): the input
+    // method converts no such key and hands it back to the window after it has answered the keys
+    // handed to it since (fcitx5 says it used it), so on a program that lags the word of the letters
+    // typed after it lands before the key acts.
+    static bool withControl(quint16 state);
     // The code of the XInput extension where no X server gives it: a test that hands the X server's
     // events over itself.
     static void setXInput(quint8 code);

@@ -230,5 +230,6 @@ bool ImeKeyHold::movesOnPress(const QByteArray& event)
     xcb_key_press_event_t key{};
     std::memcpy(&key, event.constData(), sizeof key);
     const auto type = key.response_type & 0x7f;
-    return type == XCB_BUTTON_PRESS || type == XCB_CLIENT_MESSAGE || (type == XCB_KEY_PRESS && ImeKakutei::movesOn(key.detail));
+    return type == XCB_BUTTON_PRESS || type == XCB_CLIENT_MESSAGE
+           || (type == XCB_KEY_PRESS && (ImeKakutei::movesOn(key.detail) || ImeKakutei::withControl(key.state)));
 }

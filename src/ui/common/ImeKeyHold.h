@@ -13,7 +13,10 @@
 // the key (a word shown, committed) before it hands the key back, and the word would land in the box
 // the key was to leave. Kept back, the letters reach the input method once the key has moved the
 // focus or the row on, so each word lands in the box it was typed in, in the order pressed. A key
-// waited for longer than the bound (the input method kept it without a word) lets the rest go on.
+// typed with Control among the keys kept back (Ctrl+A) is handed over alone the same way: the input
+// method hands it back after its answers to the letters handed to it at once after it, and their
+// word would land before it acts. A key waited for longer than the bound (the input method kept it
+// without a word) lets the rest go on.
 // A click that comes while keys are kept back waits behind them too, its press and its release
 // kept in their place among the keys: it acts once the keys pressed before it have, and the keys
 // pressed after it act once it has, each with the modifiers it was pressed with. A window manager's
@@ -59,8 +62,8 @@ private:
     void handOn();
     // The X server's time stamp of the event.
     static quint32 stampOf(const QByteArray& event);
-    // Whether the event is the press of a key that moves on, a mouse button's press, or a close
-    // request: the events after it wait until it has acted.
+    // Whether the event is the press of a key that moves on or one typed with Control, a mouse
+    // button's press, or a close request: the events after it wait until it has acted.
     static bool movesOnPress(const QByteArray& event);
     // The event's bytes as they come back however it was sent: without the sent mark and the
     // number the X server gives each event in its order.
