@@ -43,13 +43,14 @@ enum class ImeEnding { Converting, Erased };
 // The Enter that closes a refusal with a digit after it, the program busy; Enter held over the
 // message that 検索's own Enter opened. A new animal of 個体登録: its name, Enter Enter and a click
 // on 登録実行, the program busy or the keys and the click sent at xdotool's own pace; its ear tag,
-// then a click into 名号 and its name typed at once, the program busy.
+// then a click into 名号 and its name typed at once, the program busy. Enter and a word typed
+// ahead of a busy program as the person switches to another program's window and stays there.
 enum class KeyRoad {
     Price, Name, Search, NextBox, Period, DownHeld, MessageEnterHeld, AheadBackSpace, AheadEscape, AheadClick, RefusalDigit,
     SearchMessageHeld, AheadShownBackSpace, AheadClickWord, AheadCommand, AheadSearch, AheadDrugCommand, AheadSyochiOk,
     AheadNextBoxes, AheadSyochiEnter, AheadDrugDown, AheadNextBoxesClick, AheadClose, AheadWordClose, AheadDrugBackSpaceClick,
     AheadDrugEscapeClick, AheadDrugCtrlBackSpaceClick, AheadDrugClickWord, AheadRinkokuEscapeClick, AheadRinkokuCtrlBackSpaceClick,
-    NewAnimal, CodeBoxClickWord, AheadCommandSlowAnswers
+    NewAnimal, CodeBoxClickWord, AheadCommandSlowAnswers, AheadAway
 };
 // Whether the keys come while the program runs, or while it gets no processor time (a machine too
 // busy to run it), so that it reads them all at once: the input method then has the next letter
@@ -410,6 +411,46 @@ class ImeLiveTest : public QObject
         const QStringList stored = storedAnimals(s, tag);
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().section(QLatin1Char('|'), 0, 0), sakura.kana);
+    }
+
+    // 個体登録's 名号: Enter (on to 特徴) and kuro typed, and another program's window activated as
+    // the person switches to it (Alt+Tab, a click in the taskbar), all while the program gets no
+    // processor time; the program then reads them at once while the input method answers a little
+    // every 0.6 s, so that the letters are kept behind the Enter when the keyboard leaves. The
+    // person stays away longer than the hold's bound (1.5 s) from the keys' press, comes back, clicks
+    // into 特徴 and types shiro Enter: the letters kept were handed on within the bound or dropped,
+    // never kept until the person came back and handed over then, so 特徴 holds しろ alone and 名号
+    // nothing (fcitx5 keeps the Enter it got as the keyboard left: the focus stays in 名号).
+    void keysKeptWhileAway(ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString meigou = QStringLiteral("inpTx2");
+        const QString tokutyo = QStringLiteral("inpTx0");
+        const ImeWord shiro{QStringLiteral("shiro"), QStringLiteral("しろ")};
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.startOtherProgram());
+        QVERIFY(s.click(form, meigou) && s.focused(form, meigou) && s.readyToConvert(form, meigou));
+        // The person's time in the other program.
+        QElapsedTimer away;
+        QVERIFY(s.whileInputMethodLags(
+            [&] {
+                return s.whileProgramWaits([&] {
+                    away.start();
+                    return s.key(QStringLiteral("Return")) && s.type(imeLiveKuro.romaji) && s.activateOtherWindow();
+                });
+            },
+            [&] {
+                QTest::qWait(int(std::max<qint64>(0, 3000 - away.elapsed())));
+                return true;
+            }));
+        QVERIFY(s.activateProgramAgain());
+        QVERIFY(s.click(form, tokutyo) && s.focused(form, tokutyo));
+        QVERIFY(s.type(shiro.romaji) && s.key(QStringLiteral("Return")));
+        const auto shown = [&] { return s.text(form, tokutyo) + QLatin1Char('|') + s.preedit(form, tokutyo); };
+        QVERIFY2(imeLiveWaitFor([&] { return !s.text(form, tokutyo).isEmpty() && s.preedit(form, tokutyo).isEmpty(); }),
+                 qPrintable(shown() + s.log()));
+        QCOMPARE(s.text(form, tokutyo), shiro.kana);
+        QCOMPARE(s.text(form, meigou), QString());
     }
 
     // 個体登録, a new animal, the input method on for the window (a letter stood in conversion in
@@ -1514,7 +1555,10 @@ private slots:
             {KeyRoad::NewAnimal, KeyTime::Running, "個体登録, a new animal's name, Enter Enter and a click on 登録実行 at xdotool's pace"},
             {KeyRoad::CodeBoxClickWord, KeyTime::Busy, "個体登録, 耳標番号, a click into 名号 and a word typed at once, the program busy"},
             {KeyRoad::AheadCommandSlowAnswers, KeyTime::Busy,
-             "個体登録, 名号, a word and a click on 登録実行, the program busy, then the input method answering slowly"}};
+             "個体登録, 名号, a word and a click on 登録実行, the program busy, then the input method answering slowly"},
+            {KeyRoad::AheadAway, KeyTime::Busy,
+             "個体登録, 名号, Enter and kuro, the program busy and the input method slow, another program's window activated under "
+             "a window manager for longer than the bound, then shiro Enter"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
@@ -1530,8 +1574,9 @@ private slots:
         QFETCH(ImeSession::Method, method);
         QFETCH(KeyRoad, road);
         QFETCH(KeyTime, time);
-        // The close request comes from a window manager; the other roads run without one.
-        const bool windowManager = road == KeyRoad::AheadClose || road == KeyRoad::AheadWordClose;
+        // The close request, and the other program's window that takes the keyboard, come from a
+        // window manager; the other roads run without one.
+        const bool windowManager = road == KeyRoad::AheadClose || road == KeyRoad::AheadWordClose || road == KeyRoad::AheadAway;
         ImeSession* s = session(method, windowManager);
         if (!s)
             QFAIL(qPrintable(startError(method, windowManager)));
@@ -1578,6 +1623,7 @@ private slots:
         case KeyRoad::AheadDrugClickWord: erasedOrWordThenClicked(*s, false, {}); break;
         case KeyRoad::NewAnimal: newAnimal(*s, time); break;
         case KeyRoad::CodeBoxClickWord: wordAfterAClickFromACodeBox(*s); break;
+        case KeyRoad::AheadAway: keysKeptWhileAway(*s); break;
         }
         s->stopProgram();
     }
