@@ -1,3 +1,6 @@
+#include "KarteDamaging.h"
+#include "KarteFixture.h"
+#include "KarteSoundCheck.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -6,11 +9,14 @@
 #include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
+#include "core/chart/NewInputModel.h"
 #include "core/chart/TensuKeisanProc.h"
+#include "core/common/Cp932.h"
 #include "core/shell/RirekiList.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -64,11 +70,18 @@ struct Damaged
 // four visits 7.4.3 to 7.4.12, the last one the closing 治癒 visit, which the last-examination
 // date 7.4.6 skips; outcome date 7.4.12) changed so: "治癒 visit, no outcome date" (the outcome
 // date not written), "across the era change" (its visits 31.4.29, 31.4.30, 1.5.2 and 1.5.4) or "a
-// day above the treatment book's first date" (the first visit and the first date "dm").
+// day above the treatment book's first date" (the first visit and the first date "dm"); or "legal",
+// 1234_0 as the editor writes it with what a row does not usually hold (legalLines()).
+QList<QByteArray> legalLines();
+
 SampleChart chartNamed(const QString& name)
 {
     if (name.endsWith(QStringLiteral(".sxd")))
         return SampleChart(name);
+    if (name == QStringLiteral("legal")) {
+        static const QList<QByteArray> legal = legalLines();
+        return SampleChart(legal);
+    }
     static const QHash<QByteArray, QByteArray> era{
         {"7.4.2", "31.4.28"}, {"7.4.3", "31.4.29"}, {"7.4.4", "31.4.30"}, {"7.4.6", "1.5.2"}, {"7.4.12", "1.5.4"}};
     QList<QByteArray> lines = SampleChart(QStringLiteral("H7_00010001_1234_0.sxd")).lines.mid(0, 2 + KarteBlock::LineCount);
@@ -101,12 +114,208 @@ bool dateLine(const QByteArray& line, int row)
 
 int placeOf(const QByteArray& line, int row);
 
+// The damaged input a KarteDamaging holds.
+Damaged damagedOf(const KarteDamaging& d, const QString& what)
+{
+    Damaged out{what, d.chartBytes(), d.whole(), false};
+    out.placed = d.placed();
+    return out;
+}
+
+// 1234_0 as the chart editor writes it once a person has entered what the editor takes though a
+// row does not usually hold it; every reader takes it for sound: 第四胃変位's [診察-2] dated 7.4.1,
+// before its first examination (the editor asks only that the examination before is dated), and
+// its [診察-3]'s course 「7.4.20」, which reads as a date; 乳房炎's [診察-2] course 「-」 and [診察-3]'s
+// 「..」; 卵巣静止's [診察-2] dated 7.6.1, before its first examination, with the course 「7.6.30」.
+QList<QByteArray> legalLines()
+{
+    const SampleChart sample(QStringLiteral("H7_00010001_1234_0.sxd"));
+    QList<QStringList> blocks;
+    for (int e = 0; e < sample.episodes(); ++e) {
+        QStringList block;
+        for (int r = 0; r < KarteBlock::LineCount; ++r)
+            block.append(Cp932::decode(sample.lines.at(KarteScan::blockStart(e) + r)).value_or(QString()));
+        blocks.append(block);
+    }
+    TempDataRoot root;
+    const QString path = KarteFixture::writeEditorChart(root, blocks);
+    struct Change
+    {
+        const char* byoName;
+        const char* syosin;
+        int j;
+        const char* date;     // nullptr: as it was
+        const char* gensyo;   // nullptr: as it was
+    };
+    static const Change changes[]{
+        {"第四胃変位", "7.4.3", 1, "7.4.1", nullptr}, {"第四胃変位", "7.4.3", 2, nullptr, "7.4.20"},
+        {"乳房炎", "7.5.20", 1, nullptr, "-"},         {"乳房炎", "7.5.20", 2, nullptr, ".."},
+        {"卵巣静止", "7.6.10", 1, "7.6.1", "7.6.30"},
+    };
+    for (const Change& change : changes) {
+        KarteFixture::openExisting(QString::fromUtf8(change.byoName), QString::fromUtf8(change.syosin));
+        NewInputModel::Settei set;
+        set.KarteOpenMode = 1;
+        NewInputModel model(set);
+        if (!model.KarteReadProc().Ok)
+            return {};
+        SinsatuBlock& panel = model.Panels.at(size_t(change.j));
+        if (change.date)
+            panel.SinsatuDate = QString::fromUtf8(change.date);
+        if (change.gensyo)
+            panel.Gensyo = QString::fromUtf8(change.gensyo);
+        if (!model.KarteSaveProc())
+            return {};
+    }
+    if (!KarteSoundCheck::damage(path).isEmpty())
+        return {};
+    QList<QByteArray> lines = TestFixture::readBytes(path).split('\n');
+    lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+// The chart damaged once in one of the shapes of damageOnce at every place it can take: each
+// line's examination number changed (to the one before or after it, or to 0, in turn), each line
+// moved one to five lines up or down, written again elsewhere (right after itself, or 7, 30, 150
+// or 250 lines away), a line of another episode pasted before it, or four of its bytes read as zeros; each examination moved or pasted to the starts
+// of examinations of each episode (never beside the other's examination of its number), and
+// pasted before its own number's examination of every other episode; each name line moved 11 or
+// 60 lines up or down, and pasted into every episode. Every other line stands where it stood.
+QList<Damaged> movedInputs(const SampleChart& c, const QString& shape)
+{
+    // "every number 2/3": every third of those inputs from the second on, so that a row keeps
+    // well within its entry's time.
+    static const QRegularExpression third(QStringLiteral("^(every .*) (\\d+)/(\\d+)$"));
+    if (const QRegularExpressionMatch m = third.match(shape); m.hasMatch()) {
+        const QList<Damaged> all = movedInputs(c, m.captured(1));
+        const int part = m.captured(2).toInt() - 1;
+        const int parts = m.captured(3).toInt();
+        QList<Damaged> out;
+        for (int k = part; k < all.size(); k += parts)
+            out.append(all.at(k));
+        return out;
+    }
+    QList<Damaged> out;
+    const int episodes = c.episodes();
+    for (int i = 2; i < c.lines.size(); ++i) {
+        KarteDamaging d(c.lines);
+        const int e = KarteDamaging::episodeOf(i);
+        const int row = (i - 2) % KarteBlock::LineCount;
+        const int n = KarteDamaging::numberOf(c.lines.at(i));
+        if (shape == "every number" && n > 0) {
+            const int number = i % 3 == 0 ? 0 : i % 3 == 1 ? (n > 1 ? n - 1 : n + 1) : (n < 20 ? n + 1 : n - 1);
+            d.renumber(i, QByteArray::number(number));
+            out.append(damagedOf(d, QStringLiteral("line %1 numbered %2").arg(i + 1).arg(number)));
+        } else if (shape == "every line moved" && row != 0) {
+            static const int by[]{1, -2, 3, -4, 5, -1, 2, -3, 4, -5};
+            const int to = i + by[i % 10];
+            if (to < 2 || to >= c.lines.size())
+                continue;
+            d.move(i, 1, to > i ? to + 1 : to);
+            out.append(damagedOf(d, QStringLiteral("line %1 moved to %2").arg(i + 1).arg(to + 1)));
+        } else if (shape == "every line written again") {
+            static const int by[]{1, -7, 30, -150, 250};
+            const int to = std::clamp(i + by[i % 5], 2, int(c.lines.size()));
+            d.insert(to, {c.lines.at(i)});
+            out.append(damagedOf(d, QStringLiteral("line %1 written again before line %2").arg(i + 1).arg(to + 1)));
+        } else if (shape == "every line pasted") {
+            const int other = (e + 1) % episodes;
+            const int r = 1 + (row + 7 * (i % 3)) % (KarteBlock::LineCount - 1);
+            d.insert(i, {c.lines.at(KarteScan::blockStart(other) + r)});
+            out.append(damagedOf(d, QStringLiteral("row %1 of episode %2 pasted before line %3").arg(r + 1).arg(other + 1).arg(i + 1)));
+        } else if (shape == "every line with a hole") {
+            d.hole(i);
+            out.append(damagedOf(d, QStringLiteral("a hole in line %1").arg(i + 1)));
+        }
+    }
+    const auto holds = [&](int first) {
+        for (int r = first; r < first + KarteBlock::SinsatuLines; ++r)
+            if (filled(c.lines.at(r)))
+                return true;
+        return false;
+    };
+    for (int e = 0; e < episodes; ++e) {
+        const int first = KarteScan::blockStart(e);
+        for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+            const int at = first + KarteBlock::sinsatuRow(j);
+            if (!holds(at) && j != KarteBlock::SinsatuCount - 1)
+                continue;
+            for (int t = 0; t < episodes; ++t) {
+                const int target = KarteScan::blockStart(t);
+                QList<int> tos{target + 1};
+                for (const int k : {0, 6, 19})
+                    tos.append(target + KarteBlock::sinsatuRow(k));
+                if (shape == "examination pasted") {
+                    if (t == e)
+                        continue;
+                    tos.append(target + KarteBlock::sinsatuRow(j));
+                    tos.append(target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
+                }
+                for (const int to : tos) {
+                    KarteDamaging d(c.lines);
+                    if (shape == "examination moved") {
+                        const bool beside = t != e
+                            && (to == target + KarteBlock::sinsatuRow(j) || to == target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
+                        if (beside || (to >= at && to <= at + KarteBlock::SinsatuLines))
+                            continue;
+                        d.move(at, KarteBlock::SinsatuLines, to);
+                        out.append(damagedOf(d, QStringLiteral("examination %1 of episode %2 moved before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
+                    } else if (shape == "examination pasted") {
+                        d.insert(to, c.lines.mid(at, KarteBlock::SinsatuLines));
+                        out.append(damagedOf(d, QStringLiteral("examination %1 of episode %2 pasted before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
+                    }
+                }
+            }
+        }
+        if (shape == "name line moved far") {
+            for (const int by : {-60, -11, 11, 60}) {
+                if (e == 0 && by < 0)
+                    continue;
+                KarteDamaging d(c.lines);
+                d.move(first, 1, by > 0 ? first + by + 1 : first + by);
+                out.append(damagedOf(d, QStringLiteral("name line %1 moved by %2").arg(first + 1).arg(by)));
+            }
+        } else if (shape == "name line pasted") {
+            for (int t = 0; t < episodes; ++t) {
+                for (const int r : {1, 4, 30, 100, 223}) {
+                    KarteDamaging d(c.lines);
+                    const int to = KarteScan::blockStart(t) + r;
+                    d.insert(to, {c.lines.at(first)});
+                    out.append(damagedOf(d, QStringLiteral("name line %1 pasted before line %2").arg(first + 1).arg(to + 1)));
+                }
+            }
+        }
+    }
+    // Two or three damages drawn from random, seeds 1 to 40 of the row's own tens: "2 damages 3"
+    // draws seeds 21 to 30 (whatever the chart, a seed draws the same kinds).
+    if (shape.contains(QStringLiteral(" damages "))) {
+        const int count = shape.section(QLatin1Char(' '), 0, 0).toInt();
+        const int tens = shape.section(QLatin1Char(' '), 2, 2).toInt();
+        for (int seed = 10 * tens - 9; seed <= 10 * tens; ++seed) {
+            QRandomGenerator random{quint32(seed)};
+            KarteDamaging d(c.lines);
+            QStringList what;
+            for (int k = 0; k < count; ++k)
+                d.damageOnce(random, what);
+            out.append(damagedOf(d, QStringLiteral("seed %1: %2").arg(seed).arg(what.join(QStringLiteral(", ")))));
+        }
+    }
+    return out;
+}
+
+
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
 // written twice after itself; a line end lost; a line split in its middle (where a double-byte
 // character may stand); a 512-byte sector written twice; one sector, and thirteen, lost, or read
 // as zeros, at every sector boundary.
 QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
 {
+    if (shape.startsWith(QStringLiteral("every ")) || shape.startsWith(QStringLiteral("examination "))
+        || shape == QStringLiteral("name line moved far") || shape == QStringLiteral("name line pasted")
+        || shape.contains(QStringLiteral(" damages ")))
+        return movedInputs(c, shape);
     QList<Damaged> out;
     const QList<bool> all(c.lines.size(), true);
     const auto joined = [&](const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; };
@@ -556,6 +765,28 @@ private slots:
         // episode's first date): every line swapped within its examination goes back.
         QTest::newRow("a day above the treatment book's first date lines swapped")
             << QStringLiteral("a day above the treatment book's first date") << QStringLiteral("lines swapped");
+        // A line, an examination or a name line out of place at every place it can take, and two
+        // or three such damages drawn from random (seeds 1 to 100), over the sample charts and a
+        // chart the editor writes with what a row does not usually hold: every other line stays in
+        // its place.
+        for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
+                                 "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd", "legal"}) {
+            // A paste from another episode where the chart holds another.
+            const bool several = std::strcmp(file, "H7_00010001_1234_0.sxd") == 0 || std::strcmp(file, "legal") == 0;
+            for (const char* shape : {"every number", "every line moved", "every line written again", "every line pasted",
+                                      "every line with a hole", "examination moved", "examination pasted",
+                                      "name line moved far", "name line pasted"})
+                if (std::strncmp(shape, "every ", 6) == 0 && (several || std::strstr(shape, "pasted") == nullptr))
+                    for (int part = 1; part <= 3; ++part)
+                        QTest::addRow("%s %s %d/3", file, shape, part)
+                            << QString::fromLatin1(file) << QStringLiteral("%1 %2/3").arg(QString::fromLatin1(shape)).arg(part);
+                else if (several || std::strstr(shape, "pasted") == nullptr)
+                    QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
+            for (const int count : {2, 3})
+                for (int tens = 1; tens <= 10; ++tens)
+                    QTest::addRow("%s %d damages %d", file, count, tens)
+                        << QString::fromLatin1(file) << QStringLiteral("%1 damages %2").arg(count).arg(tens);
+        }
     }
     // A chart of about 175,000 copies of one empty examination line (4.5 MB): mended, each copy
     // beyond its row left out, the chart given back byte for byte.

@@ -11,12 +11,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
-#include <set>
 #include <vector>
 
 namespace {
@@ -222,19 +223,33 @@ std::vector<NaosiPiece> naosiPieces(const std::vector<NaosiRaw>& raws, const QLi
     return out;
 }
 
-// Whether what a line holds may stand at row (counted within its group), by the fields each row
-// of a block fills (KarteGyoNaiyou::fits, the readers' rule). A line written blank stands anywhere.
-bool naosiFits(const NaosiPiece& p, int group, int row)
+// Whether what a line holds may stand at row (counted within its group) as every reader takes it:
+// an examination's line by the fields a window shows (KarteGyoNaiyou::standsAt: the course row
+// takes any text, a date too), a data line by the fields its row fills. A line written blank
+// stands anywhere.
+bool naosiAllowed(const NaosiPiece& p, int group, int row)
 {
-    return !p.shaped || p.content.fits(group, row);
+    if (!p.shaped)
+        return true;
+    return group >= 2 ? p.content.standsAt(row) : p.content.fits(group, row);
+}
+
+// Whether a line stands at row as the editor writes what it holds (KarteGyoNaiyou::fits; the
+// editor writes a picture entry, "0" for none, with the findings): of two placements that keep as
+// much and move as few, the mend takes the one where more lines do so.
+bool naosiUsual(const NaosiPiece& p, int group, int row)
+{
+    if (!p.shaped)
+        return true;
+    if (group >= 2 && row == SinsatuBlock::TiryoCount + 1 && !p.has(2))
+        return false;
+    return p.content.fits(group, row);
 }
 
 // What a line means at row: lines of one meaning (a treatment line in any of the seven rows that
-// hold one) may stand at any of those rows; 0 where the line is written blank or is empty.
+// hold one) may stand at any of those rows.
 int naosiMeaning(const NaosiPiece& p, int group, int row)
 {
-    if (!p.shaped || p.empty())
-        return 0;
     if (group == 1)
         return 1 + row;
     if (row >= 1 && row <= SinsatuBlock::TiryoCount && !p.has(2))
@@ -242,710 +257,843 @@ int naosiMeaning(const NaosiPiece& p, int group, int row)
     return 10 + row;
 }
 
-// A date written "y.m.d" as a number that orders dates; nothing where the field holds none, or
-// a part of it is empty (".." where no date was picked).
-std::optional<int> naosiDay(QByteArrayView field)
-{
-    if (!KarteGyoNaiyou::date(field) || field == "-")
-        return std::nullopt;
-    int day = 0;
-    int part = 0;
-    bool digits = false;
-    for (const char c : field) {
-        if (c == '.') {
-            if (!digits)
-                return std::nullopt;
-            day = day * 100 + part;
-            part = 0;
-            digits = false;
-        } else {
-            part = part * 10 + (c - '0');
-            digits = true;
-            if (part > 9999)
-                return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    return day * 100 + part;
-}
-
-// An episode's dates as its name line tells them: from its first examination (field 5) to the
-// later of its last examination (field 6) and its outcome (field 7). The last examination skips
-// a closing 治癒 visit (the editor counts none), so where no outcome date is written a visit whose
-// course starts with 治癒 may come after it. The years carry no era letter: an episode whose first
-// examination falls in Heisei 30 or 31 before the era changed may run into Reiwa, whose years
-// start again at 1 (Reiwa 1 is Heisei 31): such a date is read 30 years on.
-class NaosiDates
-{
-public:
-    explicit NaosiDates(QByteArrayView nameLine)
-        : first(naosiDay(KarteText::rawField(nameLine, 5))),
-          last(onScale(naosiDay(KarteText::rawField(nameLine, 6)))),
-          outcome(onScale(naosiDay(KarteText::rawField(nameLine, 7))))
-    {
-    }
-
-    // Whether a visit of that date (y.m.d as naosiDay gives it) falls within the episode; chiyu:
-    // the visit's course starts with 治癒.
-    bool holds(int day, bool chiyu) const
-    {
-        const int d = *onScale(day);
-        if (first && d < *first)
-            return false;
-        if (outcome)
-            return d <= std::max(*outcome, last.value_or(*outcome));
-        return !last || d <= *last || chiyu;
-    }
-
-private:
-    static constexpr int heiseiLastDay = 31'04'30;   // Heisei 31.4.30; Reiwa 1.5.1 follows
-    static constexpr int eraYears = 30;               // Reiwa 1 is Heisei 31
-
-    std::optional<int> first;
-    std::optional<int> last;
-    std::optional<int> outcome;
-
-    std::optional<int> onScale(std::optional<int> day) const
-    {
-        if (!day || !first || *day >= *first || *first > heiseiLastDay || *first < 30'00'00)
-            return day;
-        const int shifted = *day + eraYears * 10000;
-        return shifted > heiseiLastDay ? shifted : *day;
-    }
-};
-
-// The placement of a group's lines in its rows that costs least, each line in file order at a row
-// where what it holds fits (naosiFits). A row is left blank where its line was lost; a line is left
-// out where the group holds one too many: a repeat of a line before it costs least, then bytes that
-// are no whole line, then an empty line, a line that holds something and repeats none the most. An
-// empty line counts for nothing when the placements are compared: it is written the same in any
-// row.
+// The rows of one group's lines in an episode. The lines that go on in order in the file hold the
+// group's rows, each its own (an empty line and a line with bytes that do not read hold one too,
+// whatever it held); a line out of place takes only a row they leave free, where its tag and
+// number put it. A line that holds something goes to a row where what it holds may stand
+// (naosiAllowed), and costs nothing where it stands there: at the row its place among the
+// group's lines names, counted from the first of them or, where a line was lost or added before
+// it, from the last. The placement keeps as many of those lines as it can, moves the fewest, and
+// then puts the most where the editor writes what they hold (naosiUsual): no rule of what a row
+// usually holds moves a line that stands at its row. A line whose place the placements that cost
+// least do not agree on is left out (and named); a repeat of a line written is that line. The
+// group the file ends in (a chart cut short) keeps its lines where they stand from its first row.
 class NaosiPlacement
 {
 public:
-    // A placement's cost. 64 bits: no count of lines a file can hold adds up to the sentinel.
-    using Cost = qint64;
+    // Of a line: its row, or left out (the build names what it holds where that is not written).
+    static constexpr int leftOut = -1;
+    using Cost = int;
 
-    NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group)
-        : pieces(pieces), group(group), m(int(pieces.size())), rows(naosiRowCount(group)),
-          head(size_t(m) + 1, std::vector<Cost>(size_t(rows) + 1, unreachable)), tail(head), repeats(size_t(m), false)
+    // lines: the group's lines that go on in order, in file order; odd: its lines out of place;
+    // copies: how many times the chart holds each line's bytes where it goes on in order.
+    NaosiPlacement(const std::vector<const NaosiPiece*>& lines, const std::vector<const NaosiPiece*>& odd, int group,
+                   bool fileEndsHere, const QHash<QByteArray, int>& copies)
+        : rowOf(lines.size() + odd.size(), leftOut), group(group), rows(naosiRowCount(group))
     {
-        QSet<QByteArray> seen;
-        for (int i = 0; i < m; ++i) {
-            const NaosiPiece& p = *pieces[size_t(i)];
-            if (!p.shaped || p.empty())
-                continue;
-            repeats[size_t(i)] = seen.contains(p.kept.bytes);
-            seen.insert(p.kept.bytes);
+        const int n = int(lines.size());
+        if (fileEndsHere && n < rows) {
+            for (int i = 0; i < n; ++i)
+                rowOf[size_t(i)] = naosiAllowed(*lines[size_t(i)], group, i) ? i : leftOut;
+            return;
         }
-        head[0][0] = 0;
-        for (int i = 0; i <= m; ++i)
-            for (int r = 0; r <= rows; ++r) {
-                Cost& h = head[size_t(i)][size_t(r)];
-                if (i > 0 && r > 0 && fits(i - 1, r - 1))
-                    h = std::min(h, head[size_t(i - 1)][size_t(r - 1)]);
-                if (r > 0)
-                    h = std::min(h, head[size_t(i)][size_t(r - 1)] + lostCost);
-                if (i > 0)
-                    h = std::min(h, head[size_t(i - 1)][size_t(r)] + dropCost(i - 1));
-            }
-        tail[size_t(m)][size_t(rows)] = 0;
-        for (int i = m; i >= 0; --i)
-            for (int r = rows; r >= 0; --r) {
-                Cost& t = tail[size_t(i)][size_t(r)];
-                if (i < m && r < rows && fits(i, r))
-                    t = std::min(t, tail[size_t(i + 1)][size_t(r + 1)]);
-                if (r < rows)
-                    t = std::min(t, tail[size_t(i)][size_t(r + 1)] + lostCost);
-                if (i < m)
-                    t = std::min(t, tail[size_t(i + 1)][size_t(r)] + dropCost(i));
-            }
-        best = tail[0][0];
+        if (odd.empty() && n == rows && std::all_of(lines.begin(), lines.end(), [&, i = 0](const NaosiPiece* p) mutable {
+                return p->shaped && naosiAllowed(*p, group, i++);
+            })) {
+            for (int i = 0; i < n; ++i)
+                rowOf[size_t(i)] = i;
+            return;
+        }
+        gather(lines, odd, copies);
+        assign();
+        holdRows();
     }
 
-    // The row of each line; repeated for a repeat left out (its twin is written), -1 for any other
-    // line left out (one whose place is not told is left out where it would stand).
-    static constexpr int repeated = -2;
-    QList<int> rowsOf() const
-    {
-        QList<int> rowOf(m, -1);
-        Cost cost = 0;
-        for (int i = 0, r = 0; i < m || r < rows;) {
-            if (i < m && r < rows && fits(i, r) && cost + tail[size_t(i + 1)][size_t(r + 1)] == best) {
-                rowOf[i] = told(i) ? r : -1;
-                ++i, ++r;
-            } else if (i < m && cost + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best) {
-                cost += dropCost(i);
-                rowOf[i] = repeat(i) ? repeated : -1;
-                ++i;
-            } else {
-                cost += lostCost;
-                ++r;
-            }
-        }
-        return rowOf;
-    }
-    // Whether a line that holds something repeats the bytes of one before it.
-    bool repeat(int i) const { return repeats[size_t(i)]; }
+    std::vector<int> rowOf;   // of each line: lines, then odd
 
 private:
     static constexpr Cost unreachable = std::numeric_limits<Cost>::max() / 4;
-    static constexpr Cost lostCost = 6;
-    static constexpr Cost repeatCost = 4;
-    static constexpr Cost junkCost = 5;
-    static constexpr Cost spareCost = 6;
-    static constexpr Cost strayCost = 120;
+    static constexpr Cost moveCost = 10;          // a line put at another row than where it stands
+    static constexpr Cost unusualCost = 1;        // a line where the editor writes none such
+    static constexpr Cost displacedCost = 8;      // an empty line that cannot stand where it stands
+    static constexpr Cost repeatLeftCost = 5;     // a line the chart holds elsewhere, left out
+    static constexpr Cost leftCost = 1000;        // any other line left out
+    static constexpr int maxItems = 48;           // more distinct lines than that in a group are left out
 
-    const std::vector<const NaosiPiece*>& pieces;
+    // One distinct line that holds something, with the rows where its copies that go on in order
+    // stand.
+    struct Item
+    {
+        const NaosiPiece* piece = nullptr;
+        size_t first = 0;          // its first copy (in rowOf)
+        bool inOrder = false;      // a copy goes on in order
+        quint16 standing = 0;      // bit r: a copy stands at row r
+        bool elsewhere = false;    // the chart holds its bytes elsewhere
+    };
+    struct Holder
+    {
+        size_t at = 0;             // in rowOf
+        quint16 standing = 0;
+    };
+
     int group;
-    int m;
     int rows;
-    // head[i][r]: the least cost of the first i lines in the first r rows; tail[i][r]: of the
-    // lines from i on in the rows from r on.
-    std::vector<std::vector<Cost>> head;
-    std::vector<std::vector<Cost>> tail;
-    std::vector<bool> repeats;
-    Cost best = 0;
+    std::vector<Item> items;
+    std::vector<Holder> holders;   // empty lines and bytes that do not read, among the lines in order
+    int maxUsed = 0;               // rows the lines that hold something may take
+    quint16 used = 0;
 
-    bool fits(int i, int r) const { return naosiFits(*pieces[size_t(i)], group, r); }
-    Cost dropCost(int i) const
+    void gather(const std::vector<const NaosiPiece*>& lines, const std::vector<const NaosiPiece*>& odd,
+                const QHash<QByteArray, int>& copies)
     {
-        const NaosiPiece& p = *pieces[size_t(i)];
-        if (!p.shaped)
-            return junkCost;
-        if (p.empty())
-            return spareCost;
-        return repeat(i) ? repeatCost : strayCost;
-    }
-    // Whether every cheapest placement puts a line that holds something in rows of one meaning
-    // (naosiMeaning), and none leaves it out unless it repeats a line before it.
-    bool told(int i) const
-    {
-        const NaosiPiece& p = *pieces[size_t(i)];
-        if (!p.shaped || p.empty())
-            return true;
-        std::set<int> meanings;
-        for (int r = 0; r <= rows; ++r) {
-            const Cost before = head[size_t(i)][size_t(r)];
-            if (r < rows && fits(i, r) && before + tail[size_t(i + 1)][size_t(r + 1)] == best)
-                meanings.insert(naosiMeaning(p, group, r));
-            if (!repeat(i) && before + dropCost(i) + tail[size_t(i + 1)][size_t(r)] == best)
-                return false;
+        const int n = int(lines.size());
+        QHash<QByteArray, size_t> itemOf;
+        QHash<QByteArray, int> here;
+        const auto add = [&](const NaosiPiece* p, size_t at, quint16 standing, bool inOrder) {
+            if (!p->shaped || p->empty()) {
+                if (inOrder)
+                    holders.push_back({at, standing});
+                return;
+            }
+            if (inOrder)
+                ++here[p->kept.bytes];
+            const auto found = itemOf.constFind(p->kept.bytes);
+            if (found != itemOf.cend()) {
+                items[*found].standing |= standing;
+                items[*found].inOrder = items[*found].inOrder || inOrder;
+                return;
+            }
+            if (int(items.size()) == maxItems)
+                return;
+            itemOf.insert(p->kept.bytes, items.size());
+            items.push_back({p, at, inOrder, standing, false});
+        };
+        for (int i = 0; i < n; ++i) {
+            quint16 standing = 0;
+            for (const int r : {i, rows - n + i})
+                if (r >= 0 && r < rows)
+                    standing |= quint16(1u << r);
+            add(lines[size_t(i)], size_t(i), standing, true);
         }
-        return meanings.size() == 1;
+        // The lines of an examination moved whole stand in its rows as they stand among themselves.
+        const int m = int(odd.size());
+        for (int j = 0; j < m; ++j) {
+            quint16 standing = 0;
+            for (const int r : {j, rows - m + j})
+                if (n == 0 && r >= 0 && r < rows)
+                    standing |= quint16(1u << r);
+            add(odd[size_t(j)], size_t(n + j), standing, false);
+        }
+        int inOrder = 0;
+        int elsewhere = 0;
+        for (Item& item : items) {
+            item.elsewhere = copies.value(item.piece->kept.bytes) > here.value(item.piece->kept.bytes);
+            inOrder += item.inOrder ? 1 : 0;
+            elsewhere += item.inOrder && item.elsewhere ? 1 : 0;
+        }
+        // Where the group holds more lines in order than rows, a line the chart holds in order
+        // elsewhere is the one too many before an empty line is: the empty lines keep their rows.
+        const int tooMany = std::min(std::max(0, n - rows), elsewhere);
+        maxUsed = rows - std::min(int(holders.size()), std::max(0, rows - inOrder + tooMany));
     }
-};
 
-// Whether a line may stay at row of its group where it stands in the file, as every reader takes
-// it: an examination's line where it stands at that row (KarteGyoNaiyou::standsAt); a line written
-// blank anywhere.
-bool naosiStands(const NaosiPiece& p, int group, int row)
-{
-    return !p.shaped || group < 2 || p.content.standsAt(row);
-}
-
-// Whether an examination's lines are all there, each a whole line, and one of them does not stand
-// at the row where it stands in the file: lines moved within their examination (a date line after
-// a treatment line).
-bool naosiShuffled(const std::vector<const NaosiPiece*>& pieces, int group)
-{
-    if (group < 2 || int(pieces.size()) != naosiRowCount(group))
-        return false;
-    bool moved = false;
-    for (int i = 0; i < int(pieces.size()); ++i) {
-        if (!pieces[size_t(i)]->shaped)
-            return false;
-        moved = moved || !naosiStands(*pieces[size_t(i)], group, i);
+    bool allowed(const Item& item, int r) const
+    {
+        return naosiAllowed(*item.piece, group, r) || (group == 1 && (item.standing >> r) & 1);
     }
-    return moved;
-}
+    Cost placeCost(const Item& item, int r) const
+    {
+        if (!allowed(item, r))
+            return unreachable;
+        return ((item.standing >> r) & 1 ? 0 : moveCost) + (naosiUsual(*item.piece, group, r) ? 0 : unusualCost);
+    }
+    Cost leaveCost(const Item& item) const { return item.elsewhere ? repeatLeftCost : leftCost; }
 
-// The rows of a shuffled examination's lines (naosiShuffled): the placement that moves the fewest
-// lines, a line staying where it stands at its row, each line moved to a row where what it holds
-// fits; a line that fits no row left is left out (-1). Of as few moves, a line without a picture
-// entry goes to a treatment row before the findings row (the editor writes a picture entry, "0"
-// for none, with every findings line), then the earlier row is taken.
-QList<int> naosiUnshuffled(const std::vector<const NaosiPiece*>& pieces, int group)
-{
-    const int n = int(pieces.size());
-    const int masks = 1 << n;
-    constexpr int moveCost = 10;
-    constexpr int leftOutCost = 100 * moveCost;
-    constexpr int unreached = std::numeric_limits<int>::max() / 2;
-    // best[i][mask]: the least cost of the lines from i on in the rows not in mask; choice: the
-    // row line i takes there (-1: left out).
-    std::vector<std::vector<int>> best(size_t(n) + 1, std::vector<int>(size_t(masks), unreached));
-    std::vector<std::vector<int>> choice(size_t(n), std::vector<int>(size_t(masks), -1));
-    std::fill(best[size_t(n)].begin(), best[size_t(n)].end(), 0);
-    for (int i = n - 1; i >= 0; --i) {
-        const NaosiPiece& p = *pieces[size_t(i)];
-        for (int mask = 0; mask < masks; ++mask) {
-            int& b = best[size_t(i)][size_t(mask)];
-            b = leftOutCost + best[size_t(i + 1)][size_t(mask)];
-            for (int r = 0; r < n; ++r) {
-                if (mask & (1 << r))
+    // What the lines that hold something taking the rows of mask cost the empty lines and lines
+    // that do not read, which then cannot stand where they stand: a line moved to another's row
+    // swaps with it before it takes a row an empty line stands at.
+    Cost displaced(size_t mask) const
+    {
+        Cost cost = 0;
+        for (const Holder& h : holders)
+            if (h.standing != 0 && (h.standing & ~quint16(mask)) == 0)
+                cost += displacedCost;
+        return cost;
+    }
+
+    // The placement of the lines that hold something that costs least; where those that cost least
+    // disagree on a line's place, it is left out.
+    void assign()
+    {
+        const size_t k = items.size();
+        const size_t masks = size_t(1) << rows;
+        const auto fitsIn = [this](size_t mask) { return std::popcount(mask) <= maxUsed; };
+        // ahead[i][mask]: the least cost of items i on with the rows of mask taken; behind[i][mask]:
+        // of the items before i, taking exactly the rows of mask.
+        std::vector<std::vector<Cost>> ahead(k + 1, std::vector<Cost>(masks, unreachable));
+        std::vector<std::vector<Cost>> behind(k + 1, std::vector<Cost>(masks, unreachable));
+        for (size_t mask = 0; mask < masks; ++mask)
+            if (fitsIn(mask))
+                ahead[k][mask] = displaced(mask);
+        for (size_t i = k; i-- > 0;) {
+            for (size_t mask = 0; mask < masks; ++mask) {
+                if (!fitsIn(mask))
                     continue;
-                const bool stays = r == i && naosiStands(p, group, r);
-                if (!stays && !naosiFits(p, group, r))
+                Cost best = leaveCost(items[i]) + ahead[i + 1][mask];
+                for (int r = 0; r < rows; ++r)
+                    if (!((mask >> r) & 1))
+                        best = std::min(best, placeCost(items[i], r) + ahead[i + 1][mask | (size_t(1) << r)]);
+                ahead[i][mask] = std::min(best, unreachable);
+            }
+        }
+        behind[0][0] = 0;
+        for (size_t i = 0; i < k; ++i) {
+            for (size_t mask = 0; mask < masks; ++mask) {
+                const Cost here = behind[i][mask];
+                if (here >= unreachable)
                     continue;
-                const int moved = stays ? 0 : moveCost + (r == SinsatuBlock::TiryoCount + 1 && !p.has(2) ? 1 : 0);
-                const int cost = moved + best[size_t(i + 1)][size_t(mask | (1 << r))];
-                if (cost < b) {
-                    b = cost;
-                    choice[size_t(i)][size_t(mask)] = r;
+                behind[i + 1][mask] = std::min(behind[i + 1][mask], here + leaveCost(items[i]));
+                for (int r = 0; r < rows; ++r) {
+                    const size_t next = mask | (size_t(1) << r);
+                    if (!((mask >> r) & 1) && fitsIn(next))
+                        behind[i + 1][next] = std::min(behind[i + 1][next], here + placeCost(items[i], r));
                 }
             }
         }
+        const Cost best = ahead[0][0];
+        // One placement that costs least, each line at the first row that keeps the cost least.
+        std::vector<int> chosen(k, leftOut);
+        size_t mask = 0;
+        for (size_t i = 0; i < k; ++i) {
+            const Cost before = behind[i][mask];
+            for (int r = 0; r < rows && chosen[i] == leftOut; ++r)
+                if (!((mask >> r) & 1) && before + placeCost(items[i], r) + ahead[i + 1][mask | (size_t(1) << r)] == best)
+                    chosen[i] = r;
+            if (chosen[i] != leftOut)
+                mask |= size_t(1) << chosen[i];
+        }
+        for (size_t i = 0; i < k; ++i) {
+            if (chosen[i] == leftOut || !told(i, best, ahead, behind))
+                continue;
+            rowOf[items[i].first] = chosen[i];
+            used |= quint16(1u << chosen[i]);
+        }
     }
-    QList<int> rowOf(n, -1);
-    for (int i = 0, mask = 0; i < n; ++i) {
-        rowOf[i] = choice[size_t(i)][size_t(mask)];
-        if (rowOf[i] >= 0)
-            mask |= 1 << rowOf[i];
-    }
-    return rowOf;
-}
 
-// The rows (within the group) at which the group's lines are written: -1 for a line that is not.
-// The group the file ends in (a chart cut short) keeps its lines from its first row; any other is
-// placed by NaosiPlacement.
-QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, bool fileEndsHere)
-{
-    const int m = int(pieces.size());
-    if (fileEndsHere && m < naosiRowCount(group)) {
-        // A line that does not stand at its row there is left out: no reader would take it.
-        QList<int> rowOf(m);
-        for (int i = 0; i < m; ++i)
-            rowOf[i] = naosiStands(*pieces[size_t(i)], group, i) ? i : -1;
-        return rowOf;
+    // Whether every placement that costs least puts item i in rows of one meaning, and none leaves
+    // it out.
+    bool told(size_t i, Cost best, const std::vector<std::vector<Cost>>& ahead, const std::vector<std::vector<Cost>>& behind) const
+    {
+        int meaning = 0;
+        for (size_t mask = 0; mask < ahead[i].size(); ++mask) {
+            const Cost before = behind[i][mask];
+            if (before >= unreachable)
+                continue;
+            if (before + leaveCost(items[i]) + ahead[i + 1][mask] == best)
+                return false;
+            for (int r = 0; r < rows; ++r) {
+                if ((mask >> r) & 1 || before + placeCost(items[i], r) + ahead[i + 1][mask | (size_t(1) << r)] != best)
+                    continue;
+                const int m = naosiMeaning(*items[i].piece, group, r);
+                if (meaning != 0 && meaning != m)
+                    return false;
+                meaning = m;
+            }
+        }
+        return true;
     }
-    if (naosiShuffled(pieces, group))
-        return naosiUnshuffled(pieces, group);
-    return NaosiPlacement(pieces, group).rowsOf();
-}
 
-// One episode of the damaged part as its lines were told apart: its name line and the lines of
-// each group, in file order.
-struct NaosiPart
-{
-    int name = -1;
-    std::array<std::vector<int>, naosiGroupCount> groups;
-    int firstLine = 0;
-    int lastGroup = 0;
-    int lastAdded = 0;       // the group of the line added last
-    QSet<QByteArray> held;   // the bytes of its block lines (which name their group)
-    std::vector<int> odd;    // lines whose number is not that of the lines around them
+    // The empty lines and lines that do not read, in order, each at the row where it stands where
+    // that is left, else at the first row left: they hold the rows the lines out of place do not
+    // take.
+    void holdRows()
+    {
+        for (const Holder& h : holders) {
+            int row = -1;
+            for (int r = 0; r < rows && row < 0; ++r)
+                if ((h.standing >> r) & 1 && !((used >> r) & 1))
+                    row = r;
+            for (int r = 0; r < rows && row < 0; ++r)
+                if (!((used >> r) & 1))
+                    row = r;
+            if (row < 0)
+                continue;
+            rowOf[h.at] = row;
+            used |= quint16(1u << row);
+        }
+    }
 };
 
-// The lines of the damaged part told apart into episodes, each line by what it says it is. A name
-// line starts an episode (one that repeats the name line before it byte for byte is that line);
-// each block line belongs to the episode it follows, where its group does not go back there or it
-// repeats a line of that group (a run of lines written twice); a line whose group goes back and
-// repeats none starts an episode whose name line is lost. After a hole (bytes that are no block
-// line: a sector lost, read as zeros or written twice) the lines up to the next name line are the
-// episode's before it only where what they hold tells so: but for repeats of its lines, their
-// groups go on from where it stood and their examination dates fall within its dates, and, where
-// any holds something, one of them has a date or repeats a line it holds; else whose they are is
-// not told.
+// One episode of the damaged part as its lines were told apart: its name line, the lines of each
+// group that go on in order, and its lines out of place.
+struct NaosiPart
+{
+    int name = -1;           // its name line; -1 where none stands for it
+    bool before = false;     // the lines before the damaged part's first episode (after the whole episode before it, if any)
+    int firstLine = 0;       // the file line its first line stands on
+    std::array<std::vector<int>, naosiGroupCount> groups;
+    std::vector<int> odd;    // lines whose group is out of order where they stand, in file order
+    std::vector<int> loose;  // lines with no group (a number that does not read), in file order
+};
+
+// The lines of the damaged part told apart into episodes by what the lines say: an episode is a
+// name line and the lines after it whose groups go on in order (the data lines, then examinations
+// 1 to 20). The telling that costs least is taken, by these costs: a line out of its group's order
+// where it stands costs itself (its line, whatever else that moves), a repeat of a line before it
+// nothing, a name line out of place more; a group no line stands for costs a little (lines lost,
+// or moved elsewhere), and an episode whose name line is gone the most: so the lines of another
+// examination or episode moved, pasted or written twice into an episode are that many lines out
+// of place, and no episode is told that the lines do not hold. A name line out of place names the
+// episode that starts after it with no name line (a name line moved up), and an episode that
+// starts without one takes the name line that follows its first lines (moved down). After bytes
+// that are no line and may have held many (a sector lost or read as zeros), nothing is counted for
+// the lines they may have held. No date, and nothing a row usually holds, tells an episode apart.
 class NaosiParts
 {
 public:
-    // soundBefore: the lines of the whole episode before the damaged part, where there is one.
-    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& soundBefore)
-        : pieces(pieces), soundBefore(soundBefore), odd(pieces.size(), false)
+    // before: the lines of the whole episodes before the damaged part.
+    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& before)
+        : pieces(pieces), n(int(pieces.size())), repeat(size_t(n), false), copied(size_t(n), false), twins(size_t(n), false),
+          seams(size_t(n), false),
+          holeBefore(size_t(n), false)
     {
-        markOdd();
-        for (int p = 0; p < int(pieces.size()); ++p)
-            take(p);
+        mark(before);
+        tell();
         settle();
-        for (int k = 0; k < parts.size(); ++k)
-            if (joinBeforeName(k) && k > 0 && parts.at(k - 1).name < 0 && empty(parts.at(k - 1)))
-                parts.removeAt(--k);
     }
-    QList<NaosiPart> parts;
-    QList<int> untold;   // lines after a hole whose episode is not told
-    QList<int> holes;    // bytes that are no block line and stand in no group
+    QList<NaosiPart> parts;   // the first: the lines before any episode of the damaged part
+    std::vector<int> untold;  // lines whose episode is not told (after bytes that may have held many lines)
+
+    // Whether a line with bytes that do not read may have held many lines (no line end of its own
+    // where its bytes stand: a sector lost, read as zeros or written twice): not one line whose
+    // bytes were changed, of 16 fields, or with a few bytes read as zeros in its middle.
+    static bool spansLines(const NaosiPiece& p)
+    {
+        if (p.shaped)
+            return false;
+        const QByteArrayView bytes = p.kept.bytes;
+        const auto quotes = bytes.count('\'');
+        const auto zeros = bytes.count('\0');
+        if (quotes == KarteBlock::FieldCount && !KarteText::textAfterLastField(bytes))
+            return false;
+        return !(zeros > 0 && zeros <= KarteBlock::FieldCount && quotes <= KarteBlock::FieldCount
+                 && quotes + zeros >= KarteBlock::FieldCount);
+    }
 
 private:
-    const std::vector<NaosiPiece>& pieces;
-    const QSet<QByteArray>& soundBefore;
-    std::vector<int> pending;   // the lines after a hole, until the next name line
-    bool afterHole = false;
-    std::vector<bool> odd;
-    QSet<int> strays;   // lines out of place with no episode before them (in untold)
-
-    // A block line whose group lies outside the groups of the block lines either side of it, where
-    // those go on in order (the next name line ends the groups), is one line out of place: a byte
-    // of its number changed, the line moved, or another examination's line written over it. It is
-    // that line alone: it neither starts an episode nor moves the episode's lines after it. The
-    // first line's neighbour before it is the last line of the whole episode before, where there is
-    // one. A neighbour that is no whole line but keeps its tag and number (a hole in its middle)
-    // stands for a line of the group they name; one without a tag tells nothing.
-    void markOdd()
+    using Cost = qint64;
+    static constexpr Cost unreachable = std::numeric_limits<Cost>::max() / 4;
+    static constexpr Cost oddCost = 4;          // a line that holds something out of place
+    static constexpr Cost oddEmptyCost = 2;     // an empty line or bytes that do not read out of place
+    static constexpr Cost oddNameCost = 64;     // a name line out of place
+    static constexpr Cost lostCost = 2;         // a row no line stands for (lost, or moved elsewhere)
+    static constexpr Cost namelessCost = 256;   // an episode whose name line is gone
+    static constexpr Cost namelessAfterHoleCost = 8;   // the same, after bytes that may have held it
+    static constexpr Cost pendingCost = 4;      // an episode named by a name line out of place before it
+    static constexpr Cost lateNameCost = 1;     // an episode named by a name line after its first lines, for each group they reach
+    static constexpr Cost prune = 320;          // a telling costing that much more than the best is dropped
+    static constexpr int nearby = 48;           // the lines back a run written again is looked for (a sector holds fewer)
+    // The groups of an episode: 0 after its name line, 1 to 21 those of its lines; and one more for
+    // the lines before the damaged part's first episode, which go on in no order.
+    static constexpr int outside = naosiGroupCount;
+    static constexpr int counts = KarteBlock::SinsatuLines + 1;
+    // A state: the group the episode stands in and how many of its rows its lines in order took
+    // there, whether it has no name line (1; 2: it starts after bytes that may have held it), and
+    // whether a name line out of place stands in it that the next episode may take.
+    static constexpr int states = (outside + 1) * counts * 3 * 2;
+    enum Step : quint8 { InOrder, Odd, Open, Named, OddName, LateName, Loose };
+    struct Back
     {
-        const int n = int(pieces.size());
-        for (int p = 0; p < n; ++p) {
-            const NaosiPiece& q = piece(p);
-            if (q.junk() || q.group <= 0 || (p == 0 ? soundBefore.isEmpty() : piece(p - 1).group < 0))
-                continue;
-            const int before = p == 0 ? naosiGroupCount - 1 : piece(p - 1).group;
-            int after = naosiGroupCount;
-            if (p + 1 < n) {
-                if (piece(p + 1).group < 0)
-                    continue;
-                if (piece(p + 1).group > 0)
-                    after = piece(p + 1).group;
-            }
-            odd[size_t(p)] = before <= after && (q.group < before || q.group > after);
-        }
+        quint16 state;
+        quint16 from;
+        Step step;
+    };
+
+    const std::vector<NaosiPiece>& pieces;
+    int n;
+    std::vector<bool> repeat;       // a line that holds something repeats one before it, or a line is copied
+    std::vector<bool> copied;       // a line of a run written again right after itself
+    std::vector<bool> twins;        // a name line the chart holds twice
+    std::vector<bool> seams;        // where a run written again starts (seam)
+    std::vector<bool> holeBefore;   // bytes that may have held many lines stand right before it
+    std::vector<Back> backs;        // the steps to each state reached at each line
+    std::vector<int> backFrom;      // where the steps of each line start in backs
+    std::array<int, naosiGroupCount + 1> rowsBefore{};   // the rows of the groups 1 to g - 1
+
+    static int stateOf(int group, int count, int nameless, bool pending)
+    {
+        return ((group * counts + count) * 3 + nameless) * 2 + (pending ? 1 : 0);
     }
+    static int groupOf(int state) { return state / (6 * counts); }
+    static int countOf(int state) { return state / 6 % counts; }
+    static int namelessIn(int state) { return state / 2 % 3; }
+    static bool pendingOf(int state) { return state % 2 == 1; }
 
     const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
 
-    // Whether the examination line p belongs to has a course that starts with 治癒 (a closing
-    // visit): a line of its examination near it, within the lines one examination holds, that
-    // holds no date and whose first field starts so.
-    bool chiyu(int p) const
+    void mark(const QSet<QByteArray>& before)
     {
-        static const QByteArray word = Cp932::encode(u"治癒").value_or(QByteArray());
-        const int group = piece(p).group;
-        const int from = std::max(0, p - KarteBlock::SinsatuLines);
-        const int to = std::min(int(pieces.size()), p + KarteBlock::SinsatuLines);
-        for (int q = from; q < to; ++q)
-            if (piece(q).group == group && piece(q).shaped && !piece(q).dated()
-                && KarteText::rawField(piece(q).kept.bytes, 2).startsWith(word))
+        for (int g = 1; g <= naosiGroupCount; ++g)
+            rowsBefore[size_t(g)] = rowsBefore[size_t(g - 1)] + (g > 1 ? naosiRowCount(g - 1) : 0);
+        QSet<QByteArray> seen = before;
+        QHash<QByteArray, int> names;
+        for (const NaosiPiece& q : pieces)
+            if (q.group == 0 && q.shaped)
+                names[q.kept.bytes] += before.contains(q.kept.bytes) ? 2 : 1;
+        bool hole = false;
+        for (int p = 0; p < n; ++p) {
+            const NaosiPiece& q = piece(p);
+            holeBefore[size_t(p)] = hole;
+            if (q.shaped && !q.empty()) {
+                repeat[size_t(p)] = seen.contains(q.kept.bytes);
+                seen.insert(q.kept.bytes);
+            }
+            twins[size_t(p)] = q.group == 0 && q.shaped && names.value(q.kept.bytes) >= 2;
+            if (spansLines(q))
+                hole = true;
+            else if (q.group >= 0)
+                hole = false;
+        }
+        markRuns();
+    }
+
+    // A run of lines written again right after itself (or after bytes that are no line: a sector
+    // written twice) repeats it, its empty lines too: from each line whose bytes differ from the
+    // line's before it, each distance back (up to nearby) at which a line of the same bytes stands
+    // is followed both ways while the lines there match; a run with lines of more than one kind
+    // is a repeat. An empty line alone never is: an examination's empty lines are alike.
+    void markRuns()
+    {
+        const auto same = [this](int a, int b) { return piece(a).kept.bytes == piece(b).kept.bytes; };
+        QHash<QByteArray, std::vector<int>> recent;
+        for (int p = 0; p < n; ++p) {
+            std::vector<int>& at = recent[piece(p).kept.bytes];
+            std::erase_if(at, [p](int q) { return p - q > nearby; });
+            if (p > 0 && !same(p, p - 1) && !copied[size_t(p)]) {
+                for (const int q : at) {
+                    const int d = p - q;
+                    int from = p;
+                    while (from - 1 - d >= 0 && same(from - 1, from - 1 - d))
+                        --from;
+                    int to = p + 1;
+                    while (to < n && same(to, to - d))
+                        ++to;
+                    bool kinds = false;
+                    for (int r = from + 1; r < to && !kinds; ++r)
+                        kinds = !same(r, r - 1);
+                    if (!kinds)
+                        continue;
+                    for (int r = from; r < to; ++r)
+                        repeat[size_t(r)] = copied[size_t(r)] = true;
+                    markSeam(from - 1, from - 1 - d, to);
+                    break;
+                }
+            }
+            at.push_back(p);
+        }
+    }
+
+    // The line before a run written again (a sector written twice) is the seam where the copy
+    // starts: the head of the line after the run (before) joined with the tail of the line the copy
+    // starts in (after the run's first copy). Both stand whole elsewhere, so the seam is no line,
+    // even where it has the fields of one.
+    void markSeam(int p, int tailOf, int headOf)
+    {
+        if (p < 0 || tailOf < 0 || headOf >= n || copied[size_t(p)])
+            return;
+        const QByteArrayView seam = piece(p).kept.bytes;
+        const QByteArrayView tail = piece(tailOf).kept.bytes;
+        const QByteArrayView head = piece(headOf).kept.bytes;
+        if (seam == tail || seam == head)
+            return;
+        for (qsizetype k = 1; k < seam.size(); ++k) {
+            if (k > head.size() || seam[k - 1] != head[k - 1])
+                return;
+            if (tail.endsWith(seam.sliced(k))) {
+                seams[size_t(p)] = true;
+                return;
+            }
+        }
+    }
+
+    // What a line out of place costs, or a line in order in a group whose rows are taken.
+    Cost oddCostOf(int p) const
+    {
+        const NaosiPiece& q = piece(p);
+        if (repeat[size_t(p)])
+            return 0;
+        return !q.shaped || q.empty() ? oddEmptyCost : oddCost;
+    }
+    // The rows lost from the count-th row of group (the one an episode stands in; 0: its name
+    // line) to group to, which line p stands for: none where bytes that may have held them stand
+    // before p.
+    Cost lost(int group, int count, int to, int p) const
+    {
+        if (group == outside || (p < n && holeBefore[size_t(p)]))
+            return 0;
+        const int rest = group == 0 ? 0 : naosiRowCount(group) - count;
+        return lostCost * (rest + std::max(0, rowsBefore[size_t(to)] - rowsBefore[size_t(group + 1)]));
+    }
+    // The rows an episode lost after the count-th row of group where line p (n: the file's end)
+    // starts another.
+    Cost endOf(int group, int count, int p) const { return lost(group, count, naosiGroupCount, p); }
+    // The rows an episode whose first line p stands for group to lost before it.
+    Cost startOf(int to, int p) const { return lost(0, 0, to, p); }
+    static Cost namelessCostOf(bool afterHole) { return afterHole ? namelessAfterHoleCost : namelessCost; }
+
+    void tell()
+    {
+        std::vector<Cost> now(states, unreachable);
+        std::vector<Cost> next(states, unreachable);
+        std::vector<int> live{stateOf(outside, 0, 0, false)};
+        std::vector<int> reached;
+        std::vector<int> slot(states, -1);   // where a state reached at this line has its step
+        now[size_t(live.front())] = 0;
+        backs.clear();
+        backFrom.assign(size_t(n) + 1, 0);
+        for (int p = 0; p < n; ++p) {
+            backFrom[size_t(p)] = int(backs.size());
+            const auto reach = [&](int to, int from, Cost cost, Step step) {
+                if (cost >= next[size_t(to)])
+                    return;
+                if (next[size_t(to)] >= unreachable)
+                    reached.push_back(to);
+                next[size_t(to)] = cost;
+                if (slot[size_t(to)] < 0) {
+                    slot[size_t(to)] = int(backs.size());
+                    backs.push_back({quint16(to), quint16(from), step});
+                } else {
+                    backs[size_t(slot[size_t(to)])] = {quint16(to), quint16(from), step};
+                }
+            };
+            const NaosiPiece& q = piece(p);
+            const int h = seams[size_t(p)] ? -1 : q.group;
+            const bool hole = holeBefore[size_t(p)];
+            for (const int s : live) {
+                const Cost c = now[size_t(s)];
+                const int g = groupOf(s);
+                const int count = countOf(s);
+                const int nameless = namelessIn(s);
+                const bool pending = pendingOf(s);
+                if (h >= 1) {
+                    if (g != outside && h > g)
+                        reach(stateOf(h, 1, nameless, pending), s, c + lost(g, count, h, p), InOrder);
+                    else if (h == g && count < naosiRowCount(g))
+                        reach(stateOf(g, count + 1, nameless, pending), s, c, InOrder);
+                    else if (h == g)
+                        reach(s, s, c + oddCostOf(p), InOrder);
+                    reach(s, s, c + oddCostOf(p), Odd);
+                    const Cost open = c + endOf(g, count, p) + startOf(h, p);
+                    if (pending)
+                        reach(stateOf(h, 1, 0, false), s, open + pendingCost, Open);
+                    else
+                        reach(stateOf(h, 1, hole ? 2 : 1, false), s, open + namelessCostOf(hole), Open);
+                } else if (h == 0) {
+                    // A name line the chart holds twice is out of place as one copy of it at no
+                    // cost; one in a run written twice starts an episode only where its lines tell
+                    // it as they would one whose name line is gone.
+                    const bool twin = twins[size_t(p)];
+                    reach(stateOf(0, 0, 0, false), s, c + endOf(g, count, p) + (copied[size_t(p)] ? namelessCost : 0), Named);
+                    reach(stateOf(g, count, nameless, pending || !twin), s, c + (twin ? 0 : oddNameCost), OddName);
+                    if (nameless > 0 && !copied[size_t(p)] && g != outside)
+                        reach(stateOf(g, count, 0, pending), s, c + lateNameCost * (1 + g) - namelessCostOf(nameless == 2), LateName);
+                } else {
+                    reach(s, s, c, Loose);
+                }
+            }
+            // A telling that costs more than an episode whose name line is gone over the best is
+            // dropped: none of its steps to come could make up for it.
+            Cost best = unreachable;
+            for (const int s : reached)
+                best = std::min(best, next[size_t(s)]);
+            for (const int s : live)
+                now[size_t(s)] = unreachable;
+            live.clear();
+            for (const int s : reached) {
+                slot[size_t(s)] = -1;
+                if (next[size_t(s)] <= best + prune) {
+                    live.push_back(s);
+                    now[size_t(s)] = next[size_t(s)];
+                }
+                next[size_t(s)] = unreachable;
+            }
+            reached.clear();
+        }
+        backFrom[size_t(n)] = int(backs.size());
+        // The file's end: the rows after the last episode's are lost, unless it was cut there.
+        const bool cut = n > 0 && (piece(n - 1).endCut || spansLines(piece(n - 1)));
+        int last = stateOf(outside, 0, 0, false);
+        Cost best = unreachable;
+        for (const int s : live) {
+            const Cost c = now[size_t(s)] + (cut ? 0 : endOf(groupOf(s), countOf(s), n));
+            if (c < best) {
+                best = c;
+                last = s;
+            }
+        }
+        build(last);
+    }
+
+    // The pieces of part k in file order.
+    std::vector<int> membersOf(const NaosiPart& part) const
+    {
+        std::vector<int> all(part.odd.begin(), part.odd.end());
+        all.insert(all.end(), part.loose.begin(), part.loose.end());
+        for (const std::vector<int>& g : part.groups)
+            all.insert(all.end(), g.begin(), g.end());
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+
+    // Whether one of the lines holds field 2 as the name line's last examination date.
+    bool holdsLastDate(const std::vector<int>& lines, QByteArrayView last) const
+    {
+        return !last.isEmpty() && std::any_of(lines.begin(), lines.end(), [&](int p) {
+            return piece(p).shaped && KarteText::rawField(piece(p).kept.bytes, 2) == last;
+        });
+    }
+
+    // Whether the lines hold a whole examination (its 11 lines in order, each at its row) that the
+    // editor counts: dated, its course not starting with 治癒.
+    bool holdsCounted(const std::vector<int>& lines) const
+    {
+        static const QByteArray chiyu = Cp932::encode(u"治癒").value_or(QByteArray());
+        std::array<std::vector<int>, naosiGroupCount> groups;
+        for (const int p : lines)
+            if (piece(p).group >= 2)
+                groups[size_t(piece(p).group)].push_back(p);
+        for (int g = 2; g < naosiGroupCount; ++g) {
+            const std::vector<int>& exam = groups[size_t(g)];
+            if (int(exam.size()) != KarteBlock::SinsatuLines)
+                continue;
+            bool whole = true;
+            for (int r = 0; r < KarteBlock::SinsatuLines && whole; ++r)
+                whole = piece(exam[size_t(r)]).shaped && naosiAllowed(piece(exam[size_t(r)]), g, r)
+                    && exam[size_t(r)] == exam[0] + r;
+            const QByteArrayView date = KarteText::rawField(piece(exam[0]).kept.bytes, 2);
+            const QByteArrayView course = KarteText::trimmedBlanks(KarteText::rawField(piece(exam[1]).kept.bytes, 2));
+            if (whole && !date.isEmpty() && date != "-" && !course.startsWith(chiyu))
                 return true;
+        }
         return false;
     }
 
-    void start(int p)
+    enum class Tail { Own, Other, Untold };
+
+    // Whose the lines after bytes that may have held many lines are (the episode's name line is
+    // name; head: its lines before them; hole: those bytes). Where the bytes read as zeros, they
+    // held no more lines than their length gives, and the lines after them are its own unless that
+    // is too few for its lines after them and a name line. Else they are another episode's where
+    // they hold an examination the editor counts and no line dated as the name line's last
+    // examination (the editor writes that date of the last one it counts); its own where they hold
+    // such a line, repeat one of its lines before them, or hold nothing; else whose they are is not
+    // told.
+    Tail afterHole(const NaosiPiece& name, const std::vector<int>& head, int hole, const std::vector<int>& tail) const
     {
-        NaosiPart part;
-        part.firstLine = piece(p).line;
-        parts.append(part);
-    }
-    void add(int p)
-    {
-        NaosiPart& part = parts.last();
-        const int group = piece(p).group;
-        part.groups[size_t(group)].push_back(p);
-        part.lastGroup = std::max(part.lastGroup, group);
-        part.lastAdded = group;
-        part.held.insert(piece(p).kept.bytes);
-    }
-    bool repeatsName(int p) const
-    {
-        return piece(p).shaped && !parts.isEmpty() && parts.constLast().name >= 0
-            && piece(parts.constLast().name).kept.bytes == piece(p).kept.bytes;
-    }
-    bool repeatsGroup(int p) const { return parts.constLast().held.contains(piece(p).kept.bytes); }
-    // Whether a line repeats one of the episode before (the previous part, or the whole episode
-    // before the damaged part).
-    bool repeatsBefore(int p) const
-    {
-        const QSet<QByteArray>& before = parts.size() >= 2 ? parts.at(parts.size() - 2).held : soundBefore;
-        return before.contains(piece(p).kept.bytes);
-    }
-    // Where a line goes back to group, the lines of the episode in later groups that repeat the
-    // episode before it are a run written twice across their border, whose second copy stands after
-    // the name line: they are left out (their first copy is written), where that leaves no later
-    // group. False where lines of later groups remain.
-    bool forgetTail(int group)
-    {
-        NaosiPart& part = parts.last();
-        if (part.name < 0)
-            return false;
-        for (int g = group + 1; g < naosiGroupCount; ++g)
-            for (const int q : part.groups[size_t(g)])
-                if (!repeatsBefore(q))
-                    return false;
-        part.held.clear();
-        part.lastGroup = 0;
-        for (int g = 0; g < naosiGroupCount; ++g) {
-            if (g > group)
-                part.groups[size_t(g)].clear();
-            for (const int q : part.groups[size_t(g)]) {
-                part.held.insert(piece(q).kept.bytes);
-                part.lastGroup = g;
-            }
+        const QByteArrayView bytes = piece(hole).kept.bytes;
+        if (bytes.contains('\0')) {
+            constexpr int shortestLine = 21;   // a data line of empty fields and its line end
+            const int most = int(bytes.size()) / shortestLine + 1;
+            const int rows = KarteBlock::LineCount - int(head.size()) - int(tail.size());
+            if (rows + KarteBlock::LineCount > most)
+                return Tail::Own;
         }
-        return true;
+        const QByteArrayView last = KarteText::rawField(name.kept.bytes, 6);
+        if (holdsLastDate(tail, last))
+            return Tail::Own;
+        const bool junk = std::any_of(tail.begin(), tail.end(), [this](int p) { return !piece(p).shaped; });
+        if (!junk && holdsCounted(tail))
+            return Tail::Other;
+        QSet<QByteArray> before;
+        for (const int p : head)
+            if (piece(p).shaped && !piece(p).empty())
+                before.insert(piece(p).kept.bytes);
+        const bool told = std::all_of(tail.begin(), tail.end(), [this](int p) { return !piece(p).shaped || piece(p).empty(); })
+            || std::any_of(tail.begin(), tail.end(), [&](int p) { return before.contains(piece(p).kept.bytes); });
+        return told ? Tail::Own : Tail::Untold;
     }
-    // A hole's bytes stay a row of the group they name where that goes on from where the episode
-    // stood (written blank); else they stand nowhere.
-    void hole(int p)
-    {
-        if (piece(p).group > 0 && !parts.isEmpty() && piece(p).group >= parts.constLast().lastGroup)
-            add(p);
-        else
-            holes.append(p);
-    }
-    void take(int p)
-    {
-        if (piece(p).group == 0) {
-            if (repeatsName(p))
-                return;
-            settle();
-            start(p);
-            parts.last().name = p;
-            return;
-        }
-        if (afterHole) {
-            pending.push_back(p);
-            return;
-        }
-        if (odd[size_t(p)] && !parts.isEmpty() && parts.constLast().name >= 0) {
-            parts.last().odd.push_back(p);
-            return;
-        }
-        // A line out of place after the whole episode before the damaged part has no episode to
-        // go into: it is left out and named.
-        if (odd[size_t(p)] && parts.isEmpty()) {
-            untold.append(p);
-            strays.insert(p);
-            return;
-        }
-        if (piece(p).junk()) {
-            hole(p);
-            afterHole = true;
-            return;
-        }
-        // A line that repeats one of the whole episode before the damaged part, where no episode
-        // of the part has started, is a line or run of it written twice: its twin is written.
-        if (parts.isEmpty() && soundBefore.contains(piece(p).kept.bytes))
-            return;
-        if (parts.isEmpty()) {
-            start(p);
-        } else if (outside(p)) {
-            const std::vector<int> given = handOver();
-            start(given.empty() ? p : given.front());
-            for (const int q : given)
-                add(q);
-        } else if (goesBack(p)) {
-            start(p);
-        }
-        add(p);
-    }
-    static bool empty(const NaosiPart& part)
-    {
-        return part.odd.empty()
-            && std::all_of(part.groups.begin(), part.groups.end(), [](const std::vector<int>& g) { return g.empty(); });
-    }
-    // A name line moved down past its episode's first lines leaves them before it: lines out of
-    // place in the episode before (or with none before them), or an episode whose name line is
-    // gone. The lines that run up to the name line of part k are its own where their groups go
-    // on in file order into its first group, with room there, and their dates fall within its
-    // dates: they are taken from where they stood and put first in its groups. Whether any were.
-    bool joinBeforeName(int k)
-    {
-        NaosiPart& next = parts[k];
-        if (next.name < 0 || !piece(next.name).shaped)
-            return false;
-        NaosiPart* before = k > 0 ? &parts[k - 1] : nullptr;
-        QSet<int> own;   // the lines of the episode before whose name line is gone
-        if (before && before->name < 0)
-            for (const std::vector<int>& g : before->groups)
-                for (const int q : g)
-                    own.insert(q);
-        const auto loose = [&](int q) {
-            if (!before)
-                return strays.contains(q);
-            if (before->name < 0)
-                return own.contains(q);
-            return std::find(before->odd.begin(), before->odd.end(), q) != before->odd.end();
-        };
-        // No more lines than a block holds are its first lines.
-        int from = next.name;
-        while (from > 0 && next.name - from < KarteBlock::LineCount && loose(from - 1))
-            --from;
-        if (from == next.name || !fitsBefore(from, next))
-            return false;
-        std::array<std::vector<int>, naosiGroupCount> groups;
-        for (int q = from; q < next.name; ++q) {
-            groups[size_t(piece(q).group)].push_back(q);
-            next.held.insert(piece(q).kept.bytes);
-            strays.remove(q);
-            untold.removeOne(q);
-            if (before) {
-                std::erase(before->odd, q);
-                for (std::vector<int>& g : before->groups)
-                    std::erase(g, q);
-            }
-        }
-        for (int g = 1; g < naosiGroupCount; ++g)
-            next.groups[size_t(g)].insert(next.groups[size_t(g)].begin(), groups[size_t(g)].begin(), groups[size_t(g)].end());
-        return true;
-    }
-    // Whether the lines from..(the name line of next) may be the first lines of next: whole block
-    // lines in groups that go on in order into its first group with room there, dated within its
-    // dates.
-    bool fitsBefore(int from, const NaosiPart& next) const
-    {
-        int first = 1;
-        while (first < naosiGroupCount && next.groups[size_t(first)].empty())
-            ++first;
-        if (first == naosiGroupCount)
-            return false;
-        const NaosiDates dates(piece(next.name).kept.bytes);
-        int group = 1;
-        int count = 0;
-        for (int q = from; q < next.name; ++q) {
-            const NaosiPiece& line = piece(q);
-            if (line.junk() || line.group < group || line.group > first
-                || (line.group > group && count > naosiRowCount(group)))
-                return false;
-            count = line.group == group ? count + 1 : 1;
-            group = line.group;
-            const std::optional<int> day = group >= 2 ? naosiDay(KarteText::rawField(line.kept.bytes, 2)) : std::nullopt;
-            if (day && !dates.holds(*day, chiyu(q)))
-                return false;
-        }
-        return count + (group == first ? int(next.groups[size_t(first)].size()) : 0) <= naosiRowCount(group);
-    }
-    // Whether line p goes back to a group before the episode's last and repeats no line of it: it
-    // starts another episode, whose name line is lost. Not where the episode's name line reads and
-    // p is an examination's line that goes on with the examination of the line before it, or of
-    // an examination the episode holds no line of (two examinations swapped whole: each line
-    // stands where its number names), or where it repeats a run written twice (forgetTail).
-    bool goesBack(int p)
-    {
-        const NaosiPart& part = parts.constLast();
-        const int group = piece(p).group;
-        if (group >= part.lastGroup || repeatsGroup(p))
-            return false;
-        if (group >= 2 && part.name >= 0 && (group == part.lastAdded || part.groups[size_t(group)].empty()))
-            return false;
-        return !forgetTail(group);
-    }
-    // The first of a group's lines from which on they stand in its rows in file order, each at a
-    // row where what it holds fits (a course line after the course row fits none); 0 where all
-    // do. Each line from the last back takes the last row left where it fits. Empty lines, bytes
-    // that are no line and repeats stand anywhere.
-    size_t inOrderFrom(const std::vector<int>& lines, int group) const
-    {
-        QSet<QByteArray> seen;
-        int row = naosiRowCount(group);
-        for (size_t i = lines.size(); i-- > 0;) {
-            const NaosiPiece& q = piece(lines[i]);
-            if (q.junk() || q.empty() || seen.contains(q.kept.bytes))
-                continue;
-            seen.insert(q.kept.bytes);
-            do
-                --row;
-            while (row >= 0 && !naosiFits(q, group, row));
-            if (row < 0)
-                return i + 1;
-        }
-        return 0;
-    }
-    // Where a visit dated outside the episode follows (outside()), whole lines gone before it may
-    // have joined the examination the episode's lines end in with the same examination of the
-    // episode that follows: its lines then do not stand in order (a second course line, a date
-    // line after its lines). From the first line on from which they do, they are the following
-    // episode's, given to it (returned); never the episode's before.
-    std::vector<int> handOver()
-    {
-        NaosiPart& part = parts.last();
-        const int group = part.lastGroup;
-        std::vector<int>& lines = part.groups[size_t(group)];
-        const size_t from = group < 2 ? 0 : inOrderFrom(lines, group);
-        if (from == 0)
-            return {};
-        std::vector<int> given(lines.begin() + std::ptrdiff_t(from), lines.end());
-        lines.erase(lines.begin() + std::ptrdiff_t(from), lines.end());
-        part.held.clear();
-        for (const std::vector<int>& g : part.groups)
-            for (const int q : g)
-                part.held.insert(piece(q).kept.bytes);
-        return given;
-    }
-    // Whether line p is an examination's line dated outside the dates of the episode it would
-    // join (whose name line reads), repeating no line of it or of the episode before: another
-    // episode's, whose name line is gone (whole lines lost, or a hole).
-    bool outside(int p) const
-    {
-        const NaosiPiece& q = piece(p);
-        if (q.junk() || q.group < 2 || parts.isEmpty() || parts.constLast().name < 0
-            || !piece(parts.constLast().name).shaped || repeatsGroup(p) || repeatsBefore(p))
-            return false;
-        const std::optional<int> day = naosiDay(KarteText::rawField(q.kept.bytes, 2));
-        return day && !NaosiDates(piece(parts.constLast().name).kept.bytes).holds(*day, chiyu(p));
-    }
-    // The lines after a hole go to the episode before it, or whose they are is not told; from a
-    // line dated outside its dates on (outside()), or where no episode stands before the hole, they
-    // are another episode's, whose name line the hole took, and are taken as lines without a hole.
+
+    // Where bytes that may have held many lines stand inside an episode, or its lines go on in
+    // order past lines lost (a group short of its rows, or groups with no line), the lines after
+    // them may be another episode's whose name line went with the lines lost. Those after such
+    // bytes are told by afterHole(); those after lines lost are another episode's only where they
+    // hold an examination the editor counts and the episode no line dated as its name line's last
+    // examination. Another episode's lines are a part of their own, left out; lines not told are
+    // named.
     void settle()
     {
-        while (!pending.empty()) {
-            std::vector<int> lines;
-            lines.swap(pending);
-            afterHole = false;
-            const auto other = parts.isEmpty() ? lines.begin()
-                                               : std::find_if(lines.begin(), lines.end(), [this](int p) { return outside(p); });
-            pending.assign(lines.begin(), other);
-            settleTold();
-            for (auto it = other; it != lines.end(); ++it)
-                take(*it);
-        }
-        afterHole = false;
-    }
-    void settleTold()
-    {
-        const bool theirs = told();
-        // The group of the next line that repeats nothing of the episode before: a repeat of it
-        // that would go back from there is part of a run written twice, and left out.
-        std::vector<int> nextGroup(pending.size() + 1, 0);
-        for (size_t i = pending.size(); i-- > 0;) {
-            const NaosiPiece& q = piece(pending[i]);
-            nextGroup[i] = q.junk() || odd[size_t(pending[i])] || repeatsBefore(pending[i]) ? nextGroup[i + 1] : q.group;
-        }
-        for (size_t i = 0; i < pending.size(); ++i) {
-            const int p = pending[i];
-            if (piece(p).junk())
-                hole(p);
-            else if (!theirs)
-                untold.append(p);
-            else if (odd[size_t(p)])
-                parts.last().odd.push_back(p);
-            else if (!repeatsBefore(p) || nextGroup[i] == 0 || piece(p).group <= nextGroup[i])
-                add(p);
-        }
-        pending.clear();
-        afterHole = false;
-    }
-    bool told() const
-    {
-        if (pending.empty())
-            return true;
-        if (parts.isEmpty() || parts.constLast().name < 0 || !piece(parts.constLast().name).shaped)
-            return false;
-        const NaosiDates dates(piece(parts.constLast().name).kept.bytes);
-        int group = parts.constLast().lastGroup;
-        bool dated = false;
-        bool filled = false;
-        for (const int p : pending) {
-            const NaosiPiece& q = piece(p);
-            if (q.junk() || odd[size_t(p)] || repeatsBefore(p))
+        for (int k = 1; k < parts.size(); ++k) {
+            const NaosiPart& part = parts.at(k);
+            if (part.name < 0 || !piece(part.name).shaped)
                 continue;
-            if (parts.constLast().held.contains(q.kept.bytes)) {
-                // A repeat of a line the episode holds (a sector written twice) tells the bytes
-                // after the hole are its own; its group tells nothing.
-                dated = dated || !q.empty();
-                continue;
+            const std::vector<int> all = membersOf(part);
+            const QByteArrayView last = KarteText::rawField(piece(part.name).kept.bytes, 6);
+            const bool lastHeld = holdsLastDate(all, last);
+            std::vector<bool> inOrder(size_t(n), false);
+            for (const std::vector<int>& g : part.groups)
+                for (const int p : g)
+                    inOrder[size_t(p)] = true;
+            const auto from = [&](size_t i) { return std::vector<int>(all.begin() + std::ptrdiff_t(i), all.end()); };
+            int group = 0;
+            std::vector<size_t> inGroup;   // where the group's lines in order stand in all
+            // Where a group holds more lines in order than its rows: the first of its lines from
+            // which on they stand in its last rows, each from the last back at the last row left
+            // where what it holds may stand (empty lines and repeats stand anywhere).
+            const auto overfull = [&]() -> std::optional<size_t> {
+                if (group < 1 || int(inGroup.size()) <= naosiRowCount(group))
+                    return std::nullopt;
+                int row = naosiRowCount(group);
+                for (size_t j = inGroup.size(); j-- > 0;) {
+                    const int p = all[inGroup[j]];
+                    if (!piece(p).shaped || piece(p).empty() || repeat[size_t(p)])
+                        continue;
+                    do
+                        --row;
+                    while (row >= 0 && !naosiAllowed(piece(p), group, row));
+                    if (row < 0)
+                        return j + 1 < inGroup.size() ? std::optional<size_t>(inGroup[j + 1]) : std::nullopt;
+                }
+                return std::nullopt;
+            };
+            const auto otherFrom = [&](std::optional<size_t> at) { return at && !lastHeld && holdsCounted(from(*at)); };
+            bool done = false;
+            for (size_t i = 0; i < all.size() && !done; ++i) {
+                const int p = all[i];
+                if (spansLines(piece(p))) {
+                    const std::vector<int> tail = from(i + 1);
+                    const std::vector<int> head(all.begin(), all.begin() + std::ptrdiff_t(i));
+                    const Tail whose = tail.empty() ? Tail::Own : afterHole(piece(part.name), head, p, tail);
+                    if (whose != Tail::Own) {
+                        split(k, tail, whose == Tail::Other);
+                        done = true;
+                    }
+                    group = 0;
+                    inGroup.clear();
+                    continue;
+                }
+                const int g = piece(p).group;
+                if (g < 1 || !inOrder[size_t(p)])
+                    continue;
+                if (g > group) {
+                    const bool lost = group > 0 && (int(inGroup.size()) < naosiRowCount(group) || g > group + 1);
+                    if (const std::optional<size_t> at = overfull(); otherFrom(at)) {
+                        split(k, from(*at), true);
+                        done = true;
+                    } else if (lost && otherFrom(i)) {
+                        split(k, from(i), true);
+                        done = true;
+                    }
+                    group = g;
+                    inGroup.clear();
+                }
+                inGroup.push_back(i);
             }
-            if (q.group < group)
-                return false;
-            group = q.group;
-            filled = filled || !q.empty();
-            const std::optional<int> day = q.group >= 2 ? naosiDay(KarteText::rawField(q.kept.bytes, 2)) : std::nullopt;
-            if (!day)
-                continue;
-            if (!dates.holds(*day, chiyu(p)))
-                return false;
-            dated = true;
+            if (const std::optional<size_t> at = overfull(); !done && otherFrom(at))
+                split(k, from(*at), true);
         }
-        return dated || !filled;
+    }
+
+    // The lines of part k given to a part of their own after it whose name line is gone (other),
+    // or named as lines whose episode is not told.
+    void split(int k, const std::vector<int>& lines, bool other)
+    {
+        NaosiPart moved;
+        moved.firstLine = piece(lines.front()).line;
+        const QSet<int> taken(lines.begin(), lines.end());
+        NaosiPart& part = parts[k];
+        const auto take = [&](std::vector<int>& from, std::vector<int>& to) {
+            for (const int p : from)
+                if (taken.contains(p))
+                    to.push_back(p);
+            std::erase_if(from, [&](int p) { return taken.contains(p); });
+        };
+        for (int g = 0; g < naosiGroupCount; ++g)
+            take(part.groups[size_t(g)], moved.groups[size_t(g)]);
+        take(part.odd, moved.odd);
+        take(part.loose, moved.loose);
+        if (other) {
+            parts.insert(k + 1, moved);
+            return;
+        }
+        for (const std::vector<int>* list : {&moved.odd, &moved.loose})
+            untold.insert(untold.end(), list->begin(), list->end());
+        for (const std::vector<int>& g : moved.groups)
+            untold.insert(untold.end(), g.begin(), g.end());
+    }
+
+    // The parts the telling that costs least gives, followed back from its last state. A line with
+    // no group of one line (its number does not read) between two lines of one group that go on in
+    // order stands for a line of that group there.
+    void build(int last)
+    {
+        std::vector<Step> steps(static_cast<size_t>(n));
+        std::vector<int> from(static_cast<size_t>(n));
+        for (int p = n, s = last; p-- > 0;) {
+            const auto it = std::find_if(backs.begin() + backFrom[size_t(p)], backs.begin() + backFrom[size_t(p) + 1],
+                                         [s](const Back& b) { return b.state == s; });
+            steps[size_t(p)] = it->step;
+            from[size_t(p)] = it->from;
+            s = it->from;
+        }
+        backs.clear();
+        NaosiPart first;
+        first.before = true;
+        parts.append(first);
+        int pending = -1;
+        int lastGroup = -1;           // the group of the part's last line in order
+        std::vector<int> waiting;     // lines with no group after it
+        const auto flush = [&] {
+            parts.last().loose.insert(parts.last().loose.end(), waiting.begin(), waiting.end());
+            waiting.clear();
+        };
+        const auto start = [&](int p, int name) {
+            flush();
+            NaosiPart part;
+            part.firstLine = piece(p).line;
+            part.name = name;
+            parts.append(part);
+            pending = -1;
+            lastGroup = -1;
+        };
+        for (int p = 0; p < n; ++p) {
+            const NaosiPiece& q = piece(p);
+            switch (steps[size_t(p)]) {
+            case InOrder:
+                if (q.group == lastGroup) {
+                    std::vector<int>& lines = parts.last().groups[size_t(q.group)];
+                    lines.insert(lines.end(), waiting.begin(), waiting.end());
+                    waiting.clear();
+                }
+                flush();
+                parts.last().groups[size_t(q.group)].push_back(p);
+                lastGroup = q.group;
+                break;
+            case Odd:
+                parts.last().odd.push_back(p);
+                break;
+            case Open:
+                if (pendingOf(from[size_t(p)])) {
+                    std::erase(parts.last().odd, pending);
+                    start(p, pending);
+                } else {
+                    start(p, -1);
+                }
+                parts.last().groups[size_t(q.group)].push_back(p);
+                lastGroup = q.group;
+                break;
+            case Named:
+                start(p, p);
+                break;
+            case OddName:
+                parts.last().odd.push_back(p);
+                if (!twins[size_t(p)])
+                    pending = p;
+                break;
+            case LateName:
+                parts.last().name = p;
+                break;
+            case Loose:
+                if (spansLines(q) || seams[size_t(p)]) {
+                    flush();
+                    parts.last().loose.push_back(p);
+                    lastGroup = -1;
+                } else {
+                    waiting.push_back(p);
+                }
+                break;
+            }
+        }
+        flush();
     }
 };
 
@@ -1033,16 +1181,39 @@ public:
             pieces.back().endCut = KarteScan::lastLineCut(scan.lineEnd(scan.lineCount() - 1), scan.lineEnd(0));
         }
 
+        // The lines of the whole episodes before the damaged part, and how many times the chart
+        // holds each line that holds something where it goes on in order in an episode (a line it
+        // holds so elsewhere costs little to leave out where a group holds one too many: a copy of
+        // another episode's line; a copy that stands out of place there tells nothing).
         QSet<QByteArray> soundBefore;
-        for (int i = std::max(out.headerLineCount, from - KarteBlock::LineCount); i < from; ++i)
-            soundBefore.insert(scan.rawLine(i).toByteArray());
+        for (int i = out.headerLineCount; i < from; ++i) {
+            const QByteArray raw = scan.rawLine(i).toByteArray();
+            soundBefore.insert(raw);
+            ++copies[raw];
+        }
         const NaosiParts told(pieces, soundBefore);
+        for (const NaosiPart& part : told.parts) {
+            for (int g = 1; g < naosiGroupCount && !part.before; ++g) {
+                size_t inOrder = 0;
+                const std::vector<int> all = groupLines(part, g, inOrder);
+                for (size_t i = 0; i < inOrder; ++i)
+                    if (pieces[size_t(all[i])].shaped && !pieces[size_t(all[i])].empty())
+                        ++copies[pieces[size_t(all[i])].kept.bytes];
+            }
+        }
         for (const int p : told.untold)
             unplaced(p);
-        for (const int p : told.holes)
-            out.unreadLines.append(pieces[size_t(p)].line);
-        for (int k = 0; k < told.parts.size(); ++k)
-            episode(told.parts.at(k), k == told.parts.size() - 1, before + k);
+        int place = before;
+        for (int k = 0; k < told.parts.size(); ++k) {
+            if (told.parts.at(k).before)
+                outside(told.parts.at(k), soundBefore);
+            else if (episode(told.parts.at(k), k == told.parts.size() - 1, place))
+                ++place;
+        }
+        // A name line out of place is named where no episode written has its bytes.
+        for (const int p : oddNames)
+            if (!writtenNames.contains(pieces[size_t(p)].kept.bytes))
+                unplaced(p);
         for (QList<int>* list : {&out.unplacedLines, &out.unreadLines}) {
             std::sort(list->begin(), list->end());
             list->erase(std::unique(list->begin(), list->end()), list->end());
@@ -1057,6 +1228,9 @@ private:
     QList<TextLine>& lines;
     std::vector<NaosiPiece> pieces;
     int kept = 0;   // the episodes written so far
+    QHash<QByteArray, int> copies;
+    std::vector<int> oddNames;      // name lines out of place
+    QSet<QByteArray> writtenNames;  // the name lines of the episodes written
 
     TextLine scannedLine(int i) const
     {
@@ -1131,14 +1305,16 @@ private:
     // each line standing at its row as every reader takes it.
     bool whole(const NaosiPart& part) const
     {
-        if (part.name < 0 || !part.odd.empty())
+        if (part.name < 0 || !part.odd.empty() || !part.loose.empty())
             return false;
         int line = pieces[size_t(part.name)].line;
         int row = 0;   // within its group
         int g = 0;
         const auto sound = [&](int p) {
             const NaosiPiece& piece = pieces[size_t(p)];
-            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut && naosiStands(piece, g, row++);
+            const bool stands = g < 2 || naosiAllowed(piece, g, row);
+            ++row;
+            return piece.line == line++ && piece.shaped && piece.decodes && !piece.endCut && stands;
         };
         if (!sound(part.name))
             return false;
@@ -1151,16 +1327,31 @@ private:
         return true;
     }
 
-    void episode(const NaosiPart& part, bool last, int place)
+    // The lines before the damaged part's first episode, after the whole episode before it: a
+    // repeat of a line of that episode is that line; any other that holds something is named.
+    void outside(const NaosiPart& part, const QSet<QByteArray>& soundBefore)
+    {
+        for (const std::vector<int>* list : {&part.odd, &part.loose})
+            for (const int p : *list)
+                if (pieces[size_t(p)].group == 0 && pieces[size_t(p)].shaped)
+                    oddNames.push_back(p);
+                else if (!soundBefore.contains(pieces[size_t(p)].kept.bytes))
+                    unplaced(p);
+    }
+
+    // Whether the part is an episode of the chart: not one with no name line of which no line
+    // that reads holds something (bytes written twice, empty lines).
+    bool episode(const NaosiPart& part, bool last, int place)
     {
         if (whole(part)) {
+            writtenNames.insert(pieces[size_t(part.name)].kept.bytes);
             lines.append(pieces[size_t(part.name)].kept);
             for (int g = 1; g < naosiGroupCount; ++g)
                 for (const int p : part.groups[size_t(g)])
                     lines.append(pieces[size_t(p)].kept);
             ++out.soundEpisodes;
             ++kept;
-            return;
+            return true;
         }
         KarteNaosi::Episode e;
         e.place = place;
@@ -1168,64 +1359,104 @@ private:
         const NaosiPiece* name = part.name >= 0 ? &pieces[size_t(part.name)] : nullptr;
         if (!name || !name->shaped) {
             // Left out: nothing tells its key. The lines that read and hold something are named.
+            const auto leave = [&](int p) {
+                const NaosiPiece& piece = pieces[size_t(p)];
+                if (piece.group == 0 && piece.shaped)
+                    oddNames.push_back(p);
+                else if (piece.shaped && !piece.empty())
+                    e.leftLines.append(piece.line);
+                else if (!piece.shaped && p != part.name)
+                    out.unreadLines.append(piece.line);
+            };
             for (int g = 1; g < naosiGroupCount; ++g)
-                for (const int p : part.groups[size_t(g)])
-                    if (pieces[size_t(p)].shaped && !pieces[size_t(p)].empty())
-                        e.leftLines.append(pieces[size_t(p)].line);
+                std::for_each(part.groups[size_t(g)].begin(), part.groups[size_t(g)].end(), leave);
+            std::for_each(part.odd.begin(), part.odd.end(), leave);
+            std::for_each(part.loose.begin(), part.loose.end(), leave);
             std::sort(e.leftLines.begin(), e.leftLines.end());
+            if (part.name < 0 && e.leftLines.isEmpty())
+                return false;
             out.damaged.append(e);
-            return;
+            return true;
         }
         e.name = KarteNameRecord::fromFields(KarteText::fields(name->kept.text, KarteBlock::FieldCount));
         e.block = kept++;
+        writtenNames.insert(name->kept.bytes);
         std::array<const NaosiPiece*, KarteBlock::LineCount> at{};
         at[0] = name;
+        int lastGroup = 0;
         for (int g = 1; g < naosiGroupCount; ++g)
-            placeGroup(part, g, last && g == part.lastGroup, at);
+            if (!part.groups[size_t(g)].empty())
+                lastGroup = g;
+        std::vector<int> left;
+        for (int g = 1; g < naosiGroupCount; ++g)
+            placeGroup(part, g, last && g == lastGroup, at, left);
         for (const int p : part.odd)
-            placeOdd(p, at);
+            if (pieces[size_t(p)].group == 0 && pieces[size_t(p)].shaped)
+                oddNames.push_back(p);
+        left.insert(left.end(), part.loose.begin(), part.loose.end());
         write(e, at);
+        // A line not written is named, unless the episode holds its bytes (a repeat of a line
+        // written); bytes that are no line are named as such.
+        QSet<QByteArray> written;
+        for (const NaosiPiece* p : at)
+            if (p && p->shaped)
+                written.insert(p->kept.bytes);
+        for (const int p : left)
+            if (!pieces[size_t(p)].shaped || !written.contains(pieces[size_t(p)].kept.bytes))
+                unplaced(p);
         out.damaged.append(e);
+        return true;
     }
 
-    void placeGroup(const NaosiPart& part, int g, bool fileEndsHere, std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
+    // The lines of group g of a part: first those that go on in order (inOrder of them), with the
+    // group's lines out of place that stand among them or right before or after them with no
+    // other line between (which of two copies of a line is out of place tells nothing of the
+    // rows), in file order; then its other lines out of place.
+    std::vector<int> groupLines(const NaosiPart& part, int g, size_t& inOrder) const
     {
-        std::vector<const NaosiPiece*> group;
-        for (const int p : part.groups[size_t(g)])
-            group.push_back(&pieces[size_t(p)]);
-        const QList<int> rowOf = naosiPlace(group, g, fileEndsHere);
-        const auto twinWritten = [&](size_t i) {
-            for (size_t j = 0; j < group.size(); ++j)
-                if (rowOf.at(qsizetype(j)) >= 0 && group[j]->kept.bytes == group[i]->kept.bytes)
-                    return true;
-            return false;
+        const std::vector<int>& ordered = part.groups[size_t(g)];
+        int from = ordered.empty() ? 0 : ordered.front();
+        int to = ordered.empty() ? -1 : ordered.back();
+        const auto ofGroup = [&](int p) {
+            return p >= 0 && p < int(pieces.size()) && pieces[size_t(p)].group == g
+                && std::find(part.odd.begin(), part.odd.end(), p) != part.odd.end();
         };
-        for (size_t i = 0; i < group.size(); ++i) {
-            if (rowOf.at(qsizetype(i)) >= 0)
-                at[size_t(naosiFirstRow(g) + rowOf.at(qsizetype(i)))] = group[i];
-            else if (rowOf.at(qsizetype(i)) != NaosiPlacement::repeated || !twinWritten(i))
-                unplaced(part.groups[size_t(g)][i]);
-        }
+        while (!ordered.empty() && ofGroup(from - 1))
+            --from;
+        while (!ordered.empty() && ofGroup(to + 1))
+            ++to;
+        std::vector<int> all;
+        std::vector<int> away;
+        for (const int p : part.odd)
+            if (pieces[size_t(p)].group == g)
+                (p >= from && p <= to ? all : away).push_back(p);
+        all.insert(all.end(), ordered.begin(), ordered.end());
+        std::sort(all.begin(), all.end());
+        inOrder = all.size();
+        all.insert(all.end(), away.begin(), away.end());
+        return all;
     }
 
-    // A line out of place stands at the first row of its group that no line holds and where what
-    // it holds fits; a repeat of a line written there is that line; else it is left out and named.
-    // It never takes the row of another line, which would then be lost without a word.
-    void placeOdd(int p, std::array<const NaosiPiece*, KarteBlock::LineCount>& at)
+    // The group's lines at the rows NaosiPlacement gives; those left out in left.
+    void placeGroup(const NaosiPart& part, int g, bool fileEndsHere, std::array<const NaosiPiece*, KarteBlock::LineCount>& at,
+                    std::vector<int>& left)
     {
-        const NaosiPiece& piece = pieces[size_t(p)];
-        const int first = naosiFirstRow(piece.group);
-        for (int r = 0; r < naosiRowCount(piece.group); ++r)
-            if (const NaosiPiece* there = at[size_t(first + r)]; there && there->shaped && there->kept.bytes == piece.kept.bytes)
-                return;
-        for (int r = 0; r < naosiRowCount(piece.group); ++r) {
-            const NaosiPiece*& there = at[size_t(first + r)];
-            if (!there && naosiFits(piece, piece.group, r)) {
-                there = &piece;
-                return;
-            }
+        size_t inOrder = 0;
+        const std::vector<int> all = groupLines(part, g, inOrder);
+        if (all.empty())
+            return;
+        std::vector<const NaosiPiece*> lines;
+        std::vector<const NaosiPiece*> odd;
+        for (size_t i = 0; i < all.size(); ++i)
+            (i < inOrder ? lines : odd).push_back(&pieces[size_t(all[i])]);
+        const NaosiPlacement placement(lines, odd, g, fileEndsHere, copies);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const int row = placement.rowOf[i];
+            if (row >= 0)
+                at[size_t(naosiFirstRow(g) + row)] = &pieces[size_t(all[i])];
+            else
+                left.push_back(all[i]);
         }
-        unplaced(p);
     }
 
     // The episode's 224 lines: each line placed where it stands, the others blank; then its totals
