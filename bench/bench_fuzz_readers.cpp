@@ -26,6 +26,8 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/SindansyoEpisode.h"
 
+#include "KarteDamaging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +48,7 @@ struct Seed
 {
     QString relative;   // path under the data root
     QByteArray bytes;
+    bool legal = false; // a chart changed as legalChart() changes it
 };
 
 const QList<QByteArray> tokens = {
@@ -368,6 +371,10 @@ struct DamagedChart
     QSet<int> touched;     // the episodes (from 0) the damage touched, and every one after a cut
     bool utf8Header = false;
     QStringList kinds;     // what was done, for the report of a fault
+    // Of damages drawn by KarteDamaging: each line of the chart that still reads whole, every one
+    // of which must stand in its place (none may be merely named), where placed.
+    QList<bool> whole;
+    bool placed = false;
 };
 
 class Damager
@@ -379,8 +386,10 @@ public:
     {
         DamagedChart d;
         QList<QByteArray> out = lines;
-        const int kind = m.below(16);
-        if (kind >= 10) {
+        const int kind = m.below(20);
+        if (kind >= 16) {
+            outOfPlaceTwice(d);
+        } else if (kind >= 10) {
             outOfPlace(out, m.below(episodes()), d, kind);
         } else if (kind >= 8) {
             sectors(out, kind == 9, d);
@@ -496,6 +505,22 @@ private:
             break;
         }
         }
+    }
+    // Kinds 16 to 19: two or three damages of the kinds KarteDamaging draws (numbers changed, lines,
+    // examinations and name lines moved, pastes from another episode, repeats, holes), every
+    // episode they may reach touched.
+    void outOfPlaceTwice(DamagedChart& d)
+    {
+        KarteDamaging damaging(lines);
+        QRandomGenerator random(quint32(m.below(1 << 30)));
+        const int count = 2 + m.below(2);
+        for (int k = 0; k < count; ++k)
+            damaging.damageOnce(random, d.kinds);
+        for (int e = 0; e < episodes(); ++e)
+            d.touched.insert(e);
+        d.bytes = damaging.chartBytes();
+        d.whole = damaging.whole();
+        d.placed = damaging.placed();
     }
     // Whole 512-byte sectors of the file: one to thirteen lost or read as zeros, or one written
     // twice (after itself). Every episode whose bytes they hold is touched.
@@ -628,6 +653,9 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
                 continue;
             if (holdsAt(block, was.at(r), r)) {
                 ++counts.linesKept;
+            } else if (d.placed && d.whole.value(KarteScan::blockStart(e) + r)) {
+                damageFault(counts, QStringLiteral("a line that read whole is not in its place: %1 episode %2 row %3 (%4)")
+                                        .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
             } else if (isNamed(was.at(r))) {
                 ++counts.linesLeft;
             } else {
@@ -679,7 +707,9 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
             original.removeLast();
         if (original.size() < 2 + KarteBlock::LineCount)
             continue;
-        const DamagedChart d = Damager(seed * 7919u + quint32(i), original).damage();
+        DamagedChart d = Damager(seed * 7919u + quint32(i), original).damage();
+        if (s.legal)
+            d.kinds.prepend(QStringLiteral("legal"));
         const QString path = root + QLatin1Char('/') + s.relative;
         put(path, d.bytes);
         ++counts.charts;
@@ -717,6 +747,51 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
         }
         put(path, s.bytes);
     }
+}
+
+// A chart as the editor writes it once a person has entered what it takes though a row does not
+// usually hold it: each episode's second visit dated before its first examination, and the courses
+// of its third to fifth visits 「7.4.20」 (which reads as a date), 「-」 and 「..」 in turn, where those
+// visits are dated; each change kept where the chart still reads sound. Empty where none is kept.
+QByteArray legalChart(const QString& path, const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    const auto joined = [&] {
+        QByteArray out;
+        for (const QByteArray& line : lines)
+            out += line + "\r\n";
+        return out;
+    };
+    bool changed = false;
+    const auto change = [&](int at, const QByteArray& value) {
+        QList<QByteArray> fields = lines.at(at).split('\'');
+        if (fields.size() < 3 || fields.at(2) == value)
+            return;
+        const QByteArray was = lines.at(at);
+        fields[2] = value;
+        lines[at] = fields.join('\'');
+        if (KarteScan::check(path, joined()).ok())
+            changed = true;
+        else
+            lines[at] = was;
+    };
+    for (int e = 0; KarteScan::blockStart(e + 1) <= lines.size(); ++e) {
+        const int first = KarteScan::blockStart(e);
+        const auto dated = [&](int j) { return !KarteText::rawField(lines.at(first + KarteBlock::sinsatuRow(j)), 2).isEmpty(); };
+        const QList<QByteArray> day = KarteText::rawField(lines.at(first), 5).toByteArray().split('.');
+        if (day.size() == 3 && day.at(0).toInt() > 1 && dated(1))
+            change(first + KarteBlock::sinsatuRow(1), QByteArray::number(day.at(0).toInt() - 1) + ".1.1");
+        // Each episode takes each course at another visit, so that no two episodes hold a line alike.
+        const QByteArray courses[]{"7.4.20", "-", ".."};
+        for (int j = 2; j < 5; ++j)
+            if (dated(j))
+                change(first + KarteBlock::sinsatuRow(j) + 1, courses[(j - 2 + e) % 3]);
+    }
+    return changed ? joined() : QByteArray();
 }
 
 QList<Seed> readSeeds(const QString& sampleRoot)
@@ -760,6 +835,13 @@ int main(int argc, char** argv)
         if (s.relative.endsWith(QLatin1String(".sxd")))
             charts.append(s);
     }
+    // The damage shapes are drawn over each chart and its legal variant (legalChart) alike.
+    QList<Seed> damageCharts = charts;
+    for (const Seed& s : charts) {
+        const QByteArray legal = legalChart(root + QLatin1Char('/') + s.relative, s.bytes);
+        if (!legal.isEmpty())
+            damageCharts.append({s.relative, legal, true});
+    }
     Counts counts;
     QFile verdicts(qEnvironmentVariable("FUZZ_VERDICTS"));
     if (!verdicts.fileName().isEmpty() && !verdicts.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -801,7 +883,7 @@ int main(int argc, char** argv)
     DamageCounts damage;
     timer.restart();
     for (quint32 run = seed; run <= lastSeed && !verdicts.isOpen(); ++run)
-        fuzzDamage(charts, root, iterations, run, damage);
+        fuzzDamage(damageCharts, root, iterations, run, damage);
 
     std::printf("damaged charts %lld in %lld ms: left sound %lld, mended %lld (%lld with their header lines); "
                 "untouched episodes kept whole %lld; lines of damaged episodes written %lld, left out %lld; faults %lld\n",
