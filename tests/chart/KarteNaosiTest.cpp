@@ -179,7 +179,8 @@ QList<QByteArray> legalLines()
 // The chart damaged once in one of the shapes of damageOnce at every place it can take: each
 // line's examination number changed (to the one before or after it, or to 0, in turn), each line
 // moved one to five lines up or down, written again elsewhere (right after itself, or 7, 30, 150
-// or 250 lines away), a line of another episode pasted before it, or four of its bytes read as zeros; each examination moved or pasted to the starts
+// or 250 lines away), a line of another episode pasted before it, four of its bytes read as zeros,
+// or the file cut at the line end before it; each examination moved or pasted to the starts
 // of examinations of each episode (never beside the other's examination of its number), and
 // pasted before its own number's examination of every other episode; each name line moved 11 or
 // 60 lines up or down, and pasted into every episode. Every other line stands where it stood.
@@ -228,6 +229,13 @@ QList<Damaged> movedInputs(const SampleChart& c, const QString& shape)
         } else if (shape == "every line with a hole") {
             d.hole(i);
             out.append(damagedOf(d, QStringLiteral("a hole in line %1").arg(i + 1)));
+        } else if (shape == "every line end cut") {
+            // The file ends at the line end before line i: every line before it stays in its place.
+            Damaged cut{QStringLiteral("cut before line %1").arg(i + 1), SampleChart(c.lines.mid(0, i)).bytes, QList<bool>(c.lines.size(), false), false};
+            for (int k = 0; k < i; ++k)
+                cut.whole[k] = true;
+            cut.placed = true;
+            out.append(cut);
         }
     }
     const auto holds = [&](int first) {
@@ -774,7 +782,7 @@ private slots:
             // A paste from another episode where the chart holds another.
             const bool several = std::strcmp(file, "H7_00010001_1234_0.sxd") == 0 || std::strcmp(file, "legal") == 0;
             for (const char* shape : {"every number", "every line moved", "every line written again", "every line pasted",
-                                      "every line with a hole", "examination moved", "examination pasted",
+                                      "every line with a hole", "every line end cut", "examination moved", "examination pasted",
                                       "name line moved far", "name line pasted"})
                 if (std::strncmp(shape, "every ", 6) == 0 && (several || std::strstr(shape, "pasted") == nullptr))
                     for (int part = 1; part <= 3; ++part)

@@ -810,12 +810,14 @@ private:
             reached.clear();
         }
         backFrom[size_t(n)] = int(backs.size());
-        // The file's end: the rows after the last episode's are lost, unless it was cut there.
+        // The file's end: the rows after the last episode's are lost, unless it was cut there; a
+        // file that ends at a line end short of them lost its tail, which costs no more than one
+        // line out of place (its lines are never told as the lines of no episode for it).
         const bool cut = n > 0 && (piece(n - 1).endCut || spansLines(piece(n - 1)));
         int last = stateOf(outside, 0, 0, false);
         Cost best = unreachable;
         for (const int s : live) {
-            const Cost c = now[size_t(s)] + (cut ? 0 : endOf(groupOf(s), countOf(s), n));
+            const Cost c = now[size_t(s)] + (cut ? 0 : std::min(endOf(groupOf(s), countOf(s), n), oddCost));
             if (c < best) {
                 best = c;
                 last = s;
