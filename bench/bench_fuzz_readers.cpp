@@ -783,8 +783,20 @@ QByteArray legalChart(const QString& path, const QByteArray& bytes)
         const int first = KarteScan::blockStart(e);
         const auto dated = [&](int j) { return !KarteText::rawField(lines.at(first + KarteBlock::sinsatuRow(j)), 2).isEmpty(); };
         const QList<QByteArray> day = KarteText::rawField(lines.at(first), 5).toByteArray().split('.');
-        if (day.size() == 3 && day.at(0).toInt() > 1 && dated(1))
-            change(first + KarteBlock::sinsatuRow(1), QByteArray::number(day.at(0).toInt() - 1) + ".1.1");
+        if (day.size() == 3 && day.at(0).toInt() > 1 && dated(1)) {
+            // The name line keeps the last examination's date as the editor writes it: where that
+            // is the second visit, its new date.
+            const QByteArray date = QByteArray::number(day.at(0).toInt() - 1) + ".1.1";
+            const QByteArray nameWas = lines.at(first);
+            QList<QByteArray> name = nameWas.split('\'');
+            if (name.size() > 6 && name.at(6) == KarteText::rawField(lines.at(first + KarteBlock::sinsatuRow(1)), 2)) {
+                name[6] = date;
+                lines[first] = name.join('\'');
+            }
+            change(first + KarteBlock::sinsatuRow(1), date);
+            if (KarteText::rawField(lines.at(first + KarteBlock::sinsatuRow(1)), 2) != date)
+                lines[first] = nameWas;
+        }
         // Each episode takes each course at another visit, so that no two episodes hold a line alike.
         const QByteArray courses[]{"7.4.20", "-", ".."};
         for (int j = 2; j < 5; ++j)
