@@ -797,11 +797,16 @@ QByteArray legalChart(const QString& path, const QByteArray& bytes)
             if (KarteText::rawField(lines.at(first + KarteBlock::sinsatuRow(1)), 2) != date)
                 lines[first] = nameWas;
         }
-        // Each episode takes each course at another visit, so that no two episodes hold a line alike.
+        // Each episode takes each course at another visit, so that no two episodes hold a line
+        // alike; a closing 治癒 visit keeps its course (the editor counts no such visit in the
+        // name line's last-examination date).
+        static const QByteArray chiyu = Cp932::encode(u"治癒").value_or(QByteArray());
         const QByteArray courses[]{"7.4.20", "-", ".."};
-        for (int j = 2; j < 5; ++j)
-            if (dated(j))
-                change(first + KarteBlock::sinsatuRow(j) + 1, courses[(j - 2 + e) % 3]);
+        for (int j = 2; j < 5; ++j) {
+            const int course = first + KarteBlock::sinsatuRow(j) + 1;
+            if (dated(j) && !KarteText::rawField(lines.at(course), 2).startsWith(chiyu))
+                change(course, courses[(j - 2 + e) % 3]);
+        }
     }
     return changed ? joined() : QByteArray();
 }
