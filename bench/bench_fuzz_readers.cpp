@@ -375,6 +375,10 @@ struct DamagedChart
     // of which must stand in its place (none may be merely named), where placed.
     QList<bool> whole;
     bool placed = false;
+    // Where bytes were lost inside a line: the line the head of that line and the tail of the line
+    // the bytes after them end in make. It may read whole (its fields add up to a line's), and
+    // nothing tells it from one: it may stand at the row its tag and number name.
+    QByteArray seam;
 };
 
 class Damager
@@ -538,6 +542,11 @@ private:
             d.bytes.replace(at, to - at, QByteArray(to - at, '\0'));
         else
             d.bytes.remove(at, to - at);
+        if (how == 0) {
+            const qsizetype from = d.bytes.lastIndexOf('\n', at - 1) + 1;
+            const qsizetype end = d.bytes.indexOf("\r\n", at);
+            d.seam = d.bytes.mid(from, (end < 0 ? d.bytes.size() : end) - from);
+        }
         qsizetype start = 0;
         for (int i = 0; i < out.size(); ++i) {
             const qsizetype end = start + out.at(i).size() + 2;
@@ -678,7 +687,7 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
             continue;
         }
         for (int r = 1; r < block.size(); ++r) {
-            if (r != 3 && filledLine(block.at(r)) && !holdsAt(was, block.at(r), r))
+            if (r != 3 && filledLine(block.at(r)) && !holdsAt(was, block.at(r), r) && block.at(r) != d.seam)
                 damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 row %3 (%4)")
                                         .arg(path).arg(e + 1).arg(r + 1).arg(d.kinds.join(", ")));
         }
