@@ -541,11 +541,11 @@ struct NaosiPart
 class NaosiParts
 {
 public:
-    // before: the lines of the whole episodes before the damaged part.
-    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& before)
-        : pieces(pieces), n(int(pieces.size())), repeat(size_t(n), false), copied(size_t(n), false), twins(size_t(n), false),
-          seams(size_t(n), false),
-          holeBefore(size_t(n), false)
+    // before: the lines of the whole episodes before the damaged part; prior: the lines of the file
+    // right before it (the header lines, and the last line of a whole episode before it).
+    NaosiParts(const std::vector<NaosiPiece>& pieces, const QSet<QByteArray>& before, const QList<QByteArrayView>& prior)
+        : pieces(pieces), n(int(pieces.size())), prior(prior), repeat(size_t(n), false), copied(size_t(n), false),
+          twins(size_t(n), false), seams(size_t(n), false), holeBefore(size_t(n), false)
     {
         mark(before);
         tell();
@@ -601,6 +601,7 @@ private:
 
     const std::vector<NaosiPiece>& pieces;
     int n;
+    QList<QByteArrayView> prior;
     std::vector<bool> repeat;       // a line that holds something repeats one before it, or a line is copied
     std::vector<bool> copied;       // a line of a run written again right after itself
     std::vector<bool> twins;        // a name line the chart holds twice
@@ -686,22 +687,25 @@ private:
     // The line before a run written again (a sector written twice) is the seam where the copy
     // starts: the head of the line after the run (before) joined with the tail of the line the copy
     // starts in (after the run's first copy). Both stand whole elsewhere, so the seam is no line,
-    // even where it has the fields of one.
+    // even where it has the fields of one. Where the copy starts before the damaged part (a sector
+    // written twice from the file's start), its first line is one of the lines right before it.
     void markSeam(int p, int tailOf, int headOf)
     {
-        if (p < 0 || tailOf < 0 || headOf >= n || copied[size_t(p)])
+        if (p < 0 || headOf >= n || copied[size_t(p)])
             return;
+        const QList<QByteArrayView> tails = tailOf >= 0 ? QList<QByteArrayView>{piece(tailOf).kept.bytes} : prior;
         const QByteArrayView seam = piece(p).kept.bytes;
-        const QByteArrayView tail = piece(tailOf).kept.bytes;
         const QByteArrayView head = piece(headOf).kept.bytes;
-        if (seam == tail || seam == head)
+        if (seam == head || tails.contains(seam))
             return;
         for (qsizetype k = 1; k < seam.size(); ++k) {
             if (k > head.size() || seam[k - 1] != head[k - 1])
                 return;
-            if (tail.endsWith(seam.sliced(k))) {
-                seams[size_t(p)] = true;
-                return;
+            for (const QByteArrayView tail : tails) {
+                if (tail.endsWith(seam.sliced(k))) {
+                    seams[size_t(p)] = true;
+                    return;
+                }
             }
         }
     }
@@ -1193,7 +1197,10 @@ public:
             soundBefore.insert(raw);
             ++copies[raw];
         }
-        const NaosiParts told(pieces, soundBefore);
+        QList<QByteArrayView> prior = header;
+        if (from > out.headerLineCount)
+            prior.append(scan.rawLine(from - 1));
+        const NaosiParts told(pieces, soundBefore, prior);
         for (const NaosiPart& part : told.parts) {
             for (int g = 1; g < naosiGroupCount && !part.before; ++g) {
                 size_t inOrder = 0;
