@@ -704,58 +704,100 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
     }
 }
 
+void checkDamaged(const Seed& s, const QList<QByteArray>& original, const DamagedChart& d, const QString& root,
+                  DamageCounts& counts);
+
+// A chart's lines without their line ends.
+QList<QByteArray> chartLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iterations, quint32 seed, DamageCounts& counts)
 {
     Mutator pick(seed);
     for (qint64 i = 0; i < iterations; ++i) {
         const Seed& s = charts.at(pick.below(int(charts.size())));
-        QList<QByteArray> original = s.bytes.split('\n');
-        for (QByteArray& line : original)
-            line.chop(line.endsWith('\r') ? 1 : 0);
-        if (!original.isEmpty() && original.constLast().isEmpty())
-            original.removeLast();
+        const QList<QByteArray> original = chartLines(s.bytes);
         if (original.size() < 2 + KarteBlock::LineCount)
             continue;
         DamagedChart d = Damager(seed * 7919u + quint32(i), original).damage();
         if (s.legal)
             d.kinds.prepend(QStringLiteral("legal"));
-        const QString path = root + QLatin1Char('/') + s.relative;
-        put(path, d.bytes);
-        ++counts.charts;
-        const KarteScan scan = KarteScan::check(path, d.bytes);
-        KarteScan judge;
-        const KarteFile chart = KarteFile::read(path);
-        if (scan.ok() != judge.damageIn(path, d.bytes).isEmpty() || chart.errorText != scan.errorText)
-            damageFault(counts, QStringLiteral("the readers name the damage apart: %1").arg(path));
-        if (scan.ok()) {
-            ++counts.sound;
-        } else if (!chart.naosi()) {
-            // Nothing to mend is right only where no line that holds something reads whole.
-            if (std::any_of(original.begin() + 2, original.end(), [&](const QByteArray& line) {
-                    return filledLine(line) && d.bytes.contains(line);
-                }))
-                damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
-        } else {
-            QString kept;
-            QString error;
-            const bool header = !chart.headerLinesRead();
-            const KarteNoukaRecord nouka = *KarteNoukaRecord::parse(Cp932::decode(original.at(0)).value());
-            const KarteKotaiRecord kotai = *KarteKotaiRecord::parse(Cp932::decode(original.at(1)).value());
-            const bool mended = header ? chart.saveHeader(nouka, kotai, &error, true, &kept) : chart.mend(&kept, &error);
-            const QString keptPath = QFileInfo(path).dir().filePath(kept);
-            QFile keptFile(keptPath);
-            if (!mended || kept.isEmpty() || !keptFile.open(QIODevice::ReadOnly) || keptFile.readAll() != d.bytes)
-                damageFault(counts, QStringLiteral("the mend failed or kept another copy: %1 (%2)").arg(path, error));
-            else if (!KarteScan::read(path).ok())
-                damageFault(counts, QStringLiteral("the mended chart does not read: %1 (%2)").arg(path, KarteScan::read(path).errorText));
-            else
-                checkMended(original, d, scan, *chart.naosi(), path, counts);
-            ++counts.mends;
-            counts.headerMends += header ? 1 : 0;
-            QFile::remove(keptPath);
-        }
-        put(path, s.bytes);
+        checkDamaged(s, original, d, root, counts);
     }
+}
+
+// Every chart and its legal variant damaged once in each shape of KarteDamaging::everyPlace at
+// every place it can take.
+void sweepDamage(const QList<Seed>& charts, const QString& root, DamageCounts& counts)
+{
+    for (const Seed& s : charts) {
+        const QList<QByteArray> original = chartLines(s.bytes);
+        if (original.size() < 2 + KarteBlock::LineCount)
+            continue;
+        for (const QString& shape : KarteDamaging::lineShapes() + KarteDamaging::blockShapes()) {
+            for (const KarteDamaging::Input& in : KarteDamaging::everyPlace(original, shape)) {
+                DamagedChart d;
+                d.bytes = in.bytes;
+                d.whole = in.whole;
+                d.placed = in.placed;
+                for (int e = 0; e < int(original.size() - 2) / KarteBlock::LineCount; ++e)
+                    d.touched.insert(e);
+                d.kinds = QStringList{in.what};
+                if (s.legal)
+                    d.kinds.prepend(QStringLiteral("legal"));
+                checkDamaged(s, original, d, root, counts);
+            }
+        }
+    }
+}
+
+// One damaged chart written in place of the seed's and mended; what the mend keeps checked.
+void checkDamaged(const Seed& s, const QList<QByteArray>& original, const DamagedChart& d, const QString& root,
+                  DamageCounts& counts)
+{
+    const QString path = root + QLatin1Char('/') + s.relative;
+    put(path, d.bytes);
+    ++counts.charts;
+    const KarteScan scan = KarteScan::check(path, d.bytes);
+    KarteScan judge;
+    const KarteFile chart = KarteFile::read(path);
+    if (scan.ok() != judge.damageIn(path, d.bytes).isEmpty() || chart.errorText != scan.errorText)
+        damageFault(counts, QStringLiteral("the readers name the damage apart: %1").arg(path));
+    if (scan.ok()) {
+        ++counts.sound;
+    } else if (!chart.naosi()) {
+        // Nothing to mend is right only where no line that holds something reads whole.
+        if (std::any_of(original.begin() + 2, original.end(), [&](const QByteArray& line) {
+                return filledLine(line) && d.bytes.contains(line);
+            }))
+            damageFault(counts, QStringLiteral("no mend offered: %1 (%2)").arg(path, scan.errorText));
+    } else {
+        QString kept;
+        QString error;
+        const bool header = !chart.headerLinesRead();
+        const KarteNoukaRecord nouka = *KarteNoukaRecord::parse(Cp932::decode(original.at(0)).value());
+        const KarteKotaiRecord kotai = *KarteKotaiRecord::parse(Cp932::decode(original.at(1)).value());
+        const bool mended = header ? chart.saveHeader(nouka, kotai, &error, true, &kept) : chart.mend(&kept, &error);
+        const QString keptPath = QFileInfo(path).dir().filePath(kept);
+        QFile keptFile(keptPath);
+        if (!mended || kept.isEmpty() || !keptFile.open(QIODevice::ReadOnly) || keptFile.readAll() != d.bytes)
+            damageFault(counts, QStringLiteral("the mend failed or kept another copy: %1 (%2)").arg(path, error));
+        else if (!KarteScan::read(path).ok())
+            damageFault(counts, QStringLiteral("the mended chart does not read: %1 (%2)").arg(path, KarteScan::read(path).errorText));
+        else
+            checkMended(original, d, scan, *chart.naosi(), path, counts);
+        ++counts.mends;
+        counts.headerMends += header ? 1 : 0;
+        QFile::remove(keptPath);
+    }
+    put(path, s.bytes);
 }
 
 // A chart as the editor writes it once a person has entered what it takes though a row does not
@@ -764,11 +806,7 @@ void fuzzDamage(const QList<Seed>& charts, const QString& root, qint64 iteration
 // visits are dated; each change kept where the chart still reads sound. Empty where none is kept.
 QByteArray legalChart(const QString& path, const QByteArray& bytes)
 {
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray& line : lines)
-        line.chop(line.endsWith('\r') ? 1 : 0);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    QList<QByteArray> lines = chartLines(bytes);
     const auto joined = [&] {
         QByteArray out;
         for (const QByteArray& line : lines)
@@ -910,6 +948,10 @@ int main(int argc, char** argv)
     timer.restart();
     for (quint32 run = seed; run <= lastSeed && !verdicts.isOpen(); ++run)
         fuzzDamage(damageCharts, root, iterations, run, damage);
+    // FUZZ_SWEEP=1: and every place of every shape of a line, an examination or a name line out of
+    // place, over every chart and its legal variant.
+    if (qEnvironmentVariableIntValue("FUZZ_SWEEP") == 1 && !verdicts.isOpen())
+        sweepDamage(damageCharts, root, damage);
 
     std::printf("damaged charts %lld in %lld ms: left sound %lld, mended %lld (%lld with their header lines); "
                 "untouched episodes kept whole %lld; lines of damaged episodes written %lld, left out %lld; faults %lld\n",

@@ -176,143 +176,38 @@ QList<QByteArray> legalLines()
     return lines;
 }
 
-// The chart damaged once in one of the shapes of damageOnce at every place it can take: each
-// line's examination number changed (to the one before or after it, or to 0, in turn), each line
-// moved one to five lines up or down, written again elsewhere (right after itself, or 7, 30, 150
-// or 250 lines away), a line of another episode pasted before it, four of its bytes read as zeros,
-// or the file cut at the line end before it; each examination moved or pasted to the starts
-// of examinations of each episode (never beside the other's examination of its number), and
-// pasted before its own number's examination of every other episode; each name line moved 11 or
-// 60 lines up or down, and pasted into every episode. Every other line stands where it stood.
+// The chart damaged once in one of the shapes of KarteDamaging::everyPlace at every place it can
+// take ("every number 2/6": every sixth of those places from the second on, so that the line shapes
+// together damage every line once and a row keeps well within its entry's time), or two or three
+// damages of KarteDamaging::damageOnce drawn from random, seeds 1 to 30 ("2 damages 3": seeds 21 to
+// 30; whatever the chart, a seed draws the same kinds). Every other line stands where it stood.
 QList<Damaged> movedInputs(const SampleChart& c, const QString& shape)
 {
-    // "every number 2/3": every third of those inputs from the second on, so that a row keeps
-    // well within its entry's time.
-    static const QRegularExpression third(QStringLiteral("^(every .*) (\\d+)/(\\d+)$"));
-    if (const QRegularExpressionMatch m = third.match(shape); m.hasMatch()) {
-        const QList<Damaged> all = movedInputs(c, m.captured(1));
-        const int part = m.captured(2).toInt() - 1;
-        const int parts = m.captured(3).toInt();
-        QList<Damaged> out;
-        for (int k = part; k < all.size(); k += parts)
-            out.append(all.at(k));
+    QList<Damaged> out;
+    static const QRegularExpression every(QStringLiteral("^(.*?)(?: (\\d+)/(\\d+))?$"));
+    if (!shape.contains(QStringLiteral(" damages "))) {
+        const QRegularExpressionMatch m = every.match(shape);
+        const int parts = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
+        const int part = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt() - 1;
+        for (const KarteDamaging::Input& in : KarteDamaging::everyPlace(c.lines, m.captured(1), parts, part)) {
+            Damaged d{in.what, in.bytes, in.whole, false};
+            d.placed = in.placed;
+            out.append(d);
+        }
         return out;
     }
-    QList<Damaged> out;
-    const int episodes = c.episodes();
-    for (int i = 2; i < c.lines.size(); ++i) {
+    const int count = shape.section(QLatin1Char(' '), 0, 0).toInt();
+    const int tens = shape.section(QLatin1Char(' '), 2, 2).toInt();
+    for (int seed = 10 * tens - 9; seed <= 10 * tens; ++seed) {
+        QRandomGenerator random{quint32(seed)};
         KarteDamaging d(c.lines);
-        const int e = KarteDamaging::episodeOf(i);
-        const int row = (i - 2) % KarteBlock::LineCount;
-        const int n = KarteDamaging::numberOf(c.lines.at(i));
-        if (shape == "every number" && n > 0) {
-            const int number = i % 3 == 0 ? 0 : i % 3 == 1 ? (n > 1 ? n - 1 : n + 1) : (n < 20 ? n + 1 : n - 1);
-            d.renumber(i, QByteArray::number(number));
-            out.append(damagedOf(d, QStringLiteral("line %1 numbered %2").arg(i + 1).arg(number)));
-        } else if (shape == "every line moved" && row != 0) {
-            static const int by[]{1, -2, 3, -4, 5, -1, 2, -3, 4, -5};
-            const int to = i + by[i % 10];
-            if (to < 2 || to >= c.lines.size())
-                continue;
-            d.move(i, 1, to > i ? to + 1 : to);
-            out.append(damagedOf(d, QStringLiteral("line %1 moved to %2").arg(i + 1).arg(to + 1)));
-        } else if (shape == "every line written again") {
-            static const int by[]{1, -7, 30, -150, 250};
-            const int to = std::clamp(i + by[i % 5], 2, int(c.lines.size()));
-            d.insert(to, {c.lines.at(i)});
-            out.append(damagedOf(d, QStringLiteral("line %1 written again before line %2").arg(i + 1).arg(to + 1)));
-        } else if (shape == "every line pasted") {
-            const int other = (e + 1) % episodes;
-            const int r = 1 + (row + 7 * (i % 3)) % (KarteBlock::LineCount - 1);
-            d.insert(i, {c.lines.at(KarteScan::blockStart(other) + r)});
-            out.append(damagedOf(d, QStringLiteral("row %1 of episode %2 pasted before line %3").arg(r + 1).arg(other + 1).arg(i + 1)));
-        } else if (shape == "every line with a hole") {
-            d.hole(i);
-            out.append(damagedOf(d, QStringLiteral("a hole in line %1").arg(i + 1)));
-        } else if (shape == "every line end cut") {
-            // The file ends at the line end before line i: every line before it stays in its place.
-            Damaged cut{QStringLiteral("cut before line %1").arg(i + 1), SampleChart(c.lines.mid(0, i)).bytes, QList<bool>(c.lines.size(), false), false};
-            for (int k = 0; k < i; ++k)
-                cut.whole[k] = true;
-            cut.placed = true;
-            out.append(cut);
-        }
-    }
-    const auto holds = [&](int first) {
-        for (int r = first; r < first + KarteBlock::SinsatuLines; ++r)
-            if (filled(c.lines.at(r)))
-                return true;
-        return false;
-    };
-    for (int e = 0; e < episodes; ++e) {
-        const int first = KarteScan::blockStart(e);
-        for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
-            const int at = first + KarteBlock::sinsatuRow(j);
-            if (!holds(at) && j != KarteBlock::SinsatuCount - 1)
-                continue;
-            for (int t = 0; t < episodes; ++t) {
-                const int target = KarteScan::blockStart(t);
-                QList<int> tos{target + 1};
-                for (const int k : {0, 6, 19})
-                    tos.append(target + KarteBlock::sinsatuRow(k));
-                if (shape == "examination pasted") {
-                    if (t == e)
-                        continue;
-                    tos.append(target + KarteBlock::sinsatuRow(j));
-                    tos.append(target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
-                }
-                for (const int to : tos) {
-                    KarteDamaging d(c.lines);
-                    if (shape == "examination moved") {
-                        const bool beside = t != e
-                            && (to == target + KarteBlock::sinsatuRow(j) || to == target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
-                        if (beside || (to >= at && to <= at + KarteBlock::SinsatuLines))
-                            continue;
-                        d.move(at, KarteBlock::SinsatuLines, to);
-                        out.append(damagedOf(d, QStringLiteral("examination %1 of episode %2 moved before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
-                    } else if (shape == "examination pasted") {
-                        d.insert(to, c.lines.mid(at, KarteBlock::SinsatuLines));
-                        out.append(damagedOf(d, QStringLiteral("examination %1 of episode %2 pasted before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
-                    }
-                }
-            }
-        }
-        if (shape == "name line moved far") {
-            for (const int by : {-60, -11, 11, 60}) {
-                if (e == 0 && by < 0)
-                    continue;
-                KarteDamaging d(c.lines);
-                d.move(first, 1, by > 0 ? first + by + 1 : first + by);
-                out.append(damagedOf(d, QStringLiteral("name line %1 moved by %2").arg(first + 1).arg(by)));
-            }
-        } else if (shape == "name line pasted") {
-            for (int t = 0; t < episodes; ++t) {
-                for (const int r : {1, 4, 30, 100, 223}) {
-                    KarteDamaging d(c.lines);
-                    const int to = KarteScan::blockStart(t) + r;
-                    d.insert(to, {c.lines.at(first)});
-                    out.append(damagedOf(d, QStringLiteral("name line %1 pasted before line %2").arg(first + 1).arg(to + 1)));
-                }
-            }
-        }
-    }
-    // Two or three damages drawn from random, seeds 1 to 40 of the row's own tens: "2 damages 3"
-    // draws seeds 21 to 30 (whatever the chart, a seed draws the same kinds).
-    if (shape.contains(QStringLiteral(" damages "))) {
-        const int count = shape.section(QLatin1Char(' '), 0, 0).toInt();
-        const int tens = shape.section(QLatin1Char(' '), 2, 2).toInt();
-        for (int seed = 10 * tens - 9; seed <= 10 * tens; ++seed) {
-            QRandomGenerator random{quint32(seed)};
-            KarteDamaging d(c.lines);
-            QStringList what;
-            for (int k = 0; k < count; ++k)
-                d.damageOnce(random, what);
-            out.append(damagedOf(d, QStringLiteral("seed %1: %2").arg(seed).arg(what.join(QStringLiteral(", ")))));
-        }
+        QStringList what;
+        for (int k = 0; k < count; ++k)
+            d.damageOnce(random, what);
+        out.append(damagedOf(d, QStringLiteral("seed %1: %2").arg(seed).arg(what.join(QStringLiteral(", ")))));
     }
     return out;
 }
-
 
 // The chart damaged in one shape at each place it can take: a line, or a run of four lines,
 // written twice after itself; a line end lost; a line split in its middle (where a double-byte
@@ -496,6 +391,27 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
                 whole[i] = false;
                 whole[to < i && hole > to && hole <= i ? hole - 1 : to > i && hole >= i && hole < to ? hole + 1 : hole] = false;
                 Damaged d{QStringLiteral("line %1 moved to %2, a hole in line %3").arg(i + 1).arg(to + 1).arg(hole + 1), bytes, whole, false};
+                d.placed = true;
+                out.append(d);
+            }
+        }
+    } else if (shape == "last date lost") {
+        // An episode's last visit's date line lost, and one line before it (every fifth line of the
+        // episode in turn): the lines after them are still that episode's, and every other line
+        // stands in its place.
+        for (int e = 0; e < c.episodes(); ++e) {
+            const int first = KarteScan::blockStart(e);
+            int lastDate = 0;
+            for (int i = first; i < first + KarteBlock::LineCount; ++i)
+                if (dateLine(c.lines.at(i), i - first))
+                    lastDate = i;
+            for (int i = first + 1 + e % 5; i < lastDate; i += 5) {
+                QList<QByteArray> lines = c.lines;
+                lines.remove(lastDate);
+                lines.remove(i);
+                QList<bool> whole = all;
+                whole[i] = whole[lastDate] = false;
+                Damaged d{QStringLiteral("line %1 and the last date line %2 lost").arg(i + 1).arg(lastDate + 1), joined(lines), whole, false};
                 d.placed = true;
                 out.append(d);
             }
@@ -773,25 +689,32 @@ private slots:
         // episode's first date): every line swapped within its examination goes back.
         QTest::newRow("a day above the treatment book's first date lines swapped")
             << QStringLiteral("a day above the treatment book's first date") << QStringLiteral("lines swapped");
-        // A line, an examination or a name line out of place at every place it can take, and two
-        // or three such damages drawn from random (seeds 1 to 100), over the sample charts and a
-        // chart the editor writes with what a row does not usually hold: every other line stays in
-        // its place.
+        // A line, an examination or a name line out of place at every place it can take (each line
+        // of the chart damaged in one of the line shapes), and two or three such damages drawn
+        // from random (seeds 1 to 30), over the sample charts and a chart the editor writes with
+        // what a row does not usually hold: every other line stays in its place. The readers'
+        // fuzzer sweeps every shape over every place (FUZZ_SWEEP).
         for (const char* file : {"H7_00010001_1234_0.sxd", "H7_00010001_1234_1.sxd", "H7_00010001_2345_0.sxd",
                                  "H7_00010002_4567_0.sxd", "H7_00020001_5678_0.sxd", "legal"}) {
             // A paste from another episode where the chart holds another.
             const bool several = std::strcmp(file, "H7_00010001_1234_0.sxd") == 0 || std::strcmp(file, "legal") == 0;
-            for (const char* shape : {"every number", "every line moved", "every line written again", "every line pasted",
-                                      "every line with a hole", "every line end cut", "examination moved", "examination pasted",
-                                      "name line moved far", "name line pasted"})
-                if (std::strncmp(shape, "every ", 6) == 0 && (several || std::strstr(shape, "pasted") == nullptr))
-                    for (int part = 1; part <= 3; ++part)
-                        QTest::addRow("%s %s %d/3", file, shape, part)
-                            << QString::fromLatin1(file) << QStringLiteral("%1 %2/3").arg(QString::fromLatin1(shape)).arg(part);
-                else if (several || std::strstr(shape, "pasted") == nullptr)
-                    QTest::addRow("%s %s", file, shape) << QString::fromLatin1(file) << QString::fromLatin1(shape);
+            QStringList lineShapes = KarteDamaging::lineShapes();
+            if (!several)
+                lineShapes.removeIf([](const QString& shape) { return shape.contains(QStringLiteral("pasted")); });
+            for (int k = 0; k < lineShapes.size(); ++k)
+                QTest::addRow("%s %s %d/%d", file, qPrintable(lineShapes.at(k)), k + 1, int(lineShapes.size()))
+                    << QString::fromLatin1(file) << QStringLiteral("%1 %2/%3").arg(lineShapes.at(k)).arg(k + 1).arg(lineShapes.size());
+            // The examinations moved and pasted each at every other place.
+            for (const QString& shape : KarteDamaging::blockShapes())
+                if (several || !shape.contains(QStringLiteral("pasted"))) {
+                    const QString which = shape.startsWith(QStringLiteral("examination"))
+                        ? QStringLiteral(" %1/2").arg(shape.contains(QStringLiteral("moved")) ? 1 : 2)
+                        : QString();
+                    QTest::addRow("%s %s%s", file, qPrintable(shape), qPrintable(which)) << QString::fromLatin1(file) << shape + which;
+                }
+            QTest::addRow("%s last date lost", file) << QString::fromLatin1(file) << QStringLiteral("last date lost");
             for (const int count : {2, 3})
-                for (int tens = 1; tens <= 10; ++tens)
+                for (int tens = 1; tens <= 3; ++tens)
                     QTest::addRow("%s %d damages %d", file, count, tens)
                         << QString::fromLatin1(file) << QStringLiteral("%1 damages %2").arg(count).arg(tens);
         }
@@ -823,6 +746,11 @@ private slots:
             ++inputs;
         }
         QVERIFY(inputs > 0);
+        // Still open: where an episode's last visit's date line is lost and a line before it too,
+        // the lines after that line split off as an episode whose name line is gone.
+        for (const char* open :
+             {"H7_00010001_1234_0.sxd last date lost", "H7_00020001_5678_0.sxd last date lost", "legal last date lost"})
+            QEXPECT_FAIL(open, "the lines after a line lost split off where the last visit's date line is lost too", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, of them:\n").arg(faults.size()) + faults.mid(0, 12).join('\n')));
     }
 };

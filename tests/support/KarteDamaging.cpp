@@ -51,6 +51,142 @@ void KarteDamaging::hole(int i)
     spoil(i);
 }
 
+void KarteDamaging::cut(int i)
+{
+    for (int k = i; k < size(); ++k)
+        spoil(k);
+    lines.remove(i, size() - i);
+}
+
+KarteDamaging::Input KarteDamaging::input(const QString& what) const
+{
+    return {what, chartBytes(), wholeLines, placed()};
+}
+
+// Whether the examination whose first line is first holds something.
+bool KarteDamaging::holds(const QList<QByteArray>& chart, int first)
+{
+    for (int r = first; r < first + KarteBlock::SinsatuLines; ++r) {
+        const auto fields = KarteText::rawFields<KarteBlock::FieldCount>(chart.at(r));
+        if (std::any_of(fields.begin() + 2, fields.end(), [](QByteArrayView f) { return !f.isEmpty(); }))
+            return true;
+    }
+    return false;
+}
+
+const QStringList& KarteDamaging::lineShapes()
+{
+    static const QStringList shapes{QStringLiteral("every number"),           QStringLiteral("every line moved"),
+                                    QStringLiteral("every line written again"), QStringLiteral("every line pasted"),
+                                    QStringLiteral("every line with a hole"),   QStringLiteral("every line end cut")};
+    return shapes;
+}
+
+const QStringList& KarteDamaging::blockShapes()
+{
+    static const QStringList shapes{QStringLiteral("examination moved"), QStringLiteral("examination pasted"),
+                                    QStringLiteral("name line moved far"), QStringLiteral("name line pasted")};
+    return shapes;
+}
+
+QList<KarteDamaging::Input> KarteDamaging::everyPlace(const QList<QByteArray>& c, const QString& shape, int stride, int offset)
+{
+    QList<Input> out;
+    const int episodes = int(c.size() - 2) / KarteBlock::LineCount;
+    for (int i = 2 + offset; i < c.size() && lineShapes().contains(shape); i += stride) {
+        KarteDamaging d(c);
+        const int e = episodeOf(i);
+        const int row = (i - 2) % KarteBlock::LineCount;
+        const int n = numberOf(c.at(i));
+        if (shape == QLatin1String("every number") && n > 0) {
+            const int number = i % 3 == 0 ? 0 : i % 3 == 1 ? (n > 1 ? n - 1 : n + 1) : (n < 20 ? n + 1 : n - 1);
+            d.renumber(i, QByteArray::number(number));
+            out.append(d.input(QStringLiteral("line %1 numbered %2").arg(i + 1).arg(number)));
+        } else if (shape == QLatin1String("every line moved") && row != 0) {
+            static const int by[]{1, -2, 3, -4, 5, -1, 2, -3, 4, -5};
+            const int to = i + by[i % 10];
+            if (to < 2 || to >= c.size())
+                continue;
+            d.move(i, 1, to > i ? to + 1 : to);
+            out.append(d.input(QStringLiteral("line %1 moved to %2").arg(i + 1).arg(to + 1)));
+        } else if (shape == QLatin1String("every line written again")) {
+            static const int by[]{1, -7, 30, -150, 250};
+            const int to = std::clamp(i + by[i % 5], 2, int(c.size()));
+            d.insert(to, {c.at(i)});
+            out.append(d.input(QStringLiteral("line %1 written again before line %2").arg(i + 1).arg(to + 1)));
+        } else if (shape == QLatin1String("every line pasted") && episodes > 1) {
+            const int other = (e + 1) % episodes;
+            const int r = 1 + (row + 7 * (i % 3)) % (KarteBlock::LineCount - 1);
+            d.insert(i, {c.at(KarteScan::blockStart(other) + r)});
+            out.append(d.input(QStringLiteral("row %1 of episode %2 pasted before line %3").arg(r + 1).arg(other + 1).arg(i + 1)));
+        } else if (shape == QLatin1String("every line with a hole")) {
+            d.hole(i);
+            out.append(d.input(QStringLiteral("a hole in line %1").arg(i + 1)));
+        } else if (shape == QLatin1String("every line end cut")) {
+            d.cut(i);
+            out.append(d.input(QStringLiteral("cut before line %1").arg(i + 1)));
+        }
+    }
+    if (lineShapes().contains(shape))
+        return out;
+    for (int e = 0; e < episodes; ++e) {
+        const int first = KarteScan::blockStart(e);
+        for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+            const int at = first + KarteBlock::sinsatuRow(j);
+            if (!holds(c, at) && j != KarteBlock::SinsatuCount - 1)
+                continue;
+            for (int t = 0; t < episodes; ++t) {
+                const int target = KarteScan::blockStart(t);
+                QList<int> tos{target + 1};
+                for (const int k : {0, 6, 19})
+                    tos.append(target + KarteBlock::sinsatuRow(k));
+                if (shape == QLatin1String("examination pasted")) {
+                    if (t == e)
+                        continue;
+                    tos.append(target + KarteBlock::sinsatuRow(j));
+                    tos.append(target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
+                }
+                for (const int to : tos) {
+                    KarteDamaging d(c);
+                    if (shape == QLatin1String("examination moved")) {
+                        const bool beside = t != e
+                            && (to == target + KarteBlock::sinsatuRow(j) || to == target + KarteBlock::sinsatuRow(j) + KarteBlock::SinsatuLines);
+                        if (beside || (to >= at && to <= at + KarteBlock::SinsatuLines))
+                            continue;
+                        d.move(at, KarteBlock::SinsatuLines, to);
+                        out.append(d.input(QStringLiteral("examination %1 of episode %2 moved before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
+                    } else if (shape == QLatin1String("examination pasted")) {
+                        d.insert(to, c.mid(at, KarteBlock::SinsatuLines));
+                        out.append(d.input(QStringLiteral("examination %1 of episode %2 pasted before line %3").arg(j + 1).arg(e + 1).arg(to + 1)));
+                    }
+                }
+            }
+        }
+        if (shape == QLatin1String("name line moved far")) {
+            for (const int by : {-60, -11, 11, 60}) {
+                if (e == 0 && by < 0)
+                    continue;
+                KarteDamaging d(c);
+                d.move(first, 1, by > 0 ? first + by + 1 : first + by);
+                out.append(d.input(QStringLiteral("name line %1 moved by %2").arg(first + 1).arg(by)));
+            }
+        } else if (shape == QLatin1String("name line pasted")) {
+            for (int t = 0; t < episodes; ++t) {
+                for (const int r : {1, 4, 30, 100, 223}) {
+                    KarteDamaging d(c);
+                    const int to = KarteScan::blockStart(t) + r;
+                    d.insert(to, {c.at(first)});
+                    out.append(d.input(QStringLiteral("name line %1 pasted before line %2").arg(first + 1).arg(to + 1)));
+                }
+            }
+        }
+    }
+    QList<Input> every;
+    for (qsizetype k = offset; k < out.size(); k += stride)
+        every.append(out.at(k));
+    return every;
+}
+
 QByteArray KarteDamaging::chartBytes() const
 {
     QByteArray bytes;

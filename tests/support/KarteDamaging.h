@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRandomGenerator>
+#include <QString>
 #include <QStringList>
 
 // A chart's lines as damages leave them, each with the line of the chart it came from (-1: a
@@ -26,6 +27,8 @@ public:
     void insert(int to, const QList<QByteArray>& copies);
     // Four bytes in the middle of line i read as zeros.
     void hole(int i);
+    // The file cut at the line end before line i.
+    void cut(int i);
 
     // One damage of the kinds a line, an examination or a name line out of place leaves, drawn from
     // random: a line's examination number changed (to the one before or after, or to 0), a line
@@ -37,6 +40,28 @@ public:
     // episode before or down among its own episode's lines, a name line pasted into another
     // episode. What was done is added to what.
     void damageOnce(QRandomGenerator& random, QStringList& what);
+
+    // A chart damaged once: what was done, its bytes, and whole() and placed() of it.
+    struct Input
+    {
+        QString what;
+        QByteArray bytes;
+        QList<bool> whole;
+        bool placed = false;
+    };
+    // The shapes everyPlace() takes: a line's, then an examination's or a name line's.
+    static const QStringList& lineShapes();
+    static const QStringList& blockShapes();
+    // The chart damaged once in shape at every place it can take, every stride-th of those places
+    // from offset (a line shape counts the chart's lines, the others the inputs): each line's
+    // examination number changed (to the one before or after it, or to 0, in turn), each line
+    // moved one to five lines up or down, written again elsewhere (right after itself, or 7, 30,
+    // 150 or 250 lines away), a line of another episode pasted before it, four of its bytes read
+    // as zeros, or the file cut at the line end before it; each examination moved or pasted to
+    // the starts of examinations of each episode (never beside the other's examination of its
+    // number), and pasted before its own number's examination of every other episode; each name
+    // line moved 11 or 60 lines up or down, and pasted into every episode.
+    static QList<Input> everyPlace(const QList<QByteArray>& chart, const QString& shape, int stride = 1, int offset = 0);
 
     // The damaged chart's bytes, each line ended with "\r\n".
     QByteArray chartBytes() const;
@@ -63,6 +88,8 @@ private:
     QList<bool> wholeLines;
 
     int episodes() const;
+    Input input(const QString& what) const;
+    static bool holds(const QList<QByteArray>& chart, int first);
     static int below(QRandomGenerator& random, int n);
     void spoil(int i);
     void lineDamage(int kind, int first, QRandomGenerator& random, QStringList& what);
