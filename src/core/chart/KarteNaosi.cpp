@@ -548,8 +548,10 @@ public:
           twins(size_t(n), false), seams(size_t(n), false), holeBefore(size_t(n), false)
     {
         mark(before);
+        stop = wholeTail();
         tell();
         settle();
+        appendTail();
     }
     QList<NaosiPart> parts;   // the first: the lines before any episode of the damaged part
     std::vector<int> untold;  // lines whose episode is not told (after bytes that may have held many lines)
@@ -607,6 +609,7 @@ private:
     std::vector<bool> twins;        // a name line the chart holds twice
     std::vector<bool> seams;        // where a run written again starts (seam)
     std::vector<bool> holeBefore;   // bytes that may have held many lines stand right before it
+    int stop = 0;                   // where the whole episodes after the damaged lines start (n: none)
     std::vector<Back> backs;        // the steps to each state reached at each line
     std::vector<int> backFrom;      // where the steps of each line start in backs
     std::array<int, naosiGroupCount + 1> rowsBefore{};   // the rows of the groups 1 to g - 1
@@ -735,6 +738,48 @@ private:
     Cost startOf(int to, int p) const { return lost(0, 0, to, p); }
     static Cost namelessCostOf(bool afterHole) { return afterHole ? namelessAfterHoleCost : namelessCost; }
 
+    // Where the whole episodes at the file's end start, as whole as those before the damaged part:
+    // each 224 lines in a row, every line whole, of its row's group and standing at its row. A
+    // line written again, a seam, bytes that may have held lines and a name line the chart holds
+    // twice leave the episode they stand in (and those before it) to the telling. Every line
+    // after the damaged lines is told as its own episode's then, and the telling, which costs
+    // about a hundred states a line, runs over the damaged lines alone.
+    int wholeTail() const
+    {
+        int at = n;
+        while (at - KarteBlock::LineCount >= 0 && wholeAt(at - KarteBlock::LineCount))
+            at -= KarteBlock::LineCount;
+        return at;
+    }
+    bool wholeAt(int s) const
+    {
+        if (twins[size_t(s)])
+            return false;
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            const int p = s + r;
+            const NaosiPiece& q = piece(p);
+            const int g = r == 0 ? 0 : r < KarteBlock::sinsatuRow(0) ? 1 : 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+            if (q.line != piece(s).line + r || q.group != g || !q.shaped || !q.decodes || q.endCut || copied[size_t(p)]
+                || seams[size_t(p)] || holeBefore[size_t(p)] || (g >= 2 && !naosiAllowed(q, g, r - naosiFirstRow(g))))
+                return false;
+        }
+        return true;
+    }
+    // The whole episodes after the damaged lines, each a part of its own.
+    void appendTail()
+    {
+        for (int s = stop; s < n; s += KarteBlock::LineCount) {
+            NaosiPart part;
+            part.firstLine = piece(s).line;
+            part.name = s;
+            for (int r = 1; r < KarteBlock::LineCount; ++r) {
+                const int g = r < KarteBlock::sinsatuRow(0) ? 1 : 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+                part.groups[size_t(g)].push_back(s + r);
+            }
+            parts.append(part);
+        }
+    }
+
     void tell()
     {
         std::vector<Cost> now(states, unreachable);
@@ -744,8 +789,8 @@ private:
         std::vector<int> slot(states, -1);   // where a state reached at this line has its step
         now[size_t(live.front())] = 0;
         backs.clear();
-        backFrom.assign(size_t(n) + 1, 0);
-        for (int p = 0; p < n; ++p) {
+        backFrom.assign(size_t(stop) + 1, 0);
+        for (int p = 0; p < stop; ++p) {
             backFrom[size_t(p)] = int(backs.size());
             const auto reach = [&](int to, int from, Cost cost, Step step) {
                 if (cost >= next[size_t(to)])
@@ -813,15 +858,17 @@ private:
             }
             reached.clear();
         }
-        backFrom[size_t(n)] = int(backs.size());
+        backFrom[size_t(stop)] = int(backs.size());
         // The file's end: the rows after the last episode's are lost, unless it was cut there; a
         // file that ends at a line end short of them lost its tail, which costs no more than one
-        // line out of place (its lines are never told as the lines of no episode for it).
-        const bool cut = n > 0 && (piece(n - 1).endCut || spansLines(piece(n - 1)));
+        // line out of place (its lines are never told as the lines of no episode for it). Where
+        // whole episodes follow, the rows are lost as before a name line.
+        const bool cut = stop == n && n > 0 && (piece(n - 1).endCut || spansLines(piece(n - 1)));
         int last = stateOf(outside, 0, 0, false);
         Cost best = unreachable;
         for (const int s : live) {
-            const Cost c = now[size_t(s)] + (cut ? 0 : std::min(endOf(groupOf(s), countOf(s), n), oddCost));
+            const Cost end = endOf(groupOf(s), countOf(s), stop);
+            const Cost c = now[size_t(s)] + (cut ? 0 : stop < n ? end : std::min(end, oddCost));
             if (c < best) {
                 best = c;
                 last = s;
@@ -1022,9 +1069,9 @@ private:
     // order stands for a line of that group there.
     void build(int last)
     {
-        std::vector<Step> steps(static_cast<size_t>(n));
-        std::vector<int> from(static_cast<size_t>(n));
-        for (int p = n, s = last; p-- > 0;) {
+        std::vector<Step> steps(static_cast<size_t>(stop));
+        std::vector<int> from(static_cast<size_t>(stop));
+        for (int p = stop, s = last; p-- > 0;) {
             const auto it = std::find_if(backs.begin() + backFrom[size_t(p)], backs.begin() + backFrom[size_t(p) + 1],
                                          [s](const Back& b) { return b.state == s; });
             steps[size_t(p)] = it->step;
@@ -1051,7 +1098,7 @@ private:
             pending = -1;
             lastGroup = -1;
         };
-        for (int p = 0; p < n; ++p) {
+        for (int p = 0; p < stop; ++p) {
             const NaosiPiece& q = piece(p);
             switch (steps[size_t(p)]) {
             case InOrder:
