@@ -746,11 +746,6 @@ private slots:
             ++inputs;
         }
         QVERIFY(inputs > 0);
-        // Still open: where an episode's last visit's date line is lost and a line before it too,
-        // the lines after that line split off as an episode whose name line is gone.
-        for (const char* open :
-             {"H7_00010001_1234_0.sxd last date lost", "H7_00020001_5678_0.sxd last date lost", "legal last date lost"})
-            QEXPECT_FAIL(open, "the lines after a line lost split off where the last visit's date line is lost too", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, of them:\n").arg(faults.size()) + faults.mid(0, 12).join('\n')));
     }
 };

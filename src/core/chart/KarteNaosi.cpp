@@ -999,6 +999,10 @@ private:
                 return std::nullopt;
             };
             const auto otherFrom = [&](std::optional<size_t> at) { return at && !lastHeld && holdsCounted(from(*at)); };
+            // Lines lost at more than one place may have taken the visit dated as the name line's
+            // last examination at another: then no line tells that the lines after a loss are
+            // another episode's, and they stay the episode's own.
+            const bool lostOnce = lossPlaces(part) <= 1;
             bool done = false;
             for (size_t i = 0; i < all.size() && !done; ++i) {
                 const int p = all[i];
@@ -1022,7 +1026,7 @@ private:
                     if (const std::optional<size_t> at = overfull(); otherFrom(at)) {
                         split(k, from(*at), true);
                         done = true;
-                    } else if (lost && otherFrom(i)) {
+                    } else if (lost && lostOnce && otherFrom(i)) {
                         split(k, from(i), true);
                         done = true;
                     }
@@ -1034,6 +1038,23 @@ private:
             if (const std::optional<size_t> at = overfull(); !done && otherFrom(at))
                 split(k, from(*at), true);
         }
+    }
+
+    // The places where the part's lines in order go on past rows no line stands for: between two
+    // groups that hold lines, the rows the first lacks and those of the groups between them.
+    static int lossPlaces(const NaosiPart& part)
+    {
+        int places = 0;
+        int before = 0;   // the last group that holds lines (0: the name line)
+        for (int g = 1; g < naosiGroupCount; ++g) {
+            const int held = int(part.groups[size_t(g)].size());
+            if (held == 0)
+                continue;
+            if (g > before + 1 || (before > 0 && int(part.groups[size_t(before)].size()) < naosiRowCount(before)))
+                ++places;
+            before = g;
+        }
+        return places;
     }
 
     // The lines of part k given to a part of their own after it whose name line is gone (other),
