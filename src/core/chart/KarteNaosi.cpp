@@ -789,6 +789,7 @@ private:
         std::vector<int> slot(states, -1);   // where a state reached at this line has its step
         now[size_t(live.front())] = 0;
         backs.clear();
+        backs.reserve(size_t(std::min(stop, 4096)) * 128);   // about the states alive at a line
         backFrom.assign(size_t(stop) + 1, 0);
         for (int p = 0; p < stop; ++p) {
             backFrom[size_t(p)] = int(backs.size());
@@ -808,6 +809,9 @@ private:
             const NaosiPiece& q = piece(p);
             const int h = seams[size_t(p)] ? -1 : q.group;
             const bool hole = holeBefore[size_t(p)];
+            // What depends on the line alone is reckoned once for all its states.
+            const Cost odd = oddCostOf(p);
+            const Cost start = h >= 1 ? startOf(h, p) : 0;
             for (const int s : live) {
                 const Cost c = now[size_t(s)];
                 const int g = groupOf(s);
@@ -820,9 +824,9 @@ private:
                     else if (h == g && count < naosiRowCount(g))
                         reach(stateOf(g, count + 1, nameless, pending), s, c, InOrder);
                     else if (h == g)
-                        reach(s, s, c + oddCostOf(p), InOrder);
-                    reach(s, s, c + oddCostOf(p), Odd);
-                    const Cost open = c + endOf(g, count, p) + startOf(h, p);
+                        reach(s, s, c + odd, InOrder);
+                    reach(s, s, c + odd, Odd);
+                    const Cost open = c + endOf(g, count, p) + start;
                     if (pending)
                         reach(stateOf(h, 1, 0, false), s, open + pendingCost, Open);
                     else
