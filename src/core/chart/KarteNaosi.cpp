@@ -36,6 +36,12 @@ int naosiRowCount(int group)
     return group == 0 ? 1 : group == 1 ? 3 : KarteBlock::SinsatuLines;
 }
 
+// The group of a block's row.
+int naosiGroupOfRow(int row)
+{
+    return row == 0 ? 0 : row < KarteBlock::sinsatuRow(0) ? 1 : 2 + (row - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+}
+
 // The group of a line by its tag and examination number; -1 where it has no tag of a block line.
 int naosiGroupOf(QByteArrayView line)
 {
@@ -758,7 +764,7 @@ private:
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const int p = s + r;
             const NaosiPiece& q = piece(p);
-            const int g = r == 0 ? 0 : r < KarteBlock::sinsatuRow(0) ? 1 : 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+            const int g = naosiGroupOfRow(r);
             if (q.line != piece(s).line + r || q.group != g || !q.shaped || !q.decodes || q.endCut || copied[size_t(p)]
                 || seams[size_t(p)] || holeBefore[size_t(p)] || (g >= 2 && !naosiAllowed(q, g, r - naosiFirstRow(g))))
                 return false;
@@ -772,10 +778,8 @@ private:
             NaosiPart part;
             part.firstLine = piece(s).line;
             part.name = s;
-            for (int r = 1; r < KarteBlock::LineCount; ++r) {
-                const int g = r < KarteBlock::sinsatuRow(0) ? 1 : 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
-                part.groups[size_t(g)].push_back(s + r);
-            }
+            for (int r = 1; r < KarteBlock::LineCount; ++r)
+                part.groups[size_t(naosiGroupOfRow(r))].push_back(s + r);
             parts.append(part);
         }
     }
@@ -1364,11 +1368,9 @@ private:
         // The scan takes a block's lines by their tags alone: a line lost and another added within
         // a block leave each tag where it was, and the examination numbers tell them apart.
         for (int k = 0; k < scan.soundBlockCount(); ++k) {
-            for (int r = KarteBlock::sinsatuRow(0); r < KarteBlock::LineCount; ++r) {
-                const int group = 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
-                if (naosiGroupOf(scan.rawLine(KarteScan::blockStart(k) + r)) != group)
+            for (int r = KarteBlock::sinsatuRow(0); r < KarteBlock::LineCount; ++r)
+                if (naosiGroupOf(scan.rawLine(KarteScan::blockStart(k) + r)) != naosiGroupOfRow(r))
                     return KarteScan::blockStart(k);
-            }
         }
         return KarteScan::blockStart(scan.soundBlockCount());
     }
