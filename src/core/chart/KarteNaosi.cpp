@@ -616,9 +616,9 @@ private:
     std::vector<bool> seams;        // where a run written again starts (seam)
     std::vector<bool> holeBefore;   // bytes that may have held many lines stand right before it
     int stop = 0;                   // where the whole episodes after the damaged lines start (n: none)
+    int head = 0;                   // the lines in order the telling starts after (orderedHead)
     std::vector<Back> backs;        // the steps to each state reached at each line
     std::vector<int> backFrom;      // where the steps of each line start in backs
-    std::array<int, naosiGroupCount + 1> rowsBefore{};   // the rows of the groups 1 to g - 1
 
     static int stateOf(int group, int count, int nameless, bool pending)
     {
@@ -629,12 +629,42 @@ private:
     static int namelessIn(int state) { return state / 2 % 3; }
     static bool pendingOf(int state) { return state % 2 == 1; }
 
+    // The rows lost from the count-th row of each group (0: the name line) to each group after it
+    // (naosiGroupCount: the episode's end), reckoned once: the telling asks it of every state at
+    // every line. The lines before an episode (outside) lose none.
+    static constexpr int lostWidth = naosiGroupCount + 1;
+    using LostRows = std::array<Cost, (outside + 1) * counts * lostWidth>;
+    static const LostRows& lostRows()
+    {
+        static const LostRows table = [] {
+            std::array<int, naosiGroupCount + 1> before{};   // the rows of the groups 1 to g - 1
+            for (int g = 2; g <= naosiGroupCount; ++g)
+                before[size_t(g)] = before[size_t(g - 1)] + naosiRowCount(g - 1);
+            LostRows rows{};
+            for (int group = 0; group < outside; ++group) {
+                for (int count = 0; count < counts; ++count) {
+                    const int rest = group == 0 ? 0 : naosiRowCount(group) - count;
+                    for (int to = 1; to < lostWidth; ++to)
+                        rows[size_t((group * counts + count) * lostWidth + to)]
+                            = lostCost * (rest + std::max(0, before[size_t(to)] - before[size_t(group + 1)]));
+                }
+            }
+            return rows;
+        }();
+        return table;
+    }
+    // The rows lost from where state stands to each group: none where bytes that may have held them
+    // stand before the line (hole).
+    const Cost* lostFrom(int state, bool hole) const
+    {
+        static const std::array<Cost, lostWidth> none{};
+        return hole ? none.data() : lostRows().data() + size_t(state / 6) * lostWidth;
+    }
+
     const NaosiPiece& piece(int p) const { return pieces[size_t(p)]; }
 
     void mark(const QSet<QByteArray>& before)
     {
-        for (int g = 1; g <= naosiGroupCount; ++g)
-            rowsBefore[size_t(g)] = rowsBefore[size_t(g - 1)] + (g > 1 ? naosiRowCount(g - 1) : 0);
         QSet<QByteArray> seen = before;
         QHash<QByteArray, int> names;
         for (const NaosiPiece& q : pieces)
@@ -732,10 +762,7 @@ private:
     // before p.
     Cost lost(int group, int count, int to, int p) const
     {
-        if (group == outside || (p < n && holeBefore[size_t(p)]))
-            return 0;
-        const int rest = group == 0 ? 0 : naosiRowCount(group) - count;
-        return lostCost * (rest + std::max(0, rowsBefore[size_t(to)] - rowsBefore[size_t(group + 1)]));
+        return lostFrom(stateOf(group, count, 0, false), p < n && holeBefore[size_t(p)])[to];
     }
     // The rows an episode lost after the count-th row of group where line p (n: the file's end)
     // starts another.
@@ -761,15 +788,41 @@ private:
     {
         if (twins[size_t(s)])
             return false;
-        for (int r = 0; r < KarteBlock::LineCount; ++r) {
-            const int p = s + r;
-            const NaosiPiece& q = piece(p);
-            const int g = naosiGroupOfRow(r);
-            if (q.line != piece(s).line + r || q.group != g || !q.shaped || !q.decodes || q.endCut || copied[size_t(p)]
-                || seams[size_t(p)] || holeBefore[size_t(p)] || (g >= 2 && !naosiAllowed(q, g, r - naosiFirstRow(g))))
+        for (int r = 0; r < KarteBlock::LineCount; ++r)
+            if (!standsAt(s, r))
                 return false;
-        }
         return true;
+    }
+    // Whether line s + r stands at row r of the episode whose name line is line s as a whole
+    // episode's line does: on the file line after the one before it, whole, of its row's group and
+    // standing at its row, no line written again, seam or line after bytes that may have held lines.
+    bool standsAt(int s, int r) const
+    {
+        const int p = s + r;
+        const NaosiPiece& q = piece(p);
+        const int g = naosiGroupOfRow(r);
+        return q.line == piece(s).line + r && q.group == g && q.shaped && q.decodes && !q.endCut && !copied[size_t(p)]
+            && !seams[size_t(p)] && !holeBefore[size_t(p)] && (g < 2 || naosiAllowed(q, g, r - naosiFirstRow(g)));
+    }
+
+    // The damaged part's first lines that stand in order from its first episode's name line on, as
+    // a whole episode's lines do (standsAt), up to the first that repeats a line before it (which
+    // may be the one of the two out of place). The telling takes them in order, as it would: each
+    // of them out of place costs more than none, and it starts with their episode's state.
+    int orderedHead() const
+    {
+        if (stop == 0 || twins[0])
+            return 0;
+        int r = 0;
+        while (r < std::min(stop, int(KarteBlock::LineCount)) && standsAt(0, r) && !repeat[size_t(r)])
+            ++r;
+        return r;
+    }
+    // The state of an episode whose lines in order took its rows up to row (its name line: 0).
+    static int stateAfter(int row)
+    {
+        const int g = naosiGroupOfRow(row);
+        return stateOf(g, g == 0 ? 0 : row - naosiFirstRow(g) + 1, 0, false);
     }
     // The whole episodes after the damaged lines, each a part of its own.
     void appendTail()
@@ -784,31 +837,65 @@ private:
         }
     }
 
+    // A whole episode among the damaged lines (wholeAt) is told in order, as the telling would
+    // tell it: each telling's episode ends before its name line, the one that costs least goes on
+    // through its lines, and the others are dropped.
+    void tellWhole(int p, std::vector<int>& live, std::vector<Cost>& now, size_t& used)
+    {
+        int from = live.front();
+        Cost least = unreachable;
+        for (const int s : live) {
+            const Cost c = now[size_t(s)] + lostFrom(s, false)[naosiGroupCount];
+            if (c < least) {
+                least = c;
+                from = s;
+            }
+            now[size_t(s)] = unreachable;
+        }
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            backFrom[size_t(p + r)] = int(used);
+            backs[used++] = {quint16(stateAfter(r)), quint16(r == 0 ? from : stateAfter(r - 1)), r == 0 ? Named : InOrder};
+        }
+        live.assign(1, stateAfter(KarteBlock::LineCount - 1));
+        now[size_t(live.front())] = least;
+    }
+
     void tell()
     {
         std::vector<Cost> now(states, unreachable);
         std::vector<Cost> next(states, unreachable);
-        std::vector<int> live{stateOf(outside, 0, 0, false)};
+        head = orderedHead();
+        std::vector<int> live{head == 0 ? stateOf(outside, 0, 0, false) : stateAfter(head - 1)};
         std::vector<int> reached;
         std::vector<int> slot(states, -1);   // where a state reached at this line has its step
         now[size_t(live.front())] = 0;
-        backs.clear();
-        backs.reserve(size_t(std::min(stop, 4096)) * 128);   // about the states alive at a line
+        // The steps are written through plain pointers: the telling takes about a hundred states a
+        // line, each a few steps. Room for every state (and for a whole episode's lines) is kept at
+        // each line.
+        backs.assign(size_t(std::min(stop - head, 4096)) * 128 + states, Back{});
+        size_t used = 0;
         backFrom.assign(size_t(stop) + 1, 0);
-        for (int p = 0; p < stop; ++p) {
-            backFrom[size_t(p)] = int(backs.size());
-            const auto reach = [&](int to, int from, Cost cost, Step step) {
-                if (cost >= next[size_t(to)])
+        Cost* const cost = next.data();
+        int* const slotOf = slot.data();
+        for (int p = head; p < stop; ++p) {
+            backFrom[size_t(p)] = int(used);
+            if (backs.size() < used + states)
+                backs.resize(2 * backs.size() + states);
+            if (p > 0 && p + KarteBlock::LineCount <= stop && piece(p).group == 0 && wholeAt(p)) {
+                tellWhole(p, live, now, used);
+                p += KarteBlock::LineCount - 1;
+                continue;
+            }
+            Back* const back = backs.data();
+            const auto reach = [&](int to, int from, Cost c, Step step) {
+                if (c >= cost[to])
                     return;
-                if (next[size_t(to)] >= unreachable)
+                if (cost[to] >= unreachable) {
                     reached.push_back(to);
-                next[size_t(to)] = cost;
-                if (slot[size_t(to)] < 0) {
-                    slot[size_t(to)] = int(backs.size());
-                    backs.push_back({quint16(to), quint16(from), step});
-                } else {
-                    backs[size_t(slot[size_t(to)])] = {quint16(to), quint16(from), step};
+                    slotOf[to] = int(used++);
                 }
+                cost[to] = c;
+                back[slotOf[to]] = {quint16(to), quint16(from), step};
             };
             const NaosiPiece& q = piece(p);
             const int h = seams[size_t(p)] ? -1 : q.group;
@@ -818,19 +905,20 @@ private:
             const Cost start = h >= 1 ? startOf(h, p) : 0;
             for (const int s : live) {
                 const Cost c = now[size_t(s)];
+                const Cost* lostTo = lostFrom(s, hole);
                 const int g = groupOf(s);
                 const int count = countOf(s);
                 const int nameless = namelessIn(s);
                 const bool pending = pendingOf(s);
                 if (h >= 1) {
                     if (g != outside && h > g)
-                        reach(stateOf(h, 1, nameless, pending), s, c + lost(g, count, h, p), InOrder);
+                        reach(stateOf(h, 1, nameless, pending), s, c + lostTo[h], InOrder);
                     else if (h == g && count < naosiRowCount(g))
                         reach(stateOf(g, count + 1, nameless, pending), s, c, InOrder);
                     else if (h == g)
                         reach(s, s, c + odd, InOrder);
                     reach(s, s, c + odd, Odd);
-                    const Cost open = c + endOf(g, count, p) + start;
+                    const Cost open = c + lostTo[naosiGroupCount] + start;
                     if (pending)
                         reach(stateOf(h, 1, 0, false), s, open + pendingCost, Open);
                     else
@@ -840,7 +928,7 @@ private:
                     // cost; one in a run written twice starts an episode only where its lines tell
                     // it as they would one whose name line is gone.
                     const bool twin = twins[size_t(p)];
-                    reach(stateOf(0, 0, 0, false), s, c + endOf(g, count, p) + (copied[size_t(p)] ? namelessCost : 0), Named);
+                    reach(stateOf(0, 0, 0, false), s, c + lostTo[naosiGroupCount] + (copied[size_t(p)] ? namelessCost : 0), Named);
                     reach(stateOf(g, count, nameless, pending || !twin), s, c + (twin ? 0 : oddNameCost), OddName);
                     if (nameless > 0 && !copied[size_t(p)] && g != outside)
                         reach(stateOf(g, count, 0, pending), s, c + lateNameCost * (1 + g) - namelessCostOf(nameless == 2), LateName);
@@ -857,7 +945,6 @@ private:
                 now[size_t(s)] = unreachable;
             live.clear();
             for (const int s : reached) {
-                slot[size_t(s)] = -1;
                 if (next[size_t(s)] <= best + prune) {
                     live.push_back(s);
                     now[size_t(s)] = next[size_t(s)];
@@ -866,7 +953,8 @@ private:
             }
             reached.clear();
         }
-        backFrom[size_t(stop)] = int(backs.size());
+        backFrom[size_t(stop)] = int(used);
+        backs.resize(used);
         // The file's end: the rows after the last episode's are lost, unless it was cut there; a
         // file that ends at a line end short of them lost its tail, which costs no more than one
         // line out of place (its lines are never told as the lines of no episode for it). Where
@@ -1098,9 +1186,11 @@ private:
     // order stands for a line of that group there.
     void build(int last)
     {
-        std::vector<Step> steps(static_cast<size_t>(stop));
+        std::vector<Step> steps(static_cast<size_t>(stop), InOrder);
         std::vector<int> from(static_cast<size_t>(stop));
-        for (int p = stop, s = last; p-- > 0;) {
+        if (head > 0)
+            steps[0] = Named;
+        for (int p = stop, s = last; p-- > head;) {
             const auto it = std::find_if(backs.begin() + backFrom[size_t(p)], backs.begin() + backFrom[size_t(p) + 1],
                                          [s](const Back& b) { return b.state == s; });
             steps[size_t(p)] = it->step;
