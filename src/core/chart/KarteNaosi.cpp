@@ -789,20 +789,19 @@ private:
         if (twins[size_t(s)])
             return false;
         for (int r = 0; r < KarteBlock::LineCount; ++r)
-            if (!standsAt(s, r))
+            if (!standsAt(s + r, r, piece(s).line + r))
                 return false;
         return true;
     }
-    // Whether line s + r stands at row r of the episode whose name line is line s as a whole
-    // episode's line does: on the file line after the one before it, whole, of its row's group and
-    // standing at its row, no line written again, seam or line after bytes that may have held lines.
-    bool standsAt(int s, int r) const
+    // Whether piece p stands at row of its episode as a whole episode's line does: on file line
+    // line, whole, of the row's group and standing at the row, no line written again, seam or line
+    // after bytes that may have held lines.
+    bool standsAt(int p, int row, int line) const
     {
-        const int p = s + r;
         const NaosiPiece& q = piece(p);
-        const int g = naosiGroupOfRow(r);
-        return q.line == piece(s).line + r && q.group == g && q.shaped && q.decodes && !q.endCut && !copied[size_t(p)]
-            && !seams[size_t(p)] && !holeBefore[size_t(p)] && (g < 2 || naosiAllowed(q, g, r - naosiFirstRow(g)));
+        const int g = naosiGroupOfRow(row);
+        return q.line == line && q.group == g && q.shaped && q.decodes && !q.endCut && !copied[size_t(p)] && !seams[size_t(p)]
+            && !holeBefore[size_t(p)] && (g < 2 || naosiAllowed(q, g, row - naosiFirstRow(g)));
     }
 
     // The damaged part's first lines that stand in order from its first episode's name line on, as
@@ -814,9 +813,23 @@ private:
         if (stop == 0 || twins[0])
             return 0;
         int r = 0;
-        while (r < std::min(stop, int(KarteBlock::LineCount)) && standsAt(0, r) && !repeat[size_t(r)])
+        while (r < std::min(stop, int(KarteBlock::LineCount)) && standsAt(r, r, piece(0).line + r) && !repeat[size_t(r)])
             ++r;
         return r;
+    }
+    // Where the lines that close the told lines in order start: from the last of them back, each
+    // standing at its row counted from its episode's last row as a whole episode's line does, up to
+    // the first that repeats a line before it, and no name line (stop: none). The telling takes
+    // each of them after the first in order alone: any of them out of place, or starting an
+    // episode, costs more than none.
+    int closingRun() const
+    {
+        int at = stop;
+        while (at > head && stop - at + 1 < KarteBlock::LineCount
+               && standsAt(at - 1, KarteBlock::LineCount - 1 - (stop - at), piece(stop - 1).line - (stop - at))
+               && !repeat[size_t(at - 1)])
+            --at;
+        return at;
     }
     // The state of an episode whose lines in order took its rows up to row (its name line: 0).
     static int stateAfter(int row)
@@ -877,6 +890,7 @@ private:
         backFrom.assign(size_t(stop) + 1, 0);
         Cost* const cost = next.data();
         int* const slotOf = slot.data();
+        const int closing = closingRun();
         for (int p = head; p < stop; ++p) {
             backFrom[size_t(p)] = int(used);
             if (backs.size() < used + states)
@@ -917,6 +931,8 @@ private:
                         reach(stateOf(g, count + 1, nameless, pending), s, c, InOrder);
                     else if (h == g)
                         reach(s, s, c + odd, InOrder);
+                    if (p > closing)
+                        continue;
                     reach(s, s, c + odd, Odd);
                     const Cost open = c + lostTo[naosiGroupCount] + start;
                     if (pending)
