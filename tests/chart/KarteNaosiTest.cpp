@@ -112,6 +112,17 @@ bool dateLine(const QByteArray& line, int row)
         && date.match(QString::fromLatin1(KarteText::rawField(line, 2))).hasMatch();
 }
 
+// The file line of episode e's last visit's date line; 0 where it has none.
+int lastDateLine(const QList<QByteArray>& lines, int e)
+{
+    const int first = KarteScan::blockStart(e);
+    int last = 0;
+    for (int i = first; i < first + KarteBlock::LineCount; ++i)
+        if (dateLine(lines.at(i), i - first))
+            last = i;
+    return last;
+}
+
 int placeOf(const QByteArray& line, int row);
 
 // The damaged input a KarteDamaging holds.
@@ -372,10 +383,7 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         // stands in its place.
         for (int e = 0; e < c.episodes(); ++e) {
             const int first = KarteScan::blockStart(e);
-            int lastDate = 0;
-            for (int i = first; i < first + KarteBlock::LineCount; ++i)
-                if (dateLine(c.lines.at(i), i - first))
-                    lastDate = i;
+            const int lastDate = lastDateLine(c.lines, e);
             for (int i = first + 1; i < lastDate; i += 3) {
                 const int variant = (i / 3) % 4;
                 const int to = variant < 2 ? i - 5 : i + 5;
@@ -401,10 +409,7 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         // stands in its place.
         for (int e = 0; e < c.episodes(); ++e) {
             const int first = KarteScan::blockStart(e);
-            int lastDate = 0;
-            for (int i = first; i < first + KarteBlock::LineCount; ++i)
-                if (dateLine(c.lines.at(i), i - first))
-                    lastDate = i;
+            const int lastDate = lastDateLine(c.lines, e);
             for (int i = first + 1 + e % 5; i < lastDate; i += 5) {
                 QList<QByteArray> lines = c.lines;
                 lines.remove(lastDate);
@@ -420,10 +425,7 @@ QList<Damaged> damagedInputs(const SampleChart& c, const QString& shape)
         // Four bytes in the middle of one line read as zeros, at each line of the first episode
         // before its last visit's date line: the dates after the hole tell the lines there are
         // the episode's, and every other line stands in its place.
-        int lastDate = 0;
-        for (int i = 2; i < 2 + KarteBlock::LineCount; ++i)
-            if (dateLine(c.lines.at(i), i - 2))
-                lastDate = i;
+        const int lastDate = lastDateLine(c.lines, 0);
         for (int i = 3; i < lastDate; ++i) {
             QByteArray bytes = c.bytes;
             bytes.replace(c.starts.at(i) + c.lines.at(i).size() / 2 - 2, 4, QByteArray(4, '\0'));
