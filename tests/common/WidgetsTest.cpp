@@ -873,6 +873,34 @@ private slots:
         QVERIFY(w.box->hasFocus());
     }
 
+    // Enter last pressed in a window since closed; then Enter Enter typed quickly in a box where the
+    // input method takes the first press (its word committed) and hands the program the release:
+    // that release and the second press carry one time, so Qt marks them a repeat. The second
+    // Enter is a press of its own and acts in the box; a held Enter's repeats still act once each.
+    void enterAfterAPressTheInputMethodTook()
+    {
+        {
+            QWidget gone;
+            gone.resize(200, 60);
+            auto* goneBox = new QLineEdit(&gone);
+            QVERIFY(WindowMouse::showWindow(&gone));
+            QVERIFY(WindowMouse::click(goneBox));
+            WindowKeyboard::press(goneBox, Qt::Key_Return);
+            WindowKeyboard::release(goneBox, Qt::Key_Return);
+        }
+        CommandWindow w(QStringLiteral("登録"));
+        int entered = 0;
+        connect(w.box, &QLineEdit::returnPressed, [&] { ++entered; });
+        QVERIFY(WindowMouse::showWindow(&w.window));
+        QVERIFY(WindowMouse::click(w.box));
+        // The first press is the input method's: only its release and the next press arrive.
+        WindowKeyboard::repeat(w.box, Qt::Key_Return, 1);
+        WindowKeyboard::release(w.box, Qt::Key_Return);
+        QCOMPARE(entered, 1);
+        WindowKeyboard::held(w.box, Qt::Key_Return, 3);
+        QCOMPARE(entered, 5);
+    }
+
     // A list or a grid in which the input method converts a word (typed while it has the focus):
     // ↑ ↓ and the page keys that the input method passes on while it shows the word move no
     // highlight; once the word is committed they move it.

@@ -88,7 +88,10 @@ bool KeyAtPress::judgePress(const QWidget* box, const QKeyEvent* key)
 {
     QWidget* window = box->window();
     Held& last = held[key->key()];
-    const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == last.strayRelease);
+    // A release and a press of one time after a press the window never saw (the input method took
+    // it) are that key let go and pressed again, which Qt marks as a repeat all the same.
+    const bool afterUnseen = key->timestamp() != 0 && key->timestamp() == last.unseenRelease;
+    const bool repeat = !afterUnseen && (key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == last.strayRelease));
     if (!repeat) {
         last.window = window;
         last.strayRelease = 0;
@@ -103,12 +106,15 @@ bool KeyAtPress::judgePress(const QWidget* box, const QKeyEvent* key)
 // A release whose press the window did not see (the input method took it) belongs to no window.
 bool KeyAtPress::passesRelease(const QWidget* box, const QKeyEvent* key)
 {
-    const auto last = held.find(key->key());
-    const bool stray = last != held.end() && last->down && last->window != box->window();
-    if (last != held.end()) {
-        last->down = false;
-        last->strayRelease = stray ? key->timestamp() : 0;
-    }
+    Held& last = held[key->key()];
+    const bool stray = last.down && last.window != box->window();
+    // The release going on from the box to its parents is the one judged at the box.
+    const bool again = key->timestamp() != 0 && key->timestamp() == last.released;
+    if (!again)
+        last.unseenRelease = last.down ? 0 : key->timestamp();
+    last.released = key->timestamp();
+    last.down = false;
+    last.strayRelease = stray ? key->timestamp() : 0;
     return !stray && !keyAtPressMoves(key->key());
 }
 

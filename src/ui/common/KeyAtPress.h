@@ -25,7 +25,8 @@ class QWidget;
 //   as it goes on to the box's parents once the message has closed. A repeat is a press Qt marks
 //   as one, or a press at the very time of the release of that key held from another window: the
 //   window system repeats a key as a release and a press of one time, which Qt marks only when it
-//   sees the press waiting behind the release.
+//   sees the press waiting behind the release. A press at the time of a release whose press no
+//   window saw (the input method took it) is a press anew, marked or not.
 // - A key typed right after the key that closed a message (a digit after its Enter), which a
 //   program that lags reads only once the message has closed, lands where the message left the
 //   focus: in the box of the window behind it. The keys above (Enter, ↓ ...) do nothing there.
@@ -55,13 +56,16 @@ private:
     void deliverBehind(QWidget* window);
     bool passesRelease(const QWidget* box, const QKeyEvent* key);
 
-    // Where each key was last pressed anew, whether it is down, and the time of its last release
-    // that came to another window while it was held (0: none since).
+    // Where each key was last pressed anew, whether it is down, the time of its last release
+    // that came to another window while it was held, and the time of its last release whose press
+    // no window saw (0: none since), and the time of its last release judged.
     struct Held
     {
         QPointer<QWidget> window;
         bool down = false;
         quint64 strayRelease = 0;
+        quint64 unseenRelease = 0;
+        quint64 released = 0;
     };
     QHash<int, Held> held;
     // The last presses judged (the event, its time, the box it reached first) and whether each
